@@ -1,0 +1,37 @@
+# playtest, the benchmark and the tests.
+wattmoor_sources(sources tools/playtest)
+add_library(playtest_driver STATIC ${sources})
+target_include_directories(playtest_driver PUBLIC tools)
+target_link_libraries(playtest_driver PUBLIC game)
+add_dependencies(playtest_driver assets)
+# Stages and routes are read where they are written, so that editing one needs no build.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tools/playtest/recipes ${CMAKE_BINARY_DIR}/recipes SYMBOLIC)
+
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE playtest_driver)
+
+wattmoor_sources(sources tools/bench)
+if(sources)
+    add_executable(bench ${sources})
+    target_link_libraries(bench PRIVATE playtest_driver benchmark::benchmark_main)
+endif()
+
+enable_testing()
+include(GoogleTest)
+foreach(area platform ${areas})
+    wattmoor_sources(sources tests/${area})
+    if(sources)
+        add_executable(${area}_tests ${sources})
+        target_include_directories(${area}_tests PRIVATE tests)
+        target_link_libraries(${area}_tests PRIVATE playtest_driver GTest::gmock GTest::gtest_main)
+        gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    endif()
+endforeach()
+
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script IN LISTS scripts)
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME play.${name} COMMAND playtest ${script})
+endforeach()
+
+add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
