@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wm {
+
+/// Stands for a '<' that opens no tag. Labels draw it as '<'.
+inline constexpr char32_t escapedLessThan = U'\uE000';
+
+/// Makes any text, such as what the player typed, safe to put among tags.
+std::string EscapeMarkup(std::string_view text);
+
+/// The plain text: tags removed, escapes undone. A '<' that opens no tag is kept.
+std::string StripMarkup(std::string_view markup);
+
+}  // namespace wm

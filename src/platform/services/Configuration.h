@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace wm {
+
+/// Links, ids and endpoints: assets/configuration.json, overridden key by key by a file of the same name in the
+/// data folder. Nested objects are addressed with dots, as in `Config().Text("links.store")`.
+class Configuration {
+public:
+    Configuration(const std::string& packagedFile, const std::string& overrideFile);
+
+    /// Empty when the key is absent.
+    std::string Text(std::string_view key) const;
+    bool Flag(std::string_view key) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+const Configuration& Config();
+
+}  // namespace wm

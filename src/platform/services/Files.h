@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wm {
+
+/// Where everything the player owns is kept. Absolute, with no trailing slash; it exists. Needs a live Services.
+const std::string& DataFolder();
+
+/// Where files that may be lost at any time go. Absolute, with no trailing slash. Needs a live Services.
+const std::string& CacheFolder();
+
+/// `<folder of the executable>/assets/<relative>`. Usable at any time.
+std::string AssetPath(std::string_view relative);
+
+/// The file's bytes, or nothing when it is missing or unreadable.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Replaces the file whole or not at all, creating its folder if need be. Throws std::runtime_error on failure.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+/// Full paths of the files directly in `folder`, in order of name; empty when the folder is missing.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+/// Like ListFiles, at any depth.
+std::vector<std::string> ListFilesRecursively(const std::string& folder);
+
+/// Creates the folder and its parents. True when it exists afterwards.
+bool CreateFolder(const std::string& path);
+
+/// True when the file was there and is now gone.
+bool DeleteFile(const std::string& path);
+
+/// Deletes a folder with all it holds.
+void DeleteFolder(const std::string& path);
+
+/// Makes a new, empty folder among the system's temporary files. Throws std::runtime_error on failure.
+std::string CreateTemporaryFolder();
+
+/// Logs a warning and renames the file to `<path>.damaged`, so that the next write does not destroy it.
+void SetAsideDamagedFile(const std::string& path);
+
+}  // namespace wm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace wm {
+
+/// Integers, floats and strings by key, shared by all companies. A key read as another type than it was
+/// written with gives the fallback. Changes reach the disk by the end of their frame.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    explicit Preferences(std::string file);
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+
+    /// The value whatever its type, or null.
+    const Value* Find(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+
+    /// Writes now if anything changed. A failure is logged, and the next change tries again.
+    void Save();
+
+private:
+    void Set(std::string_view key, Value value);
+
+    std::string file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool isChanged_ = false;
+};
+
+Preferences& Prefs();
+
+}  // namespace wm
