@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+
+namespace wm {
+
+/// A charge or a payout that runs up on the top bar for some seconds and is then booked, exactly once.
+///
+/// A component keeps one CountUp for each kind of purchase that may run beside the others. Game advances them all, so
+/// they go on while their panel is hidden, and books what is pending when the scene ends or the application quits.
+///
+///     if (!charge_.Afford(price, heartPrice)) return;
+///     Record().isSmallStorePurchased = true;
+///     charge_.Start({.seconds = 4, .coins = -price, .hearts = -heartPrice, .then = [this] { StoresUpdate(); }});
+class CountUp {
+public:
+    struct Plan {
+        float seconds = 0;
+        /// Added to the record at the end: negative for a charge.
+        float coins = 0;
+        float hearts = 0;
+        /// False for an amount that only waits to be booked, with nothing counting on the coin and heart labels.
+        bool isShown = true;
+        /// Draws the owner's own labels and bars, every frame, for a progress from 0 to 1.
+        std::function<void(float progress)> draw = {};
+        /// Further changes of the record, saved in one write with the amounts.
+        std::function<void()> book = {};
+        /// False to leave the save and the redraw to `then`.
+        bool savesAndRedraws = true;
+        /// The follow-up, after the save and the redraw. It may start this count-up again.
+        std::function<void()> then = {};
+    };
+
+    CountUp() = default;
+    CountUp(const CountUp&) = delete;
+    CountUp& operator=(const CountUp&) = delete;
+    ~CountUp();
+
+    /// Books the running one, if any, and starts anew.
+    void Start(Plan plan);
+    /// Books it now. Does nothing when idle.
+    void Finish();
+    /// Books the running one, then tests the prices as Game::CheckFunds does, shortage warning included.
+    bool Afford(float coinPrice, float heartPrice = 0);
+
+    bool IsRunning() const { return isRunning_; }
+    /// From 0 to 1; 0 when idle.
+    float Progress() const { return progress_; }
+
+    /// The record's hearts less those promised to running count-ups. Every hearts test uses this.
+    static float SpendableHearts();
+    /// What the coin and heart labels show: the record plus what has been counted so far.
+    static float ShownCoins();
+    static float ShownHearts();
+
+    static bool AnyRunning();
+    /// Whether some running count-up is moving the coin, or the heart, labels.
+    static bool AnyCounting(float Plan::*amount);
+    static void AdvanceAll(float seconds);
+    static void FinishAll();
+
+private:
+    static float Counted(float Plan::*amount);
+    void Advance(float seconds);
+
+    Plan plan_;
+    float progress_ = 0;
+    bool isRunning_ = false;
+};
+
+}  // namespace wm
