@@ -1,0 +1,61 @@
+#include "core/menu/Founding.h"
+
+#include "core/record/SaveData.h"
+#include "core/record/SerializationManager.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Files.h"
+#include "platform/services/Preferences.h"
+
+namespace wm {
+namespace {
+
+constexpr float startingCoins = 1'500'000;
+constexpr float startingHearts = 150;
+
+constexpr std::string_view companyKeys[] = {"chargerLastClaimedTime", "sharingLastClaimedTime", "Card_Tut_Piece",
+    "Datetime_Started", "Duration", "PriceForOpenNow", "StarBaseDeadLine", "ProduceDeadLine", "isStickerActive",
+    "isFontActive"};
+
+struct NumberedKeys {
+    const char* stem;
+    int count;
+};
+
+constexpr int countries = 37;
+constexpr int backpackSlots = 4;
+constexpr int spaceportSites = 3;
+constexpr NumberedKeys numberedCompanyKeys[] = {{"pinCountryBlue", countries}, {"pinCountryYellow", countries},
+    {"pinCountryLand", countries}, {"BPSlot", backpackSlots}, {"BPSlot_TimerStarted", backpackSlots},
+    {"starBaseBuild", spaceportSites}};
+
+void ForgetCompanyPreferences() {
+    for (const std::string_view key : companyKeys) Prefs().DeleteKey(key);
+    for (const auto& [stem, count] : numberedCompanyKeys) {
+        for (int number = 0; number < count; ++number) Prefs().DeleteKey(stem + std::to_string(number));
+    }
+    Prefs().SetInt("GameStarted", 0);
+}
+
+}  // namespace
+
+std::string GalleryFolder() { return DataFolder() + "/e-bike"; }
+
+void FoundCompany(const std::string& name) {
+    SaveData& record = Record();
+    record.savedCompanyName = name;
+    record.coinsCost = startingCoins;
+    record.heartAmount = startingHearts;
+    const CivilTime today = Clock().LocalNow().Civil();
+    record.days = today.day;
+    record.month = today.month;
+    record.year = today.year;
+
+    ForgetCompanyPreferences();
+    if (record.isToMainMenu) ResetForNextCompany(record);
+
+    SerializationManager::Save(name, record);
+    Prefs().SetString(savedLevelKey, name);
+    Prefs().Save();
+}
+
+}  // namespace wm

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace wm {
+
+/// The folder of the player's bike pictures.
+std::string GalleryFolder();
+
+/// Gives the current record its name, starting funds and date, forgets the last company's preferences and progress,
+/// saves it and makes it the company to continue.
+void FoundCompany(const std::string& name);
+
+}  // namespace wm

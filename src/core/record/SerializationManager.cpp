@@ -1,0 +1,82 @@
+#include "core/record/SerializationManager.h"
+
+#include <filesystem>
+
+#include "core/record/SaveData.h"
+#include "platform/formats/ObjectStream.h"
+#include "platform/formats/Utf8.h"
+#include "platform/services/Files.h"
+#include "platform/services/Log.h"
+
+namespace wm {
+namespace {
+
+constexpr std::string_view fileEnding = ".ink";
+constexpr size_t longestFileName = 255;
+constexpr std::uintmax_t largestSaveFile = 32 * 1024 * 1024;
+
+std::string StemOf(std::string_view name) {
+    std::string stem;
+    for (size_t start = 0, end = 0; start < name.size(); start = end) {
+        const char32_t character = DecodeUtf8(name, end);
+        if (end + fileEnding.size() > longestFileName) break;
+        const bool isForbidden = character == '/' || character == '\\' || character == '\0';
+        stem += isForbidden ? "_" : name.substr(start, end - start);
+    }
+    return stem;
+}
+
+/// Earlier copies are never overwritten: one of them may hold far more progress than this file.
+void KeepDamagedFile(const std::string& path, const std::optional<std::string>& bytes) {
+    const std::string folder = DataFolder() + "/damaged";
+    CreateFolder(folder);
+    std::string copy;
+    for (int number = 1; copy.empty() || FileExists(copy); ++number) {
+        if (!copy.empty() && bytes && ReadFile(copy) == bytes) return;
+        copy = folder + "/save-" + std::to_string(number) + std::string(fileEnding);
+    }
+
+    // A file that cannot be read can still be linked to, and saves replace it rather than write into it.
+    std::error_code error;
+    if (!bytes || !std::filesystem::copy_file(path, copy, error)) std::filesystem::create_hard_link(path, copy, error);
+    if (error) LogWarning("Could not keep a copy of " + path + ": " + error.message());
+}
+
+std::optional<std::string> ReadSaveFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > largestSaveFile) return std::nullopt;
+    return ReadFile(path);
+}
+
+}  // namespace
+
+bool SerializationManager::Save(std::string_view saveName, const SaveData& saveData) {
+    WriteFileAtomically(PathOf(saveName), GetSerializer().Serialize(saveData));
+    return true;
+}
+
+std::unique_ptr<SaveData> SerializationManager::Load(const std::string& path) {
+    if (!FileExists(path)) return nullptr;
+    const std::optional<std::string> bytes = ReadSaveFile(path);
+    try {
+        return GetSerializer().Deserialize(bytes ? std::string_view(*bytes) : std::string_view());
+    } catch (const DamagedStream&) {
+        KeepDamagedFile(path, bytes);
+        LogError("Failed to load file at " + path);
+        return nullptr;
+    }
+}
+
+std::string SerializationManager::SaveFolder() { return DataFolder() + "/saves"; }
+
+std::string SerializationManager::PathOf(std::string_view companyName) {
+    return SaveFolder() + "/" + StemOf(companyName) + std::string(fileEnding);
+}
+
+void LoadCompany(const std::string& companyName) {
+    const auto loaded = SerializationManager::Load(SerializationManager::PathOf(companyName));
+    SaveData::current = loaded.get();
+    if (!loaded && Record().savedCompanyName.IsNull()) Record().savedCompanyName = companyName;
+}
+
+}  // namespace wm

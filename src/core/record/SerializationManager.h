@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/record/RecordSerializer.h"
+
+namespace wm {
+
+struct SaveData;
+
+/// Writes and reads the companies' save files, one for each name, all directly in the save folder.
+class SerializationManager {
+public:
+    /// Replaces the company's file whole or not at all. A failure is thrown, so the result is always true.
+    static bool Save(std::string_view saveName, const SaveData& saveData);
+
+    /// Nothing when the file is missing or damaged. A damaged one is logged, and copied out of reach of the next save.
+    static std::unique_ptr<SaveData> Load(const std::string& path);
+
+    static RecordSerializer GetSerializer() { return {}; }
+
+    static std::string SaveFolder();
+    /// The file of a company, whatever characters its name holds and however long it is.
+    static std::string PathOf(std::string_view companyName);
+};
+
+/// The preference that names the company to continue.
+inline constexpr std::string_view savedLevelKey = "SavedLevel";
+
+/// Makes the company's saved record the current one. When there is none to read, the current record stays; a nameless
+/// one takes the name, so that its saves go where the next start will look.
+void LoadCompany(const std::string& companyName);
+
+}  // namespace wm
