@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Director.h"
+
+namespace wm {
+
+/// "MainMenu", where the game starts, and "Game".
+std::vector<Director::SceneRecipe> GameScenes();
+
+}  // namespace wm

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wm {
+
+/// The workshop and its shops.
+void BuildDesignScreens();
+
+}  // namespace wm

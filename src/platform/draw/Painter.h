@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/draw/Font.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/Geometry.h"
+
+namespace wm {
+
+class Art;
+class TextureCache;
+struct DrawList;
+struct Sprite;
+
+/// A corner of a coloured mesh.
+struct ColoredPoint {
+    Vec2 at;
+    Color color;
+};
+
+/// Turns shapes in a node's own coordinates into the frame's triangles.
+class Painter {
+public:
+    struct State {
+        Transform toPixels;
+        Rect clip;            ///< In pixels.
+        float pixelsPerUnit;  ///< At rest: what pictures and glyphs are prepared for.
+        float opacity = 1;
+        bool additive = false;
+    };
+
+    Painter(DrawList& list, TextureCache& textures, Vec2 pixelSize, float pixelsPerUnit);
+
+    void FillRect(const Rect& rect, Color color) { FillRect(rect, color, color); }
+    void FillRect(const Rect& rect, Color top, Color bottom);
+    void FillRounded(const Rect& rect, float radius, Color color) { FillRounded(rect, radius, color, color); }
+    void FillRounded(const Rect& rect, float radius, Color top, Color bottom);
+    /// An outline along the inside of the rectangle.
+    void StrokeRounded(const Rect& rect, float radius, float width, Color color);
+    /// A rounded rectangle whose edge fades out over `blur` units to each side.
+    void FillBlurred(const Rect& rect, float radius, float blur, Color color);
+    /// Everything on screen except a rounded hole.
+    void FillAround(const Rect& hole, float radius, Color color);
+    void FillScreen(Color color);
+    void FillCircle(Vec2 centre, float radius, Color color);
+    /// A soft dot, brightest in the middle.
+    void Glow(const Rect& rect, Color color);
+    void Line(Vec2 from, Vec2 to, float width, Color color);
+    /// A band along a circle between two angles, in degrees anticlockwise from the right. As wide as twice its
+    /// radius, it is a slice of a pie.
+    void Arc(Vec2 centre, float radius, float width, float from, float to, Color color);
+    void Triangle(ColoredPoint a, ColoredPoint b, ColoredPoint c);
+    /// The corners in order around it.
+    void Quad(ColoredPoint a, ColoredPoint b, ColoredPoint c, ColoredPoint d);
+
+    /// `part` is the share of the picture that is drawn, from its bottom left.
+    void Picture(const Art& art, const Rect& rect, Color tint = color::white, const Rect& part = {{0, 0}, {1, 1}});
+    /// The clockwise sweep from the top, `turn` from 0 to 1.
+    void PictureSweep(const Art& art, const Rect& rect, Color tint, float turn);
+    /// Keeps `border` units of each edge unstretched.
+    void PictureSliced(const Art& art, const Rect& rect, Color tint, float border);
+    void Photo(const std::shared_ptr<const Bitmap>& bitmap, const Rect& rect, Color tint);
+    void Glyph(Font font, char32_t character, Vec2 pen, float size, Color color);
+    /// One plain line, with its `handle` point on `at`; for the figures of a chart.
+    void Text(std::string_view text, Vec2 at, Vec2 handle, float size, Color color, Font font = Font::Bold);
+
+    /// Copy it before a change and assign it back afterwards.
+    State state;
+    void Apply(const Transform& transform) { state.toPixels = state.toPixels * transform; }
+    void Clip(const Rect& rect) { state.clip = state.clip.Intersection(state.toPixels.Bounds(rect)); }
+    bool IsOutOfSight(const Rect& rect) const { return state.clip.Intersection(state.toPixels.Bounds(rect)).IsEmpty(); }
+
+private:
+    int Begin(int texture);
+    void AddVertex(Vec2 at, Color color, Vec2 uv);
+    void AddQuad(int a, int b, int c, int d);
+    void SpriteQuad(const Sprite& sprite, const Rect& rect, const Rect& part, Color top, Color bottom);
+    void NineSlice(
+        const Sprite& sprite, const Rect& rect, float corner, Vec2 share, Color top, Color bottom, bool hollow);
+    Rect ScreenInLocal() const;
+
+    DrawList& list_;
+    TextureCache& textures_;
+    Vec2 pixelSize_;
+};
+
+}  // namespace wm

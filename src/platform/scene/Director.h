@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw/Bitmap.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Geometry.h"
+
+namespace wm {
+
+class Input;
+class Renderer;
+class Scene;
+
+/// Runs the current scene, changes scenes between frames, and joins them to the screen and the player's finger.
+class Director {
+public:
+    struct SceneRecipe {
+        std::string name;
+        Action build;
+    };
+
+    /// Opens the first of the scenes.
+    Director(std::vector<SceneRecipe> scenes, Renderer& renderer);
+    ~Director();
+    static Director& Current();
+
+    // For the game.
+    /// Replaces the scene at the end of this frame. Throws for an unknown name.
+    void LoadScene(const std::string& name);
+    /// Replaces it a few frames later, while `LoadingProgress` climbs from 0 to 1.
+    void BeginLoadingScene(const std::string& name);
+    float LoadingProgress() const { return loadingProgress_; }
+    void RequestQuit() { quitRequested_ = true; }
+    /// Multiplies every pixel; 1 leaves the picture as it is.
+    void SetBrightness(float brightness) { brightness_ = brightness; }
+    float Brightness() const { return brightness_; }
+    /// Draws the scene as it stands and reads it back: all of it, or the part of a canvas rectangle on screen.
+    Bitmap Capture(std::optional<Rect> area = std::nullopt);
+
+    // For the main loop.
+    void Step(float seconds);
+    void Draw();
+    /// The orderly end: the scene gets its last calls.
+    void Close();
+    bool IsQuitRequested() const { return quitRequested_; }
+    Scene& GetScene() const { return *scene_; }
+    Input& GetInput() const { return *input_; }
+
+private:
+    const SceneRecipe& RecipeOf(const std::string& name) const;
+    void Enter(const SceneRecipe& recipe);
+
+    std::vector<SceneRecipe> recipes_;
+    Renderer& renderer_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Input> input_;
+    const SceneRecipe* next_ = nullptr;
+    float loadingProgress_ = 0;
+    float brightness_ = 1;
+    bool quitRequested_ = false;
+    bool firstDraw_ = true;
+};
+
+}  // namespace wm
