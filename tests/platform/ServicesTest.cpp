@@ -1,0 +1,226 @@
+#include "platform/services/Services.h"
+
+#include "platform/services/Achievements.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Configuration.h"
+#include "platform/services/Files.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/Opener.h"
+#include "platform/services/PhraseTable.h"
+#include "platform/services/Phrases.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Random.h"
+#include "platform/services/Videos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace wm {
+namespace {
+
+class ServicesTest : public testing::Test {
+protected:
+    ServicesTest() { Restart(); }
+
+    ~ServicesTest() override {
+        services.reset();
+        DeleteFolder(folder);
+    }
+
+    void Restart(std::optional<TimeStamp> now = std::nullopt) {
+        services.reset();
+        services.emplace(ServiceOptions{.dataFolder = folder + "/", .simulated = true, .now = now});
+    }
+
+    const std::string folder = CreateTemporaryFolder();
+    std::optional<Services> services;
+};
+
+TEST_F(ServicesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
+    const std::string file = DataFolder() + "/saves/Ace.ink";
+    WriteFileAtomically(file, "old");
+    WriteFileAtomically(file, std::string("n\0w", 3));
+    EXPECT_EQ(ReadFile(file), std::string("n\0w", 3));
+
+    EXPECT_THROW(WriteFileAtomically(file + "/inside", "x"), std::runtime_error);
+    EXPECT_EQ(ListFilesRecursively(folder), std::vector{file});
+    EXPECT_FALSE(ReadFile(folder + "/saves"));
+    EXPECT_TRUE(ListFiles(folder + "/missing").empty());
+}
+
+TEST_F(ServicesTest, PreferencesReachTheDiskWithTheirTypesByTheEndOfTheFrame) {
+    Prefs().SetInt("count", -3);
+    Prefs().SetFloat("volume", 1);
+    Prefs().SetFloat("broken", INFINITY);
+    Prefs().SetString("name", "Київ");
+    Prefs().SetInt("gone", 1);
+    Prefs().DeleteKey("gone");
+    services->EndFrame();
+
+    const Preferences stored(folder + "/preferences.json");
+    EXPECT_EQ(stored.GetInt("count"), -3);
+    EXPECT_EQ(stored.GetFloat("volume"), 1);
+    EXPECT_EQ(stored.GetInt("volume", 7), 7);
+    EXPECT_EQ(stored.GetString("name"), "Київ");
+    EXPECT_FALSE(stored.HasKey("gone"));
+}
+
+TEST_F(ServicesTest, DamagedFilesAreSetAside) {
+    const std::pair<std::string, std::string> damaged[] = {{"/preferences.json", R"({"a": 1, "b": []})"},
+        {"/configuration.json", "{ oops"}, {"/achievements.json", R"({"unlocked": 4})"}, {"/notifications.json", "[]"}};
+    for (const auto& [name, contents] : damaged) {
+        WriteFileAtomically(folder + name, contents);
+    }
+    Restart();
+    for (const auto& [name, contents] : damaged) {
+        EXPECT_EQ(ReadFile(folder + name + ".damaged"), contents);
+    }
+    EXPECT_FALSE(Prefs().HasKey("a"));
+    EXPECT_EQ(Config().Text("probe.url"), "https://example.com/");
+}
+
+TEST_F(ServicesTest, TheDataFolderOverridesSingleSettings) {
+    WriteFileAtomically(folder + "/configuration.json", R"({"videos": {"testMode": true}})");
+    Restart();
+    EXPECT_TRUE(Config().Flag("videos.testMode"));
+    EXPECT_EQ(Config().Text("videos.androidRewardedUnit"), "Rewarded_Android");
+}
+
+TEST_F(ServicesTest, SkippingMovesTheDeviceClockButNotTheTimePlayed) {
+    const TimeStamp start = Clock().UtcNow();
+    services->BeginFrame(0.5F);
+    services->SkipTime(3600);
+    EXPECT_EQ(Clock().UtcNow().SecondsSince(start), 3600.5);
+    EXPECT_EQ(Clock().SecondsSinceStart(), 0.5);
+}
+
+TEST_F(ServicesTest, TheLanguageIsStoredAndTokensAreFilledOnce) {
+    const int revision = Phrases().Revision();
+    EXPECT_FALSE(Phrases().SetLanguage("Klingon"));
+    EXPECT_TRUE(Phrases().SetLanguage("German"));
+    EXPECT_NE(Phrases().Revision(), revision);
+    Restart();
+    EXPECT_EQ(Phrases().LanguageIndex(), 7);
+
+    EXPECT_EQ(Phrase("No such key").Text(), "No such key");
+    const Phrase typed = Phrase("Gallery_Position").With("number", "<b>{count}").With("count", "3");
+    EXPECT_EQ(typed.Text(), "<b>{count} von 3");
+}
+
+TEST(PhraseTable, FallsBackToEnglish) {
+    PhraseTable table;
+    table.Add("# A note\r\n[Дві мови]\r\nen: One: 1\\nTwo\r\nuk: Один\r\nde:\r\n", "test");
+    EXPECT_EQ(*table.Find("Дві мови", 1), "Один");
+    EXPECT_EQ(*table.Find("Дві мови", 7), "One: 1\nTwo");
+    EXPECT_EQ(table.Find("Other", 0), nullptr);
+}
+
+TEST_F(ServicesTest, AchievementsAndBestScoresOutliveARestart) {
+    Achievements().Unlock("Yacht");
+    Achievements().Unlock("");
+    Achievements().SubmitScore("Rich", 50);
+    Achievements().SubmitScore("Rich", 20);
+    Restart();
+    EXPECT_TRUE(Achievements().IsUnlocked("Yacht"));
+    EXPECT_FALSE(Achievements().IsUnlocked(""));
+    EXPECT_EQ(Achievements().BestScore("Rich"), 50);
+}
+
+TEST_F(ServicesTest, ANotificationIsHandedOutOnceAndOnlyIfItFallsDueDuringPlay) {
+    const TimeStamp start = Clock().LocalNow();
+    const int missed = Notifications().Schedule({"a", "Missed", "", start.PlusHours(1), ""});
+    Notifications().Schedule({"a", "Seen", "", start.PlusHours(3), ""});
+    Notifications().Cancel(Notifications().Schedule({"a", "Cancelled", "", start.PlusHours(3), ""}));
+
+    Restart(start.PlusHours(2));
+    EXPECT_EQ(Notifications().Status(missed), NotificationStatus::Displayed);
+    Notifications().RemoveAllDisplayed();
+    EXPECT_EQ(Notifications().Status(missed), NotificationStatus::Unknown);
+    EXPECT_FALSE(Notifications().TakeDue(Clock().UtcNow()));
+    EXPECT_EQ(Notifications().TakeDue(start.PlusHours(3)).value().title, "Seen");
+    EXPECT_FALSE(Notifications().TakeDue(start.PlusHours(9)));
+}
+
+TEST_F(ServicesTest, AVideoEndsOnceAsCompletedOrSkipped) {
+    std::vector<VideoCompletion> endings;
+    const auto note = [&](const std::string&, VideoCompletion ending) { endings.push_back(ending); };
+    EXPECT_TRUE(Videos().Show("unit", note));
+    Videos().Initialize("game", false);
+
+    EXPECT_FALSE(Videos().Show("unit", note));
+    EXPECT_TRUE(Videos().Show("unit", note));
+    services->BeginFrame(VideoService::clipSeconds);
+    Videos().Skip();
+    Videos().Show("unit", note);
+    Videos().Skip();
+    services->BeginFrame(VideoService::clipSeconds);
+    EXPECT_EQ(endings, (std::vector{VideoCompletion::Completed, VideoCompletion::Skipped}));
+}
+
+TEST_F(ServicesTest, OnlySafeLinksOpenAndSoundsDoNotCrowdThemOutOfTheJournal) {
+    for (const char* link : {"", "--help", "file:///etc/passwd", "https://example.com/a;b"}) {
+        Opener().OpenLink(link);
+    }
+    EXPECT_EQ(services->Journal().size(), 1U);
+    for (int play = 0; play < 1500; ++play) {
+        Audio().Play("Coins");
+    }
+    EXPECT_EQ(services->Journal().size(), 1000U);
+    EXPECT_EQ(services->Journal().front(), (JournalEntry{"links", "open", "https://example.com/a;b"}));
+}
+
+TEST(Random, KeepsToItsRangesAndItsSequence) {
+    // The first SplitMix64 number for seed 0 is 0xE220A8397B1DCDAF.
+    EXPECT_EQ(Random(0).Range(0, 0x10000), 0xCDAF);
+
+    Random random(7);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        seen.insert(random.Range(-1, 2));
+        const float value = random.Range(0.25F, 0.5F);
+        EXPECT_TRUE(value >= 0.25F && value <= 0.5F);
+    }
+    EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+    EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+struct GainMeter : AudioDevice {
+    bool Start(int voice, const std::string&, bool, float gain) override { return gains.emplace(voice, gain).second; }
+    void SetGain(int voice, float gain) override { gains.at(voice) = gain; }
+    void SetPaused(int, bool) override {}
+    void Stop(int voice) override { gains.erase(voice); }
+    bool IsActive(int voice) const override { return gains.contains(voice); }
+
+    std::map<int, float> gains;
+};
+
+TEST(AudioMixer, MultipliesVolumesAndFadesFromWhereItIs) {
+    auto device = std::make_unique<GainMeter>();
+    const std::map<int, float>& gains = device->gains;
+    AudioMixer mixer(std::move(device));
+    const Voice music = mixer.PlayMusic("Coins");
+    const auto musicGain = [&] { return gains.at(static_cast<int>(music)); };
+    EXPECT_EQ(mixer.PlayMusic("Coins"), music);
+
+    mixer.SetParameter("SoundVolume", -INFINITY);
+    mixer.SetParameter("MusicVolume", -20);
+    mixer.SetListenerVolume(0.5F);
+    EXPECT_EQ(gains.at(static_cast<int>(mixer.Play("Coins"))), 0);
+    EXPECT_FLOAT_EQ(musicGain(), 0.05F);
+
+    mixer.TransitionTo(AudioSnapshot::Mute, 4);
+    mixer.Advance(2);
+    mixer.TransitionTo(AudioSnapshot::Normal, 2);
+    mixer.Advance(1);
+    EXPECT_FLOAT_EQ(musicGain(), 0.05F * 0.75F);
+
+    mixer.StopSounds();
+    EXPECT_EQ(gains.size(), 1U);
+    EXPECT_FALSE(mixer.IsPlaying(mixer.Play("No such clip")));
+}
+
+}  // namespace
+}  // namespace wm
