@@ -26,7 +26,8 @@ private:
 template <class T>
 class Global final : GlobalBase {
 public:
-    explicit Global(T first = T()) : first_(first), value_(std::move(first)) {}
+    Global() : Global(T()) {}
+    explicit Global(T first) : first_(first), value_(std::move(first)) {}
 
     Global& operator=(T value) {
         value_ = std::move(value);
