@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "core/money/CountUp.h"
+#include "platform/scene/Component.h"
+
+namespace wm {
+
+/// Opens and closes the panels behind the finance panel's buttons, and sells the stores and the insurance.
+class InfoButtonsManager : public Component {
+public:
+    static inline Ref<InfoButtonsManager> Instance;
+
+    /// The page of `myCompanyScrollSnap` that holds the rocket company.
+    static constexpr int spaceCompanyPage = 2;
+
+    /// Each starts hidden; opening scales it to 1 and closing to 0.
+    Field<Node> factoriesPanel, storesPanel, shopOnlinePanel, myCompaniesPanel, contractHomePanel, contractSharingPanel,
+        insurancePanel, contractRocketPanel;
+    Field<PagedScrollList> factoryScrollSnap, storeScrollSnap, insuranceScrollSnap, myCompanyScrollSnap;
+
+    /// The controls on the page of a building or a store. The first of each kind has no lock.
+    struct Listing {
+        Field<Node> bought_img;
+        Field<Button> buy_btn;
+        Ref<Node> lock_btn;
+    };
+    std::array<Listing, 4> buildingListings;
+    std::array<Listing, 2> storeListings;
+
+    Field<Node> badNewsBought_img;
+    Field<Button> badNewsBuy_btn1, badNewsCancel_btn;
+    Field<Label> premiumText;
+
+    /// The accessory shop was opened from here and not from the workshop.
+    bool isShopOnLineFromInfo = false;
+
+    void FactoriesOn();
+    void StoresOn();
+    void InsuranceOn();
+    void MyCompaniesOn();
+    void MyCompanieSpaceMissionOn();
+    void FactoriesOff();
+    void StoresOff();
+    void InsuranceOff();
+    void MyCompaniesOff();
+    void ShopOnlineOff();
+    /// Closes the buildings, stores and companies panels, without a sound.
+    void AfterMessageNoMoney();
+
+    void ContractHomeOn();
+    void ContractHomeOff();
+    void ContracWithSharingtOn();
+    void ContractWithSharingOff();
+    void ContracRocketOn();
+    void ContractRocketOff();
+
+    void FactoriesUpdate();
+    void StoresUpdate();
+    /// Also sets the premium from the coins as they stand.
+    void InsuranceUpdate();
+
+    void BuySmallStore() { BuyStore(0); }
+    void BuyBigStore() { BuyStore(1); }
+    /// Buys one of `stores`.
+    void BuyStore(int store);
+    void InsuranceBadNewsMonthlyBuy();
+    void InsuranceBadNewsMonthlyCancel();
+
+private:
+    struct Tour;
+
+    void Open(Node& panel, Action onShown);
+    void OpenAndTour(Node& panel, PagedScrollList& pages, Tour tour);
+    void Close(Node& panel, float delay = 0);
+
+    CountUp storeCharge_;
+};
+
+}  // namespace wm

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/money/CountUp.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Global.h"
+
+namespace wm {
+
+struct Story;
+
+/// The news feed: the small card over the office, and the large panel with the stories that shake the market.
+class News : public Component {
+public:
+    static inline Ref<News> Instance;
+    /// Counts the calls for neutral news.
+    static inline Global<int> loadCount{0};
+
+    static const std::array<std::string_view, 15> iconTextures;
+    /// The rivals that a story may name.
+    static const std::array<std::string_view, 10> companyName;
+
+    Field<Node> newsBlock;  ///< The card.
+    Field<Label> headText, newsText;
+    Field<Image> iconSprite;
+    Field<Node> news_Panel;
+    Field<Label> newsMainText;
+    Field<Image> iconNewsPanelSprite;
+    Field<Node> speedupTimer;
+
+    /// Which way the last market-moving news leaned.
+    bool isPositive = false, isNegative = false;
+    /// The last big story was of an upturn.
+    bool isEconomyUp = false;
+    /// A big story holds the production bars until its panel is closed.
+    bool isMarketCrisiseNews = false;
+    int casualNewsShowUpTimes = 1;
+    int fansTimer = 0, rewardPenaltyValue = 0;
+
+    /// The gift is being counted in.
+    bool isNews_3M() const { return gift_.IsRunning(); }
+
+    void NewsBlockOn(const std::string& newsHeadText, int iconIndex);
+    void NewsBlockOff();
+
+    void MarketPositiveBlockNewsOn();
+    void MarketNegativeBlockNewsOn();
+    void MarketContractBlockNewsOn();
+    void ContractReadyBlockNewsOn();
+    void MarketNeutralBlockNewsOn();
+    /// 0 for bad news, 1 for neutral news.
+    void MarketBedNetralNewsMix(int index);
+    /// 0 for good news, unless the economy is up already.
+    void MarketGoodNetralNewsMix(int index);
+    /// 0 leans the market up and 1 down, without a story.
+    void MarketStartRewardMix(int index);
+    /// The story of one of the nine research purchases, 2 to 10.
+    void ResearchNews(int index);
+    void DefaultNews();
+
+    void MarketCrisesNews();
+    void MarketEconomyUpNews();
+    void CloseNewsPanel();
+
+    /// Adds `rewardPenaltyValue` fans at a time until `fansTimer` reaches 60.
+    Routine DynamicFansPlus();
+
+private:
+    enum class Lean { Up, Down };
+    struct Series;
+
+    void TellMarketNews(const Series& series, int& cursor);
+    void TellBigStory(const Series& series, int& cursor);
+    void TellOnCard(const char* header, const Story& story);
+    void TellWorldStory();
+    void SetLean(Lean lean);
+
+    CountUp gift_;
+    RoutineId cardHiding_{};
+};
+
+}  // namespace wm
