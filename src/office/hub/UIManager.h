@@ -1,0 +1,221 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/money/CountUp.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Global.h"
+
+namespace wm {
+
+class FreeBackpackTimer;
+class RewardsTimer;
+class RocketContract;
+class RocketLabManager;
+
+/// The office, where the game opens and to which every screen returns: its buttons and backgrounds, the home menu, the
+/// panels that open over it, and the road from a finished design to a closed sale.
+class UIManager : public Component {
+public:
+    static inline Ref<UIManager> Instance;
+    static inline Global<int> loadCount{0};
+    static constexpr int reviewCardCount = 5;
+
+    // What the company is busy with. None of this is saved.
+    bool isPrototyping = false;
+    bool isProducing = false;
+    bool isMainMenuOn = false;  ///< The home menu is open.
+    bool isSliderCopiesOn = false;
+    bool isReviewFast = false;
+
+    // The steps of a sale that wait for a tap on the secretary's message.
+    bool isSecretaryReview = false;
+    bool isSecretaryCopiesAmount = false;
+    bool isSecretaryPrezentation = false;
+    bool isSecretarySellingClose = false;
+    bool isSecretaryStartSelling = false;
+    bool isSecretaryMarketing = false;
+    int messageTextIndex = 0;
+
+    // The charge of a building.
+    bool isOfficeBuy = false;
+    bool isMiniFactoryBuy = false;
+    bool isMegaFactoryBuy = false;
+    bool isGigaFactoryBuy = false;
+    float progress = 0;
+
+    // The office. Both canvases fill the screen, and are hidden while a full screen covers them.
+    Field<Node> staticUiCanvas;  ///< Its buttons.
+    Field<Node> mainMenuCanvas;  ///< Its drawers, badges and strips.
+    Field<PagedScrollList> officeScroll;
+    Field<Node> companyName;
+    Field<Button> info_Btn, spinner_Btn, stockMarket_Btn, map_Btn, rocket_Btn, balance_Btn, home_Btn, marketing_Btn;
+    Field<Node> pointLightHomeBtn, homeButtonArrow, checkBalancePointArrow;
+    Field<Node> pointLightMarketing, circleEffectMarketing, pointArrowMarketing;
+    Field<Button> info_Btn2;  ///< The finance button beside the prototyping and production bars.
+    Field<Button> freeBackpack_Btn, loan_Btn, earningPanel_Btn;
+    Field<Node> stockTicker_Btn;
+    Field<Node> dreamPanel;  ///< The dreams button with its drawer.
+    Field<Node> shadowMask_img, handClickDreamTut_img;
+    /// The notice badges of the two finance buttons, which opening the finance panel puts out.
+    Ref<Node> infoBadge, infoBadge2;
+
+    // Backgrounds.
+    Field<Node> bg_Img, bgOfficeUpdate_Img, bgMiniFactory_Img, bgMegaFactory_Img, bgGigaFactory_Img;
+    Field<Node> bgStore_Img, bgSmallStore_Img, bgBigStore_Img;
+
+    // The home menu.
+    Field<Node> home_Panel, myActives_Panel;
+    Field<PagedScrollList> mainMenuScroll;
+    Field<Button> creatBike_Btn, employee_Btn, myBike_Btn, rating_Btn, leaderBoard_Btn;
+    Field<Graphic> reddotContract, reddotContractRocket;
+    Field<Node> pointArrowEmployees, pointArrowCreatBike;
+
+    // Panels. Each starts hidden.
+    Field<Node> employees_Panel, marketing_Panel, rating_Panel, news_Panel, info_Panel, spinWheelPanel, myBikes_Panel;
+    Field<PagedScrollList> employeesScroll;
+    Field<Node> bankButtonArrow;
+    Field<Node> rocket_Canvas;
+    Field<Node> bikeName_Panel, frameSetUp_Panel, chooseFrameScroll_Panel, frameScroll_Panel;
+    std::vector<Ref<Toggle>> shopToggles;
+    Field<Node> messageBoxBankruptInvestors;  ///< Its first child is what scales.
+
+    // The road of a bike.
+    Field<Node> creatTimer, productionAnim;
+    Field<Node> designRating_img;
+    Field<Label> designRatingText;
+    Field<Graphic> designRatingFillImg;
+    Field<Node> messageBoxPrezentacion, prezentacionPanel;
+    Field<Label> prezentationText;
+    Field<Button> prezentationApplyBtn, prezentationExitBtn;
+    Field<Node> review_Panel;
+    Field<Button> fastReview_Btn;
+    /// Frame, battery, engine, price, average. Each slides between its two places in "office/hub/ReviewCardPlaces.h".
+    std::array<Field<Node>, reviewCardCount> feedBacks;
+    Field<Node> creatBikeCopies_Panel, sliderCopiesApplyBtn, sliderCopiesApplyBtn2;
+    Field<Graphic> discriptionLineLevel2, discriptionLineLevel2_txt;
+    Field<Node> messageBoxStartSelling;
+
+    // The offer of a building.
+    Field<Node> messageBoxOfficeFactoryUpdate;
+    Field<Label> messageOfficeFactoryMainText;
+    Field<Node> messageOfficeFactoryGreetingText;
+    Field<Button> buyOfficeFactoryBtn, exitOfficeFactoryBtn;
+
+    Field<RocketLabManager> rocketLabManager;
+    Field<RocketContract> rocketContract;
+    Field<FreeBackpackTimer> freeBackpackTimer;
+    Field<RewardsTimer> rewardsTimer;
+
+    // Kept at hand for the screens; the office itself does nothing with them.
+    Ref<Button> setting_Btn, exitMainButtons_Btn, shopExitBtn;
+    Ref<Button> frameScrollBackButton, frameScrollNextButton, frameScrollTopButton, frameScrollDownButton;
+    Ref<Node> myActive_Btns, lockContract, lockMyCompanies, rocket_Panel;
+
+    /// The buttons' hub: "EmployeesOn", "EmployeesOff", "BikeName", "BikeNameOff", "NewFrameOn", "NewFrameOff",
+    /// "RatingOn", "RatingOff", "MarketingOn", "MarketingOff", "NewsOn", "InfoOn", "InfoOff", "Spinner", "RocketOn",
+    /// "RocketOff". Any other key does nothing.
+    void MouseClick(std::string_view key);
+
+    // Panels (UIManager.cpp).
+    void EmployeesOn();
+    void EmployeesOff();
+    void NewFrameOn();
+    void NewFrameOff();
+    void RatingOn();
+    void RatingOff();
+    void MarketingOn();
+    void MarketingOff();
+    void NewsOn();
+    void InfoOn();
+    void InfoOff();
+    void RocketLabOn();
+    void RocketLabOff();
+    void OpenMyBikeScene();
+    void CloseMyBikeScene();
+    void CloseMyBikeScene2();
+    void OpenMainMenu();
+    void MessageBeforBankruptInvestorsOn();
+    void MessageBeforBankruptInvestorsOff();
+
+    void ButtonSoundOn();
+    void ToggleSoundOn();
+    void SliderSoundOn();
+    void LockedButtonSoundOn();
+
+    // Which buttons exist and can be pressed, and the home menu (UIManagerButtons.cpp).
+    void AllButtonaOnStart();
+    void StockTickerOnOff();
+    void OnStartButtonsActiveOn();
+    void AllButtonsInterectableOn();
+    void AllButtonsInterectableOff();
+    void AfterCloseCreatBike();
+    void OnSellingStartButtonsOn();
+    void HomeButtonsOn();
+    void OnMenuButtonOn();
+    void HomeButtonsExitButton();
+    void OnMenuButtonExitBtn();
+    void HomeButtonsOff();
+    void HomeMenuCloseAfterSellingStart();
+
+    // Backgrounds (UIManagerBackgrounds.cpp).
+    void SparksAnimOn();
+    void SparksAnimOff();
+    void StoresAnimOn();
+    void StoresAnimOff();
+
+    // From a finished design to a closed sale (UIManagerSales.cpp).
+    void CloseCreatBikeMenu();
+    void CloseCreatBikeMenuAndSellAgain();
+    void MessageBeforPrezentacionOn();
+    void MessageBeforPrezentacionOff();
+    void MessageBeforPrezentacionOnlyOff();
+    Routine Prezentacion();
+    void MessageBeforReviewOn();
+    void MessageBeforReviewOff();
+    void ReviewOn();
+    void ReviewOff();
+    Routine ReviewSlow();
+    void StartReviewFast();
+    void ReviewFastOn();
+    void MessageBeforCopiesAmountOn();
+    void MessageBeforCopiesAmountOff();
+    void OpenSliderCopies();
+    void CopiesOn();
+    void CloseSliderCopies();
+    void SellingOff2();
+    void MessageBeforSellingOn();
+    void MessageBeforSellingOff();
+    void SellingOff();
+    void MessageBeforSellingCloseOn();
+    void MessageBeforSellingCloseOff();
+    void StoreOff();
+
+    // Buildings (office/buildings).
+    void MessageOfficeUpdateOn();
+    void MessageMiniFactoryOn();
+    void MessageMegaFactoryOn();
+    void MessageGigaFactoryOn();
+    void MessageOfficeUpdateYes();
+    void MessageMiniFactoryYes();
+    void MessageMegaFactoryYes();
+    void MessageGigaFactoryYes();
+    void OfficeFactoryMessBoxOn();
+    void OfficeFactoryMessBoxOff();
+    void OfficeFactoryGreetingOn();
+    void OfficeFXOn();
+    void MiniFactoryFXOn();
+    void MegaFactoryFXOn();
+    void GigaFactoryFXOn();
+
+private:
+    void OnCreated() override;
+    void Start() override;
+    void Update(float seconds) override;
+
+    CountUp buildingCharge_;
+};
+
+}  // namespace wm
