@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/money/PartCosts.h"
+#include "platform/scene/Component.h"
+
+namespace wm {
+
+/// Loads and saves the company, draws its coins, hearts and fans wherever they show, and runs the count-ups.
+/// The money itself is in the record.
+class Game : public Component, public PartCosts {
+public:
+    static inline Ref<Game> Instance;
+
+    /// Places in `allCostCoinsUIText`. The first `fixedCoinLabels` are given out by number and may be empty; a screen
+    /// appends its label after them. Those at 12, 14 and 15 stay grey whatever the balance.
+    static constexpr std::size_t topBarCoinLabel = 0, fixedCoinLabels = 16;
+
+    std::vector<Ref<Label>> allCostCoinsUIText{fixedCoinLabels};
+    std::vector<Ref<Label>> bikeCostUIText;
+    std::vector<Ref<Label>> fansUIText;
+    std::vector<Ref<Label>> heartsUIText;
+    Field<Node> bankruptImg;
+
+    std::string levelToLoad;
+    bool isBankrupt = false;
+    /// The investors have yet to call in this visit to the game scene.
+    bool isBankruptMessage = true;
+
+    Game();
+
+    /// Writes the whole record. A failure is thrown, and so ends the calling step.
+    void OnSaveGame();
+    void SavedLevel();
+    void OnLoadGame();
+
+    // These save and redraw. None tests the balance.
+    void UseCostCoins(float amount);
+    void RewardCoins(float amount);
+    void RewardHearts(float amount);
+
+    bool HasEnoughCoins(float amount) const;
+    /// Hearts promised to running count-ups count as spent.
+    bool HasEnoughHearts(float amount) const;
+    /// True when both prices can be paid; otherwise the secretary says which is short, coins first.
+    bool CheckFunds(float coinPrice, float heartPrice = 0) const;
+    /// Takes that share of the coins away and redraws, without saving.
+    void CoinsPercentage(float percentage);
+    /// Charges the unit cost once, with no save and no redraw.
+    void UpdateTotalCoins();
+
+    void UpdateUI();
+    void UpdateHeartsUI();
+    /// Write a passing figure into every coin or heart label, until the next redraw.
+    void ShowCoins(float coins);
+    void ShowHearts(float hearts);
+
+    /// "999", "1K", "2M", "3B", "1Q": always rounded down.
+    static std::string ChangeNumber(double amount);
+
+private:
+    void OnCreated() override;
+    void Start() override;
+    void Update(float seconds) override;
+    void OnSceneEnding() override;
+
+    void SaveAndRedraw();
+    void UpdateBankruptcy();
+    void DrawFigures();
+};
+
+}  // namespace wm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace wm {
+
+/// The bar above every screen of the game scene. It is built first, so other screens may take its widgets:
+/// `calendar.date_txt = The<TopBar>().date_txt`.
+class TopBar : public Component {
+public:
+    static inline Ref<TopBar> Instance;
+
+    Field<Node> bar;
+    Field<Label> company_txt;
+    /// Under the company's name; the calendar writes it.
+    Field<Label> date_txt;
+    Field<Label> coins_txt;
+    Field<Label> hearts_txt;
+    Field<Label> fans_txt;
+    Field<Button> setting_Btn;
+    /// A row between the name and the coins, for other screens' buttons of up to 102 units in height.
+    Field<Node> tray;
+};
+
+}  // namespace wm
