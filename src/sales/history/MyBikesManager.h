@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "core/money/CountUp.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/Component.h"
+
+namespace wm {
+
+class BikeView;
+
+/// The history of the company's models, one at a time, and what can be done with their unsold bikes.
+class MyBikesManager : public Component {
+public:
+    static inline Ref<MyBikesManager> Instance;
+    static constexpr int rowCount = 8;
+
+    Field<Button> left_btn;   ///< To older models.
+    Field<Button> right_btn;  ///< To newer ones.
+    Field<Button> addToMyFleet_btn;
+    Field<Label> addToMyFleet_Btn_txt;
+    Field<Graphic> addToMyFleet_Btn_icon;
+    Field<Button> sell_btn;
+    Field<Label> sell_txt;
+    Field<Button> again_btn;
+    Field<Button> exit_btn;
+    std::array<Field<Node>, rowCount> arrayBikesData;
+    Field<Label> date_txt, price_txt, bikeName_txt, unsoldBike_txt;
+    Field<Label> frame_txt, battery_txt, engine_txt, bikeCreated_txt, bikeExpence_txt, rank_txt, bikeSold_txt,
+        bikeProfit_txt;
+    Field<Graphic> fillStars;
+    Field<BikeView> bike;
+    Field<Node> emptyNotice;  ///< Stands in for the bike until a model is recorded.
+
+    float progress = 0;  ///< Of the payment for the fleet.
+    bool isIntegrateOn = false;
+    int currentUnsoldBikes = 0;  ///< The bikes being paid for.
+    int myBikeIndex = 0;
+
+    void NextPicture();
+    void PreviousPicture();
+    void MyBikesImageToShow(int bikeIndex);
+    void FontsSetup(int index);
+
+    /// The player has agreed to move the model's unsold bikes to the sharing fleet.
+    void AddToFleetUnsoldBikes();
+    /// How many of `num` bikes the coins can bring into the fleet.
+    float AvailibleUnsoldBikes(float num) const;
+    /// Asks whether to sell the model's unsold bikes off.
+    void SaleWithDiscount();
+    void SaleWithDiscountYes();
+    void SellThisBikeAgain();
+
+    static Color HexToColor(std::string_view text);
+
+private:
+    void Start() override;
+    void OnShown() override;
+    bool HasModel() const;
+    void Browse(int model);
+    void ShowStock();
+    void ShowEmptyCard();
+    Routine RevealFigures(int model);
+
+    CountUp fleetPayment_;
+    RoutineId reveal_{};
+    bool isLeaving_ = false;  ///< A sell-out or a new production is about to start.
+};
+
+}  // namespace wm
