@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/money/CountUp.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Global.h"
+
+namespace wm {
+
+/// The game's calendar, with the accounts at each month's end and the slow loss of fans while the office is idle.
+class Expences : public Component {
+public:
+    static inline Ref<Expences> Instance;
+    static inline Global<Event<>> OnMonthChanged;
+    static inline Global<Event<>> OnYearChanged;
+
+    int timeInterval = 5;  ///< Seconds of play per day.
+    Field<Label> dayText, monthText, yearText;
+    float timer = 0;  ///< What is left of today.
+    Field<Node> expensesEffect;
+    Field<Node> expensesMessageAlerrt;
+    Field<Node> incomeMessageAlerrt;
+    /// Cleared from the choice of a batch size until its sale is booked. Stops the fan drain too.
+    bool isTimerAllowed = false;
+
+    int fansTimeInterval = 2;
+    /// Cleared while something covers the office.
+    bool fansTimer = true;
+    float fansActualTime = 0;
+    Field<Node> fansEffect;
+    Field<Label> fansText;
+
+    /// Starts today over.
+    void SessionStart();
+    void CalculateTime(float seconds);
+    void CalculateMonth();
+    /// Payroll, rent, the loan's instalment and the insurance premium.
+    void Debet();
+    /// The other companies' monthly income.
+    void Credit();
+    void TimeIntervalSetUp();
+    /// Draws the date.
+    void TextCallFunction();
+
+private:
+    void Start() override;
+    void Update(float seconds) override;
+    void DrainFans(float seconds);
+    Routine Expenses();
+    Routine Income();
+
+    CountUp pendingCredit_;
+};
+
+}  // namespace wm

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/money/CountUp.h"
+#include "management/dreams/DreamRules.h"
+#include "platform/scene/Component.h"
+
+namespace wm {
+
+/// The drawer of life goals, on which coins are spent for hearts, and the card from which one is bought.
+class DreamsManager : public Component {
+public:
+    static inline Ref<DreamsManager> Instance;
+    static constexpr float openY = -365, closedY = 230;
+
+    bool isDataOpen = false;
+    Field<Node> dreamPanel;
+    Field<Button> drawerButton;
+    Field<Node> arrowUp, arrowDown;
+    Field<Node> dreamIconHandTut_img1, dreamIconHandTut_img2, shadowMask_img;
+    Field<Label> smallDreamAmount, bigDreamAmount;
+
+    // The small dreams. The free one is the first of each list; `smallDreamsBtn` holds the others.
+    Field<Button> smallFreeDream;
+    Field<Node> smallFreeDreamLight;
+    std::array<Field<Button>, dreams::smallCount> arraySmallFreeDreams;
+    std::array<Field<Node>, dreams::smallCount> arraySmallFreeDreamLights;
+    std::array<Field<Graphic>, dreams::smallCount> sliderInstanceSmall;
+    std::vector<Ref<Button>> smallDreamsBtn;
+
+    // The chosen big dream.
+    Field<Node> smallBigDreamImageBlock;
+    Field<Graphic> sliderInstanceBigDream;
+    Field<Label> smallBigDreamName_txt, smallBigDreamHearts_txt, smallBigDreamMoney_txt;
+    Field<Image> iconSmallBigDreamSprite;
+    Field<Button> smallBigDreamButton;
+
+    // The card.
+    Field<Node> bigDreamImageBlock;
+    Field<Node> priceCoin_img;
+    Field<Label> dreamName_txt, smallDreamDescription_txt, bigDreamMoney_txt, bigDreamHearts_txt;
+    Field<Image> iconBigDreamSprite;
+    Field<Button> bigDreamBuyButton;
+
+    // The celebration.
+    Field<Label> heartText, coinsText;
+    Field<Animator> heartAnim;
+    Field<Node> heartFx;
+
+    /// Shows how near the coins are to each small dream.
+    void SliderPriceSetup();
+    /// Redraws the chosen big dream.
+    void BigDreamUpdate();
+    /// Opens or closes the drawer.
+    void DataOnOff();
+    void SmallDreamButtonClick(int buttonType);
+    void BigDreamButtonClick(int buttonType);
+    void BuySmallDream();
+    void BuyBigDream();
+    void ExitBigDreamImage();
+    static std::string FormatNumber(float num);
+    bool isDreamBought() const { return payment_.IsRunning(); }
+
+private:
+    void Start() override;
+    void OnSceneEnding() override;
+    void OpenDrawer();
+    void CloseDrawer();
+    void OpenCard(int dream, Action buy);
+    void FreeDreamTaken();
+    void ShowCounts();
+    void HeartBoolOn(int dream);
+    Routine HeartBoolOff();
+    void PayNextDream();
+    void HeartCoinsAmountUpdate();
+
+    std::optional<int> openDream_;
+    /// How many purchases of each dream wait for their count-up.
+    std::array<int, dreams::count> unpaid_{};
+    CountUp payment_;
+    RoutineId heartOff_{};
+};
+
+}  // namespace wm

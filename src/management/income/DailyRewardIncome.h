@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "core/money/CountUp.h"
+#include "platform/formats/TimeStamp.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Global.h"
+
+namespace wm {
+
+/// Pays for the charging stations and sharing branches on the map, once in 24 hours of real time.
+class DailyRewardIncome : public Component {
+public:
+    static inline Ref<DailyRewardIncome> Instance;
+    static inline Global<bool> chargerCanClaimReward;
+    static inline Global<bool> sharingCanClaimReward;
+
+    Field<Label> chargerIncomText, sharingIncomText;
+    Field<Node> incomeMessageAlert;
+    Field<Label> incomeMessageAlertAmount;
+
+    std::optional<TimeStamp> chargerLastClaimTime() const { return charger_.LastClaim(); }
+    std::optional<TimeStamp> sharingLastClaimTime() const { return sharing_.LastClaim(); }
+    bool isChargerIncome() const { return charger_.payout.IsRunning(); }
+    bool isSharingIncome() const { return sharing_.payout.IsRunning(); }
+
+    /// Each starts a check that repeats every second. A source that has never paid pays at once.
+    void StartChargerOfflineIncomeTimer();
+    void StartSharingOfflineIncomeTimer();
+    void ChargerUpdateRewardsState() { UpdateState(charger_); }
+    void SharingUpdateRewardsState() { UpdateState(sharing_); }
+    void UpdateChargerRewardsUI() { UpdateUI(charger_); }
+    void UpdateSharingRewardsUI() { UpdateUI(sharing_); }
+    void ChargerClaimReward() { Claim(charger_); }
+    void SharingClaimReward() { Claim(sharing_); }
+
+private:
+    struct Source {
+        const char* stampKey;
+        int (*units)();
+        double coinsPerUnit;
+        bool& canClaim;
+        Field<Label>& countdown;
+        CountUp payout = {};
+
+        double Amount() const { return units() * coinsPerUnit; }
+        std::optional<TimeStamp> LastClaim() const;
+        double SecondsLeft() const;
+    };
+
+    static int Stations();
+    static int Branches();
+
+    void Start() override;
+    Routine RewardsStateUpdater(Source* source);
+    void UpdateState(Source& source);
+    void UpdateUI(Source& source);
+    void Claim(Source& source);
+    Routine Income(double amount);
+
+    Source charger_{"chargerLastClaimedTime", Stations, 3'000'000, chargerCanClaimReward, chargerIncomText};
+    Source sharing_{"sharingLastClaimedTime", Branches, 1'000'000, sharingCanClaimReward, sharingIncomText};
+};
+
+}  // namespace wm
