@@ -1,0 +1,26 @@
+#include "platform/services/StoredStamp.h"
+
+#include "platform/services/Clock.h"
+#include "platform/services/Preferences.h"
+
+namespace wm {
+
+std::optional<TimeStamp> StoredStamp::Get() const { return TimeStamp::Parse(Prefs().GetString(key_)); }
+
+void StoredStamp::Set(std::optional<TimeStamp> time) const {
+    if (time) {
+        Prefs().SetString(key_, time->Format(StampForm::Plain));
+    } else {
+        Prefs().DeleteKey(key_);
+    }
+}
+
+void StoredStamp::SetToNow() const { Set(Clock().UtcNow()); }
+
+std::optional<double> StoredStamp::SecondsLeft(double hours) const {
+    const std::optional<TimeStamp> start = Get();
+    if (!start) return std::nullopt;
+    return start->PlusHours(hours).SecondsSince(Clock().UtcNow());
+}
+
+}  // namespace wm
