@@ -9,13 +9,19 @@ std::optional<TimeStamp> StoredStamp::Get() const { return TimeStamp::Parse(Pref
 
 void StoredStamp::Set(std::optional<TimeStamp> time) const {
     if (time) {
-        Prefs().SetString(key_, time->Format(StampForm::Plain));
+        Prefs().SetString(key_, time->Format(form_));
     } else {
         Prefs().DeleteKey(key_);
     }
 }
 
 void StoredStamp::SetToNow() const { Set(Clock().UtcNow()); }
+
+std::optional<double> StoredStamp::SecondsElapsed() const {
+    const std::optional<TimeStamp> start = Get();
+    if (!start) return std::nullopt;
+    return Clock().UtcNow().SecondsSince(*start);
+}
 
 std::optional<double> StoredStamp::SecondsLeft(double hours) const {
     const std::optional<TimeStamp> start = Get();

@@ -1,0 +1,21 @@
+#include "expansion/rockets/RocketComponent.h"
+
+#include "expansion/lab/RocketLabManager.h"
+#include "expansion/rockets/RocketSaveLoadData.h"
+#include "expansion/rockets/UpgradeItemsSystem.h"
+
+namespace wm {
+
+void RocketComponent::OnCreated() {
+    rocketLabManager = RocketLabManager::Instance;
+    upgradeItemsSystem = UpgradeItemsSystem::Instance;
+    rocketSaveLoadData = RocketSaveLoadData::Instance;
+}
+
+RocketItemData& RocketComponent::Catalogue() const { return upgradeItemsSystem->rocketItemsData; }
+
+RocketIndex& RocketComponent::Model(int index) const { return Catalogue().rocketIndex.at(index); }
+
+RocketIndex& RocketComponent::LabModel() const { return Model(upgradeItemsSystem->rocketIndex); }
+
+}  // namespace wm

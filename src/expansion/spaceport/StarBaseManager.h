@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/money/CountUp.h"
+#include "expansion/rockets/RocketComponent.h"
+
+namespace wm {
+
+/// The panel of spaceport sites: each is bought once, on a free plot of land, and one is in use.
+class StarBaseManager : public RocketComponent {
+public:
+    static constexpr int siteCount = 3;
+    static constexpr std::array<int, siteCount> priceCoins{40'000'000, 90'000'000, 200'000'000};
+    static constexpr std::array<int, siteCount> priceHearts{300, 700, 1'500};
+
+    struct SiteButton {
+        Field<Button> button;
+        Field<Node> prices, select, unbuiltMark;
+        Field<Label> coins_txt, hearts_txt, status_txt;
+    };
+
+    static inline Ref<StarBaseManager> Instance;
+
+    std::array<SiteButton, siteCount> starBaseBtns;
+    std::vector<Ref<Graphic>> landCircles;
+
+    void StarBaseUpdater();
+    void BuyStarBase(int index);
+    void SelectStarBase(int index);
+    static std::string FormatNumber(float num);
+
+private:
+    void OnShown() override { StarBaseUpdater(); }
+
+    CountUp charge_;
+};
+
+}  // namespace wm
