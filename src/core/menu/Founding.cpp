@@ -9,9 +9,6 @@
 namespace wm {
 namespace {
 
-constexpr float startingCoins = 1'500'000;
-constexpr float startingHearts = 150;
-
 constexpr std::string_view companyKeys[] = {"chargerLastClaimedTime", "sharingLastClaimedTime", "Card_Tut_Piece",
     "Datetime_Started", "Duration", "PriceForOpenNow", "StarBaseDeadLine", "ProduceDeadLine", "lastStarBaseTimeChanged",
     "lastProduceTimeChanged", "isStickerActive", "isFontActive"};

@@ -4,6 +4,9 @@
 
 namespace wm {
 
+inline constexpr float startingCoins = 1'500'000;
+inline constexpr float startingHearts = 150;
+
 /// The folder of the player's bike pictures.
 std::string GalleryFolder();
 

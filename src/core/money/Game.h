@@ -61,7 +61,6 @@ public:
     static std::string ChangeNumber(double amount);
 
 private:
-    void OnCreated() override;
     void Start() override;
     void Update(float seconds) override;
     void OnSceneEnding() override;

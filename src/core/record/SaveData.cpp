@@ -1,5 +1,7 @@
 #include "core/record/SaveData.h"
 
+#include "platform/scene/Global.h"
+
 namespace wm {
 namespace {
 
@@ -24,8 +26,8 @@ SaveData::~SaveData() = default;
 bool SaveData::operator==(const SaveData&) const = default;
 
 SaveData& Record() {
-    static SaveData record;
-    return record;
+    static Global<SaveData> record;
+    return *record;
 }
 
 const CurrentRecord& CurrentRecord::operator=(const SaveData* loaded) const {

@@ -22,7 +22,7 @@ public:
     GameSoundsData();
 
 private:
-    void OnSceneEnding() override;
+    void OnDestroyed() override;
 };
 
 }  // namespace wm

@@ -52,6 +52,10 @@ private:
 };
 
 class CompanyNameLabel : public NameLabel {
+public:
+    /// After a company has been renamed.
+    static void RefreshAll();
+
 protected:
     enum class Company { Bikes, Sharing, Chargers };
     CompanyNameLabel(Company company, When when) : NameLabel(when), company_(company) {}

@@ -26,6 +26,7 @@ public:
 
 private:
     void Update(float seconds) override;
+    void Begin(Label& label, float secondsPerCharacter, bool invisibleRest, Action whenComplete);
     void Draw();
     void Complete();
 

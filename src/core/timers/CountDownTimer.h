@@ -61,8 +61,10 @@ private:
     void Update(float seconds) override;
 
     void AdvanceBar(float seconds);
+    void DrawProgress();
     void EndBar();
     void AdvanceErrors(float seconds);
+    void AddRating(int points);
     void DrawRating();
 
     bool hasEnded_ = false;

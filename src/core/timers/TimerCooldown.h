@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/formats/TimeStamp.h"
 #include "platform/scene/Component.h"
+#include "platform/services/StoredStamp.h"
 
 namespace wm {
 
@@ -35,14 +34,14 @@ public:
     void UpdateRewardsTimerState();
     void UpdateTimerUI();
 
-    std::optional<TimeStamp> StartTime() const;
-    void SetStartTime(std::optional<TimeStamp> time);
+    StoredStamp StartTime() const;
 
 private:
-    std::string StartKey() const;
     std::string DurationKey() const;
-    void StoreDuration(float hours);
+    void StartChecking();
     Routine CheckEverySecond();
+
+    RoutineId check_{};
 };
 
 }  // namespace wm

@@ -53,12 +53,35 @@ def solar_panel(x, y, size):
     return place(x, y, join(stroke('M-12 -8V0M22 -8V0', MIST, 3), face, cells), size)
 
 
-def charging_post(x, y):
-    body = (glow(0, 0, 46, 9, INK, .55) + stroke('M18 -74C48 -70 44 -18 24 -36', INK, 5) +
-            rect(-20, -122, 40, 122, horizontal(-20, 20, '#C9D3F2', WHITE), 12) + rect(-24, -8, 48, 9, SLATE, 3) +
+def charging_post():
+    """Its cable runs off to the left, to the bike."""
+    body = (glow(0, 0, 40, 6, INK, .55) + stroke('M-18 -62C-40 -56 -34 -10 -62 -14S-84 -44 -92 -52', INK, 3) +
+            rect(-20, -122, 40, 122, horizontal(-20, 20, WHITE, '#C9D3F2'), 12) + rect(-24, -8, 48, 9, SLATE, 3) +
             rect(-14, -112, 28, 44, INK, 7) + glow(0, -90, 34, 34, TEAL.light, .55) + bolt(0, -90, 30, TEAL.light) +
             rect(-20, -56, 40, 9, TEAL.base) + rect(-20, -44, 40, 3, VOLT.base))
-    return place(x, y, body)
+    return place(100, 126, body)
+
+
+def workshop_front():
+    """The little brick workshop that every company starts in."""
+    bricks = [rect(x + 18 * (row % 2), 196 + row * 20, 30, 13, '#E08A6A', 3, .55)
+              for row in range(11) for x in range(84, 400, 36) if (x * 3 + row * 5) % 7 < 3]
+    awning = [path(f'M{x} 236h32l{(x + 32 - 216) * .07:.1f} 38a17 15 0 0 1 -34 0Z', CREAM if stripe % 2 else CORAL.base)
+              for stripe, x in enumerate(range(104, 320, 32))]
+    frame = 'M176 374L196 338H238L208 374H176M208 374L192 328M254 374L234 326H246M185 327H200'
+    window = join(rect(110, 250, 212, 160, INK, 8), rect(118, 258, 196, 144, vertical(258, 402, VOLT.base, '#FFF3C4'), 4),
+                  ring(176, 374, 24, INK, 6), ring(254, 374, 24, INK, 6), stroke(frame, CORAL.base, 6),
+                  polygon([(284, 258), (306, 258), (250, 402), (228, 402)], WHITE, .3), rect(102, 404, 228, 12, CREAM, 4))
+    door = join(rect(340, 268, 76, 162, CREAM, 8), rect(347, 275, 62, 155, vertical(275, 430, BLUE.base, BLUE.lip), 5),
+                rect(357, 286, 42, 54, '#BFE4FF', 5), circle(398, 362, 5, VOLT.light))
+    roof = join(rect(366, 92, 36, 70, '#A9503F'), rect(360, 84, 48, 14, CREAM, 4),
+                blob('M56 186L116 112H404L464 186Z', vertical(112, 186, SLATE, NAVY), 12),
+                [solar_panel(x, 178, 1.7) for x in (146, 340)], rect(80, 190, 360, 12, NIGHT, opacity=.25))
+    sign = join(circle(260, 176, 54, NIGHT, .25), circle(260, 170, 52, WHITE),
+                circle(260, 170, 45, vertical(125, 215, VOLT.light, VOLT.base)), bolt(260, 170, 58, '#5C2E00'))
+    return join(place(14, 26, cloud(), .6), place(400, 20, cloud(), .45), glow(260, 440, 260, 26, NIGHT, .5),
+                rect(80, 186, 360, 244, vertical(186, 430, '#D2704F', '#B5543F')), bricks, roof, window, awning, door, sign,
+                rect(30, 426, 460, 18, SAND, 9), tree(52, 428, 1.5), heather(462, 428, 1.3, VIOLET.base))
 
 
 def road():
@@ -103,7 +126,7 @@ def land():
         [solar_panel(x, y, .8) for y, start in ((512, 520), (532, 496)) for x in range(start, start + 150, 48)],
         hill('M0 520Q300 500 620 544Q900 540 1160 518Q1400 504 1600 526', 505, 600, '#5FCB78', '#1D9C69'), moor,
         [tree(*spot) for spot in ((60, 572, 1.3), (130, 578, .95), (1470, 574, 1), (1546, 580, 1.45))],
-        road(), charging_post(1030, 582), verge())
+        road(), verge())
 
 
 def cloud():
@@ -161,4 +184,7 @@ def pictures():
     yield Picture('core/cloud', 228, 104, cloud())
     yield Picture('core/turbine-mast', 24, 240, turbine_mast())
     yield Picture('core/turbine-rotor', 240, 240, turbine_rotor())
+    yield Picture('core/bird', 44, 24, stroke('M3 5Q14 2 22 19Q30 2 41 5', NAVY, 3.5))
+    yield Picture('core/charging-post', 200, 134, charging_post())
+    yield Picture('core/workshop-front', 520, 470, workshop_front())
     yield Picture('core/logo', 1090, 252, logo())

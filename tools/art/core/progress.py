@@ -85,15 +85,14 @@ def robot_arm():
                  for x, y, size in ((150, 150, 30), (196, 62, 21), (268, 104, 16))])
 
 
-def belt_bike(ramp):
-    wheels = [ring(x, 22, 37, INK, 10) + ring(x, 22, 31, STEEL.light, 3) +
-              join(line((x, 22), polar((x, 22), 30, angle), STEEL.base, 1.2) for angle in range(0, 360, 30))
-              for x in (-58, 58)]
-    frame = 'M-58 22L-26 -30H36L-6 22H-58M-6 22L-26 -30'
-    return place(104, 62, join(
-        wheels, stroke('M58 22L31 -52H46M-26 -30L-32 -46', NAVY, 6), stroke(frame, ramp.lip, 10), stroke(frame, ramp.base, 7),
-        line((5, 4), (24, -19), WHITE, 12), bolt(14, -7, 11, INK), line((-44, -49), (-20, -48), '#8A5230', 8),
-        circle(-6, 22, 11, NAVY), circle(-6, 22, 5, STEEL.base)))
+def blueprint():
+    """The board on which a prototype takes shape."""
+    grid = [line((x, 22), (x, 428), WHITE, 1.5, .13) for x in range(50, 1040, 40)]
+    grid += [line((22, y), (1038, y), WHITE, 1.5, .13) for y in range(45, 430, 40)]
+    measures = stroke('M430 424H990M430 414V434M990 414V434M1014 70V400M1004 70H1024M1004 400H1024', WHITE, 2.5, .55)
+    pins = [circle(x, 36, 12, NIGHT, .3) + circle(x, 32, 12, CORAL.base) + circle(x - 3, 28, 4, WHITE, .7) for x in (34, 1026)]
+    return join(rect(0, 10, 1060, 450, NIGHT, 36, .3), rect(0, 0, 1060, 452, CREAM, 36),
+                rect(12, 12, 1036, 428, radial(700, 210, 700, '#3E93F7', BLUE.lip, '#173C8C'), 26), grid, measures, pins)
 
 
 def offline():
@@ -113,9 +112,6 @@ def pictures():
     yield Picture('core/dial-prototype', 320, 320, dial(BLUE, place(160, 126, bike_outline(WHITE, 6), .74)))
     yield Picture('core/dial-production', 320, 320, dial(TEAL, gears()))
     yield Picture('core/dial-fill', 320, 320, ring(*DIAL, 130, vertical(20, 300, VOLT.light, VOLT.base), 24))
-    yield Picture('core/factor-fill', 160, 160, ring(80, 80, 66, WHITE, 14))
-    yield Picture('core/factor-plate', 160, 160, circle(80, 80, 80, WHITE) + circle(80, 80, 76, NIGHT) +
-                  circle(80, 80, 56, vertical(24, 136, NAVY, INK)))
     yield Picture('core/bulb', 128, 128, bulb())
     yield Picture('core/idea-bubble', 192, 192, idea_bubble())
     yield Picture('core/bug', 128, 128, bug())
@@ -125,7 +121,6 @@ def pictures():
     yield Picture('core/machine-out', 200, 340, machine(TEAL, stroke('M72 102L92 122L128 82', TEAL.light, 13)))
     yield Picture('core/robot-base', 100, 200, robot_base())
     yield Picture('core/robot-arm', 300, 300, robot_arm())
-    for number, ramp in enumerate((CORAL, VOLT, VIOLET, TEAL)):
-        yield Picture(f'core/belt-bike-{number}', 208, 128, belt_bike(ramp))
+    yield Picture('core/blueprint', 1060, 460, blueprint())
     yield Picture('core/offline', 192, 176, offline())
     yield Picture('core/warning', 128, 128, warning())

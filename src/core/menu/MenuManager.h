@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/settings/PlayerSettings.h"
+
+namespace wm {
+
+class ProgressSceneLoader;
+
+/// The pages of the main menu, and the way from there into the game.
+class MenuManager : public PlayerSettings {
+public:
+    static inline Ref<MenuManager> Instance;
+
+    Field<ProgressSceneLoader> progressSceneLoader;
+    std::string _newGameButtonLevel = "Game";
+    Field<Node> menuDefaultCanvas;
+    Field<Node> preferencesMenu;
+    Field<Node> newGameDialog;
+    /// Warns that founding a company erases the one just played.
+    Field<Node> newGameAfterOldDialog;
+    Field<Node> placeHolderInputField;
+
+    MenuManager() : PlayerSettings(20) {}
+
+    /// "NewGame", "LoadGame", "Options" or "Exit".
+    void MouseClick(std::string_view buttonType);
+    void NewGameDelay();
+    void SettingDelay();
+    void AttensionMessageOn();
+    void AttensionMessageOff();
+    /// The back button of both pages.
+    void ExitToMainMenu();
+    void BackToMainMenu();
+    void PlayGame();
+    void SceneLoaderDelay();
+    void ButtonClick();
+    void PravicyPolicy();
+
+private:
+    void OnCreated() override;
+    void Start() override;
+    void OpenPage(Node& page);
+};
+
+}  // namespace wm

@@ -1,0 +1,96 @@
+#include "core/money/CountUp.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/money/Game.h"
+#include "core/record/SaveData.h"
+#include "platform/scene/Global.h"
+
+namespace wm {
+namespace {
+
+/// In the order of their starting.
+Global<std::vector<CountUp*>> running;
+
+bool IsListed(const CountUp* countUp) { return std::ranges::find(*running, countUp) != running->end(); }
+
+}  // namespace
+
+CountUp::~CountUp() { std::erase(*running, this); }
+
+void CountUp::Start(Plan plan) {
+    // A follow-up may itself have started this count-up again.
+    while (isRunning_) Finish();
+    plan_ = std::move(plan);
+    isRunning_ = true;
+    running->push_back(this);
+}
+
+void CountUp::Finish() {
+    if (!isRunning_) return;
+    // It is idle before anything can fail or call back, so the amounts are never booked twice.
+    const Plan plan = std::exchange(plan_, {});
+    isRunning_ = false;
+    progress_ = 0;
+    std::erase(*running, this);
+
+    Record().coinsCost += plan.coins;
+    Record().heartAmount += plan.hearts;
+    if (plan.book) plan.book();
+    if (plan.savesAndRedraws) {
+        Game::Instance->OnSaveGame();
+        Game::Instance->UpdateUI();
+    }
+    if (plan.then) plan.then();
+}
+
+bool CountUp::Afford(float coinPrice, float heartPrice) {
+    Finish();
+    return Game::Instance->CheckFunds(coinPrice, heartPrice);
+}
+
+void CountUp::Advance(float seconds) {
+    progress_ = plan_.seconds > 0 ? std::min(progress_ + seconds / plan_.seconds, 1.0f) : 1;
+    // A fault in the drawing must not keep the amounts from being booked.
+    if (const auto draw = plan_.draw) Guarded([&] { draw(progress_); });
+    if (progress_ == 1) Finish();
+}
+
+void CountUp::AdvanceAll(float seconds) {
+    for (CountUp* countUp : std::vector(*running)) {
+        if (IsListed(countUp)) Guarded([&] { countUp->Advance(seconds); });
+    }
+}
+
+void CountUp::FinishAll() {
+    while (AnyRunning()) Guarded([] { running->front()->Finish(); });
+}
+
+bool CountUp::AnyRunning() { return !running->empty(); }
+
+bool CountUp::AnyCounting(float Plan::*amount) {
+    return std::ranges::any_of(
+        *running, [amount](const CountUp* countUp) { return countUp->plan_.isShown && countUp->plan_.*amount != 0; });
+}
+
+float CountUp::Counted(float Plan::*amount) {
+    float sum = 0;
+    for (const CountUp* countUp : *running) {
+        if (countUp->plan_.isShown) sum += countUp->plan_.*amount * countUp->progress_;
+    }
+    return sum;
+}
+
+float CountUp::ShownCoins() { return Record().coinsCost + Counted(&Plan::coins); }
+
+float CountUp::ShownHearts() { return Record().heartAmount + Counted(&Plan::hearts); }
+
+float CountUp::SpendableHearts() {
+    float hearts = Record().heartAmount;
+    for (const CountUp* countUp : *running) hearts += std::min(countUp->plan_.hearts, 0.0f);
+    return hearts;
+}
+
+}  // namespace wm

@@ -1,0 +1,245 @@
+#include <cmath>
+
+#include "core/effects/BubbleVFX.h"
+#include "core/screens/CoreViews.h"
+#include "core/timers/CountDownTimer.h"
+#include "core/timers/CountDownTimer2.h"
+#include "design/bike/BikeView.h"
+#include "kit/Kit.h"
+#include "office/hub/UIManager.h"
+#include "office/secretary/Dialogues.h"
+#include "sales/rating/ProtoypeVfx.h"
+
+namespace wm {
+namespace {
+
+constexpr Vec2 boardSize{1060, 460};
+constexpr float boardY = 60;
+constexpr float dialSide = 320;
+
+ViewOf<Emitter> Sparks() {
+    return New<Emitter>(ParticleStyle{.colors = {theme::volt.light, color::white},
+        .endTint = theme::warn,
+        .rate = 70,
+        .life = {0.25f, 0.6f},
+        .speed = {140, 420},
+        .angle = {10, 170},
+        .size = {8, 16},
+        .gravity = {0, -900},
+        .additive = true,
+        .streaks = true});
+}
+
+/// The round bar, with a spark riding on its tip.
+View Dial(ProgressBar& bar, std::string_view plate) {
+    return Stack(Picture(plate).Fill(),
+        Picture("core/dial-fill", {.sweep = Sweep::Clockwise}).Fill().Into(bar.circleImg),
+        Stack(Picture("core/fx-sparkle").Size(92).At(0, 130).Animated(kit::Pulse{0.2f, 0.6f})).Into(bar.fxHolder),
+        Text("0%", text::title.Sized(60)).Named("percent").At(0, -50).Into(bar.progressText))
+        .Size(dialSide);
+}
+
+View SpeedUpButtonView(std::string name, ProgressBar& bar, Action onTap) {
+    return kit::HubButton(std::move(name), "core/fast-forward", theme::violet, Phrase("Progress_SpeedUp"), onTap)
+        .Pin(anchor::right, anchor::centre, {ProgressBar::speedUpOut, 0})
+        .Hidden()
+        .Into(bar.speedup_Btn);
+}
+
+View FinanceButton(CountDownTimer& prototype, CountDownTimer2& production) {
+    auto& office = The<UIManager>();
+    const auto openFinance = [&] { office.MouseClick("InfoOn"); };
+    return kit::HubButton("finance", "icons/bank", theme::blue, Phrase("Progress_Finance"), openFinance)
+        .With(kit::PointingArrow().Hidden().Into(office.infoBadge2, The<Dialogues>().bankInfoArrow))
+        .At(-boardSize.x / 2 - 115, boardY)
+        .Hidden()
+        .Into(office.info_Btn2, prototype.info_Btn, production.info_Btn);
+}
+
+View RatingBadge(CountDownTimer& prototype, CountDownTimer2& production) {
+    auto& office = The<UIManager>();
+    return kit::Glass(Row({.gap = 18}, Picture("icons/gold-star").Size(72),
+                          Column({.gap = 6}, Text(Phrase("Progress_DesignRating"), text::captionOnDark.Left().Lines(1)),
+                              kit::Bar(theme::volt).Into(prototype.ratingFillImg, office.designRatingFillImg))
+                              .Grow(),
+                          Text("0", text::valueOnDark.Sized(48).In(theme::volt.light))
+                              .Named("rating")
+                              .Width(120)
+                              .Into(prototype.ratingText, office.designRatingText)),
+        {theme::gap, theme::smallGap})
+        .Size(600, 100)
+        .At(0, boardY + boardSize.y / 2 + 30)
+        .Hidden()
+        .Into(office.designRating_img, production.employeesRating);
+}
+
+struct Factor {
+    const char* name;
+    const char* captionKey;
+    const char* icon;
+    Ramp ramp;
+    Field<Node>& gauge;
+    Field<Graphic>& fill;
+    Field<Label>& figure;
+};
+
+View FactorGauge(const Factor& factor) {
+    return kit::Glass(
+        Row({.gap = 15}, kit::Ring(factor.ramp, 112, 13).Into(factor.fill).With(Picture(factor.icon).Size(64)),
+            Column({}, Text(Phrase(factor.captionKey), text::captionOnDark.Left().Lines(1)),
+                Text("0", text::valueOnDark.Sized(52).Left().In(factor.ramp.light))
+                    .Named(factor.name)
+                    .Into(factor.figure))
+                .Grow()),
+        theme::smallGap)
+        .Grow()
+        .Scaled(0)
+        .Into(factor.gauge);
+}
+
+View FactorGauges(CountDownTimer& bar) {
+    return Row({.gap = 18},
+        FactorGauge({"design", "Progress_Design", "icons/palette", theme::teal, bar.green_Btn, bar.greenFillImg,
+            bar.greenText}),
+        FactorGauge({"technology", "Progress_Technology", "icons/bolt", theme::blue, bar.blue_Btn, bar.blueFillImg,
+            bar.blueText}),
+        FactorGauge({"errors", "Progress_Errors", "core/bug", theme::coral, bar.red_Btn, bar.redFillImg, bar.redText}))
+        .Width(boardSize.x)
+        .At(0, boardY - boardSize.y / 2 - 86);
+}
+
+/// The bike as a pale drawing, over which the real thing grows from left to right behind a line of light.
+View GrowingBike(CountDownTimer& bar) {
+    constexpr Vec2 size{600, 372};
+    const auto grown = [&bar, size] { return size.x * bar.progress; };
+    const auto flickering = [&](float x, float y) {
+        return Sparks().At(x, y).Carry(Make<ProtoypeVfx>()).Into(bar.prototypeVfx);
+    };
+    // The window slides one way and the bike in it the other, so the bike stays where it is.
+    auto bike = CurrentBike().Size(size).Animated([=](Node& node, float) { node.SetX(size.x - grown()); });
+    auto window =
+        Stack(std::move(bike)).Size(size).Clipped().Animated([=](Node& node, float) { node.SetX(grown() - size.x); });
+    auto beam = Stack(kit::Glow(theme::teal.light, {70, size.y}), Panel({.radius = 3}).Size(5, size.y - 30))
+                    .Animated([=](Node& node, float) { node.SetX(grown() - size.x / 2); });
+    return Stack(CurrentBike().Size(size).Faded(0.16f), std::move(window), std::move(beam), flickering(-170, -50),
+        flickering(-30, -70), flickering(95, 100))
+        .Size(size);
+}
+
+/// What the staff put in rises from their desks.
+View RisingIdeas(CountDownTimer& bar, std::string icon, float x) {
+    return New<Emitter>(ParticleStyle{.pictures = {std::move(icon)},
+                            .rate = 0.7f,
+                            .life = {1.4f, 1.9f},
+                            .speed = {110, 150},
+                            .angle = {80, 100},
+                            .size = {46, 62},
+                            .spin = {-30, 30},
+                            .area = {260, 30},
+                            .fadeIn = 0.2f})
+        .At(x, -480)
+        .Into(bar.employeesVfx);
+}
+
+View ErrorHunt() {
+    return Stack(New<Emitter>(ParticleStyle{.pictures = {"core/bug"},
+                     .rate = 7,
+                     .life = {0.9f, 1.3f},
+                     .speed = {300, 520},
+                     .angle = {30, 150},
+                     .size = {50, 78},
+                     .spin = {-240, 240},
+                     .gravity = {0, -900},
+                     .area = {380, 140}}),
+        kit::Pill(Phrase("Progress_FixingErrors"), theme::coral, 34).Animated(kit::Pulse{}));
+}
+
+View IdeaBubble(CountDownTimer& bar) {
+    auto& bubble = The<BubbleVFX>();
+    auto& hand = The<HandClickAnim>();
+    hand.bubbleVfx_script = &bubble;
+    const ParticleStyle plusOne{.pictures = {"core/fx-plus-one"},
+        .burst = 1,
+        .speed = {150, 150},
+        .angle = {90, 90},
+        .size = {120, 120},
+        .playOnShow = false};
+    const auto face = [] { return Picture("core/idea-bubble").Size(190).Animated(kit::Sway{8, 1.2f}); };
+    return Stack(Tappable("idea", {}, face()).Scaled(0).Into(bubble.button),
+        Stack(face(), kit::TappingHand()).Hidden().Into(hand.handClick_icon),
+        New<Emitter>(plusOne).Into(bubble.plusOneVfx))
+        .Carry(bubble)
+        .Carry(hand)
+        .Into(bar.prototypeBubbleVfx);
+}
+
+View PrototypeBoard(CountDownTimer& bar) {
+    const TextStyle heading = text::headingOnDark.Sized(30).Lines(1);
+    return Stack(RisingIdeas(bar, "icons/wrench", -360), RisingIdeas(bar, "core/bulb", 0),
+        RisingIdeas(bar, "icons/gear", 360),
+        Stack(Picture("core/blueprint").Fill(), Dial(bar, "core/dial-prototype").At(-330, 14),
+            Text(Phrase("Progress_Prototyping"), heading).Width(400).At(-310, -178), GrowingBike(bar).At(180, -14),
+            ErrorHunt().At(180, -20).Hidden().Into(bar.errorVfx))
+            .Size(boardSize)
+            .At(0, boardY),
+        IdeaBubble(bar).At(boardSize.x / 2 + 20, boardY + boardSize.y / 2 - 60))
+        .Named("prototyping")
+        .Hidden()
+        .Carry(bar)
+        .Into(bar.circle, The<UIManager>().creatTimer);
+}
+
+View ProductionDial(CountDownTimer2& bar) {
+    return Stack(kit::Rays(theme::teal.light.WithAlpha(0.6f), 620), Dial(bar, "core/dial-production"),
+        kit::Pill(Phrase("Progress_Production"), theme::teal, 34).At(0, -196).Into(bar.productionInProgress_txt))
+        .Named("production")
+        .At(0, 190)
+        .Hidden()
+        .Carry(bar)
+        .Into(bar.circle, The<Dialogues>().produceTimer);
+}
+
+View WeldingRobot(float x, float phase) {
+    auto sparks = Sparks().At(138, -4);
+    auto arm = Stack(Picture("core/robot-arm").Size(300))
+                   .At(0, 80)
+                   .Animated([phase, tip = sparks.Get()](Node& node, float time) {
+                       const float swing = std::sin(time * 2.4f + phase);
+                       node.SetRotation(12 + 14 * swing);
+                       tip->Style().rate = swing < -0.4f ? 90 : 0;
+                   });
+    return Stack(Picture("core/robot-base").Size(100, 200), arm.With(std::move(sparks))).At(x, 20);
+}
+
+/// The player's own model rides from one machine to the other, as fast as the bar runs.
+View ProductionLine(CountDownTimer2& bar) {
+    constexpr int bikeCount = 4;
+    constexpr float length = 1120;
+    const auto riding = [&bar](int index) {
+        return CurrentBike().Size(232, 144).Animated([&bar, index](Node& bike, float) {
+            const float laps = bar.progress * 8 + static_cast<float>(index) / bikeCount;
+            bike.SetX((std::fmod(laps, 1.0f) - 0.5f) * length);
+        });
+    };
+    return Stack(WeldingRobot(-300, 0), WeldingRobot(60, 2), Picture("core/conveyor").Size(1000, 120).At(0, -110),
+        Stack(Each(bikeCount, riding)).Size(1000, 160).At(0, 16).Clipped(),
+        Picture("core/machine-in").Size(200, 340).At(-520, 0), Picture("core/machine-out").Size(200, 340).At(520, 0))
+        .Named("line")
+        .Size(1240, 340)
+        .Anchor(anchor::bottom, {0, 130})
+        .Hidden()
+        .Into(bar.productionAnim, The<UIManager>().productionAnim);
+}
+
+}  // namespace
+
+View ProgressScreens() {
+    auto& prototype = The<CountDownTimer>();
+    auto& production = The<CountDownTimer2>();
+    return Screen("progress", ProductionLine(production), ProductionDial(production), PrototypeBoard(prototype),
+        FactorGauges(prototype), RatingBadge(prototype, production), FinanceButton(prototype, production),
+        SpeedUpButtonView("speed-up-prototype", prototype, [&] { prototype.SpeedUpProcessOn(); }),
+        SpeedUpButtonView("speed-up-production", production, [&] { production.ProducingSpeedUpProcessOn(); }));
+}
+
+}  // namespace wm

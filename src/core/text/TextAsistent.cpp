@@ -1,0 +1,39 @@
+#include "core/text/TextAsistent.h"
+
+#include "platform/ui/Label.h"
+
+namespace wm {
+
+void TextAsistent::OnShown() {
+    StopAllRoutines();
+    StartRoutine(WriteText());
+}
+
+Routine TextAsistent::WriteText() {
+    co_await Seconds(delay);
+    TypeMessage();
+}
+
+void TextAsistent::TypeMessage() {
+    StartTypingSound();
+    textTyper->Retype(*messageText, secondsPerCharacter_, [self = Ref(this)] {
+        if (self) self->StopTypingSound();
+    });
+}
+
+void TextAsistent::OnCreated() {
+    if (!messageText) messageText = message_txt;
+    if (textTyper) return;
+    textTyper = &Make<TextTyper>();
+    GetNode().Carry(*textTyper);
+}
+
+void TextAsistent::StartTypingSound() {
+    if (isNeeded) errow->Hide();
+}
+
+void TextAsistent::StopTypingSound() {
+    if (isNeeded) errow->Show();
+}
+
+}  // namespace wm
