@@ -15,13 +15,15 @@ constexpr std::string_view fileEnding = ".ink";
 constexpr size_t longestFileName = 255;
 constexpr std::uintmax_t largestSaveFile = 32 * 1024 * 1024;
 
+/// Broken UTF-8 is mended as the preferences mend it, so the name read back from them leads to the same file.
 std::string StemOf(std::string_view name) {
     std::string stem;
-    for (size_t start = 0, end = 0; start < name.size(); start = end) {
-        const char32_t character = DecodeUtf8(name, end);
-        if (end + fileEnding.size() > longestFileName) break;
+    for (size_t position = 0; position < name.size();) {
+        const char32_t character = DecodeUtf8(name, position);
         const bool isForbidden = character == '/' || character == '\\' || character == '\0';
-        stem += isForbidden ? "_" : name.substr(start, end - start);
+        const std::string bytes = EncodeUtf8(isForbidden ? '_' : character);
+        if (stem.size() + bytes.size() + fileEnding.size() > longestFileName) break;
+        stem += bytes;
     }
     return stem;
 }

@@ -5,7 +5,12 @@
 
 namespace wm {
 
-std::optional<TimeStamp> StoredStamp::Get() const { return TimeStamp::Parse(Prefs().GetString(key_)); }
+std::optional<TimeStamp> StoredStamp::Get() const {
+    const std::string text = Prefs().GetString(key_);
+    const std::optional<TimeStamp> time = TimeStamp::Parse(text);
+    if (time && form_ == StampForm::Plain && time->Format(form_) != text) return std::nullopt;
+    return time;
+}
 
 void StoredStamp::Set(std::optional<TimeStamp> time) const {
     if (time) {
