@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/money/CountUp.h"
+#include "office/hub/DelayedHides.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Global.h"
 
@@ -49,7 +50,6 @@ public:
     // The office. Both canvases fill the screen, and are hidden while a full screen covers them.
     Field<Node> staticUiCanvas;  ///< Its buttons.
     Field<Node> mainMenuCanvas;  ///< Its drawers, badges and strips.
-    Field<PagedScrollList> officeScroll;
     Field<Node> companyName;
     Field<Button> info_Btn, spinner_Btn, stockMarket_Btn, map_Btn, rocket_Btn, balance_Btn, home_Btn, marketing_Btn;
     Field<Node> pointLightHomeBtn, homeButtonArrow, checkBalancePointArrow;
@@ -80,7 +80,7 @@ public:
     Field<Node> rocket_Canvas;
     Field<Node> bikeName_Panel, frameSetUp_Panel, chooseFrameScroll_Panel, frameScroll_Panel;
     std::vector<Ref<Toggle>> shopToggles;
-    Field<Node> messageBoxBankruptInvestors;  ///< Its first child is what scales.
+    Field<Node> messageBoxBankruptInvestors, investorsCard;
 
     // The road of a bike.
     Field<Node> creatTimer, productionAnim;
@@ -214,6 +214,35 @@ private:
     void OnCreated() override;
     void Start() override;
     void Update(float seconds) override;
+
+    void OpenNaming();
+    /// True when the staff has just grown enough for it.
+    static bool ReachLevel2();
+    void ResumeBatchChoice();
+    void CloseWheelIfOpen();
+    void CloseLaunchChooserIfOpen();
+    void ShowCanvases(bool shown);
+    void ShowOfficeButtons(bool shown);
+    void SetHomeUsable(bool usable);
+    void SetMarketingUsable(bool usable);
+    void WithdrawMarketing();
+    void ShowAssets();
+    void ReturnToOffice();
+
+    void LeaveWorkshop();
+    void SayLater(float seconds, bool UIManager::*waiting, const char* key);
+    bool ClosePresentationBox();
+    void RevealReviewCard(std::size_t card);
+    void ShowStaffNotice();
+    void LightMassProductionLine();
+    void StartSalesRun();
+    void CloseLaterSale();
+    void CloseFirstSale();
+    void FinishFirstSale();
+
+    DelayedHides hides_{*this};
+    RoutineId coveringOffice_{};
+    RoutineId startingSale_{};
 
     CountUp buildingCharge_;
 };

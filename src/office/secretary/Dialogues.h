@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "office/hub/DelayedHides.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Global.h"
 
 namespace wm {
 
-class Phrase;
+struct Message;
+struct Question;
 
 /// The secretary: every tutorial step, hint, warning and question of the game. A message is a pair of operations:
 /// `...On` opens a box and raises the message's flag, and `...Off`, which `AllMessagesOff` calls for a tap, turns its
@@ -17,10 +19,15 @@ class Phrase;
 class Dialogues : public Component {
 public:
     static inline Ref<Dialogues> Instance;
+    /// Where the intro's arrow bounces to, and the dream chooser slides between.
+    static constexpr float introArrowY = 210, dreamChooserInY = -430, dreamChooserOutY = 400;
 
     // The message box.
     Field<Node> bgPanel, asistent, dot_1, dot_2, asistentMessageBox;
     Field<Label> mainText;
+    Field<Image> figure;
+    Field<Label> speakerText;
+    std::vector<Ref<Image>> portraits;  ///< Her face on the smaller boxes.
     Field<Button> map_Btn, registerSpaceCompany_Btn;
     Field<Button> tapCatcher;  ///< Beneath the boxes' own buttons, for as long as a message waits for a tap.
 
@@ -99,6 +106,8 @@ public:
     void SecretaryMessageBoxOffOnly();
     /// Opens the message box with a phrase. The caller raises the flag by which a tap closes it.
     void Say(std::string_view key);
+    /// Lets the catcher take taps until no message waits any more. Every box does so as it opens.
+    void CatchTaps();
     /// Puts another phrase in the open box.
     void SetMainText(std::string_view key);
     /// "Secretary_NoMoney", "Secretary_NoHearts" or "Secretary_MinimumMoneyAlert".
@@ -252,6 +261,20 @@ public:
 private:
     void Start() override;
     void Update(float seconds) override;
+
+    void Open(const Message& message);
+    /// Turns the page, or closes the message after its last; true when it has closed.
+    bool Dismiss(const Message& message);
+    void ShowLoanNotice(bool granted);
+    void ShowDreamChooser();
+    void Ask(const Question& question);
+    void CloseQuestion(const Question& question);
+    /// Closes the question and does the deed on its owner.
+    template <class Owner, class Deed>
+    void Accept(const Question& question, const Ref<Owner>& owner, Deed deed);
+
+    DelayedHides hides_{*this};
+    bool isClosingIntro_ = false;
 };
 
 }  // namespace wm
