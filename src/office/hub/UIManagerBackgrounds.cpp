@@ -2,8 +2,8 @@
 
 #include "core/effects/BgAnimation.h"
 #include "core/record/SaveData.h"
-#include "@Expences"
-#include "@EmployeesManager"
+#include "management/calendar/Expences.h"
+#include "management/staff/EmployeesManager.h"
 #include "office/hub/OfficeManners.h"
 
 namespace wm {

@@ -3,14 +3,14 @@
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "@RocketContract"
-#include "@Expences"
+#include "management/calendar/Expences.h"
 #include "office/hub/OfficeManners.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollView.h"
-#include "@FreeBackpackTimer"
-#include "@RewardsTimer"
-#include "@MarketingManager"
+#include "rewards/offers/FreeBackpackTimer.h"
+#include "rewards/boxes/RewardsTimer.h"
+#include "sales/run/MarketingManager.h"
 
 namespace wm {
 

@@ -3,8 +3,8 @@
 #include "core/effects/vfxController.h"
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
-#include "@Expences"
-#include "@DreamsManager"
+#include "management/calendar/Expences.h"
+#include "management/dreams/DreamsManager.h"
 #include "office/hub/OfficeManners.h"
 #include "office/hub/ReviewCardPlaces.h"
 #include "office/secretary/Dialogues.h"
@@ -13,13 +13,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "@GameServices"
-#include "@OffersManager"
-#include "@RateTheGame"
-#include "@RewardsTimer"
-#include "@MarketingManager"
-#include "@RatingSystem"
-#include "@SliderCopies"
+#include "rewards/services/GameServices.h"
+#include "rewards/offers/OffersManager.h"
+#include "rewards/services/RateTheGame.h"
+#include "rewards/boxes/RewardsTimer.h"
+#include "sales/run/MarketingManager.h"
+#include "sales/rating/RatingSystem.h"
+#include "sales/batch/SliderCopies.h"
 
 namespace wm {
 
@@ -45,7 +45,7 @@ constexpr ReviewStep reviewSteps[UIManager::reviewCardCount] = {
 
 struct FortuneBand {
     float from;
-    void (GameServices::*award)();
+    void (*award)();
 };
 
 constexpr FortuneBand fortuneBands[] = {
@@ -60,10 +60,9 @@ constexpr FortuneBand fortuneBands[] = {
 /// Sends the coins to the leaderboard and unlocks the achievement of their band.
 void ReportFortune() {
     const float coins = Record().coinsCost;
-    GameServices& services = *GameServices::Instance;
-    services.SubmitScoreToLeaderboard(FloorToInt(coins));
+    GameServices::SubmitScoreToLeaderboard(FloorToInt(coins));
     for (const FortuneBand& band : fortuneBands) {
-        if (coins >= band.from) return (services.*band.award)();
+        if (coins >= band.from) return band.award();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "office/secretary/Dialogues.h"
 
 #include "core/record/SaveDataFamilies.h"
-#include "@OpenCloseNewBikePanel"
+#include "design/workshop/OpenCloseNewBikePanel.h"
 #include "office/hub/OfficeManners.h"
 #include "office/secretary/AllMessagesOff.h"
 #include "office/secretary/Message.h"

@@ -4,7 +4,7 @@
 #include "core/record/SaveDataFamilies.h"
 #include "@MapPanelOnOff"
 #include "@MapUpdater"
-#include "@DreamsManager"
+#include "management/dreams/DreamsManager.h"
 #include "office/finance/InfoButtonsManager.h"
 #include "office/hub/OfficeManners.h"
 #include "office/hub/UIManager.h"

@@ -1,7 +1,7 @@
 #include "office/secretary/Dialogues.h"
 
 #include "core/record/SaveData.h"
-#include "@OpenCloseNewBikePanel"
+#include "design/workshop/OpenCloseNewBikePanel.h"
 #include "@RocketCompanyManager"
 #include "@SharingCompanyManager"
 #include "@SkyNetCompanyManager"
@@ -9,7 +9,7 @@
 #include "office/hub/OfficeManners.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "@MyBikesManager"
+#include "sales/history/MyBikesManager.h"
 
 namespace wm {
 

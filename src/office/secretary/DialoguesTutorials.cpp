@@ -3,7 +3,7 @@
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "core/timers/CountDownTimer.h"
-#include "@OpenCloseNewBikePanel"
+#include "design/workshop/OpenCloseNewBikePanel.h"
 #include "office/hub/OfficeManners.h"
 #include "office/secretary/Message.h"
 
