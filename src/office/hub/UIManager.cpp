@@ -7,7 +7,7 @@
 #include "core/settings/LevelMenuManager.h"
 #include "core/text/NameLabels.h"
 #include "core/timers/CountDownTimer.h"
-#include "@RocketLabManager"
+#include "expansion/lab/RocketLabManager.h"
 #include "management/calendar/Expences.h"
 #include "management/staff/EmployeesManager.h"
 #include "office/finance/InfoPanel.h"

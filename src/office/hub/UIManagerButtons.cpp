@@ -2,7 +2,7 @@
 
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
-#include "@RocketContract"
+#include "expansion/spaceport/RocketContract.h"
 #include "management/calendar/Expences.h"
 #include "office/hub/OfficeManners.h"
 #include "platform/ui/Button.h"

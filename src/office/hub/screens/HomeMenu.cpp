@@ -3,8 +3,8 @@
 #include "office/finance/InfoButtonsManager.h"
 #include "office/hub/UIManager.h"
 #include "office/hub/screens/HubViews.h"
-#include "@ScoresPanel"
-#include "@ScreeshotPreview"
+#include "rewards/services/ScoresPanel.h"
+#include "rewards/gallery/ScreeshotPreview.h"
 
 namespace wm {
 namespace {

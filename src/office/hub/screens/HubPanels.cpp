@@ -6,7 +6,7 @@
 #include "kit/Kit.h"
 #include "office/hub/UIManager.h"
 #include "office/hub/screens/HubViews.h"
-#include "@BikeNameContract"
+#include "sales/contracts/BikeNameContract.h"
 
 namespace wm {
 namespace {

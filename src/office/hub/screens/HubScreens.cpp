@@ -1,14 +1,14 @@
 #include "office/screens/OfficeScreens.h"
 
-#include "@RocketContract"
-#include "@RocketLabManager"
+#include "expansion/spaceport/RocketContract.h"
+#include "expansion/lab/RocketLabManager.h"
 #include "kit/Kit.h"
 #include "office/hub/UIManager.h"
 #include "office/hub/screens/HubViews.h"
 #include "office/secretary/Dialogues.h"
 #include "office/secretary/screens/SecretaryViews.h"
-#include "@FreeBackpackTimer"
-#include "@RewardsTimer"
+#include "rewards/offers/FreeBackpackTimer.h"
+#include "rewards/boxes/RewardsTimer.h"
 
 namespace wm {
 

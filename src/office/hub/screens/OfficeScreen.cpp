@@ -1,7 +1,7 @@
 #include "core/text/NameLabels.h"
 #include "@MapPanelOnOff"
 #include "kit/Kit.h"
-#include "@StockPanelManager"
+#include "management/stocks/StockPanelManager.h"
 #include "office/finance/InfoBalanceButton.h"
 #include "office/hub/UIManager.h"
 #include "office/hub/screens/HubViews.h"
