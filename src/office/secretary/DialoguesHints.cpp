@@ -2,8 +2,8 @@
 
 #include "core/money/Game.h"
 #include "core/record/SaveDataFamilies.h"
-#include "@MapPanelOnOff"
-#include "@MapUpdater"
+#include "expansion/map/MapPanelOnOff.h"
+#include "expansion/map/MapUpdater.h"
 #include "management/dreams/DreamsManager.h"
 #include "office/finance/InfoButtonsManager.h"
 #include "office/hub/OfficeManners.h"

@@ -2,10 +2,10 @@
 
 #include "core/record/SaveData.h"
 #include "design/workshop/OpenCloseNewBikePanel.h"
-#include "@RocketCompanyManager"
-#include "@SharingCompanyManager"
-#include "@SkyNetCompanyManager"
-#include "@SuperChargerManager"
+#include "expansion/companies/RocketCompanyManager.h"
+#include "expansion/companies/SharingCompanyManager.h"
+#include "expansion/companies/SkyNetCompanyManager.h"
+#include "expansion/companies/SuperChargerManager.h"
 #include "office/hub/OfficeManners.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -33,16 +33,23 @@ constexpr Question Sale(void (D::*yes)()) {
     return {"MyCompanies_Message_AreYouSureToSell", &D::isAreYouSureCharger, yes, &D::AreYouSureToSellOff};
 }
 
-constexpr Question highPrice{"Secretary_PriceToHigh", &D::isSecretaryPriceToHigh, &D::PriceToHighEYes, &D::PriceToHighOff};
-constexpr Question foundCharger{toFound, &D::isAreYouSureCharger, &D::AreYouSureToBuyChargerYes, &D::AreYouSureToBuyChargerOff};
-constexpr Question foundSharing{toFound, &D::isAreYouSureSharing, &D::AreYouSureToBuySharingYes, &D::AreYouSureToBuySharingOff};
-constexpr Question foundRocket{toFound, &D::isAreYouSureRocket, &D::AreYouSureToBuyRocketYes, &D::AreYouSureToBuyRocketOff};
-constexpr Question foundSkyNet{toFound, &D::isAreYouSureSkyNet, &D::AreYouSureToBuySkyNetYes, &D::AreYouSureToBuySkyNetOff};
+constexpr Question highPrice{
+    "Secretary_PriceToHigh", &D::isSecretaryPriceToHigh, &D::PriceToHighEYes, &D::PriceToHighOff};
+constexpr Question foundCharger{
+    toFound, &D::isAreYouSureCharger, &D::AreYouSureToBuyChargerYes, &D::AreYouSureToBuyChargerOff};
+constexpr Question foundSharing{
+    toFound, &D::isAreYouSureSharing, &D::AreYouSureToBuySharingYes, &D::AreYouSureToBuySharingOff};
+constexpr Question foundRocket{
+    toFound, &D::isAreYouSureRocket, &D::AreYouSureToBuyRocketYes, &D::AreYouSureToBuyRocketOff};
+constexpr Question foundSkyNet{
+    toFound, &D::isAreYouSureSkyNet, &D::AreYouSureToBuySkyNetYes, &D::AreYouSureToBuySkyNetOff};
 constexpr Question sellCharger = Sale(&D::SellSuperchargerYes);
 constexpr Question sellSharing = Sale(&D::SellSharingYes);
 constexpr Question sellSkyNet = Sale(&D::SellSkyNetYes);
-constexpr Question addToFleet{"MyCompanies_AreYouSureUnsoldBikesIntegration", &D::isAreYouSureToAddToFleet, &D::AreYouSureToAddToFleetYes, &D::AreYouSureToAddToFleetOff};
-constexpr Question sellOut{"MyCompanies_AreYouSureToSellOut", nullptr, &D::AreYouSureToSellOutYes, &D::AreYouSureToSellOutOff, 0.3f};
+constexpr Question addToFleet{"MyCompanies_AreYouSureUnsoldBikesIntegration", &D::isAreYouSureToAddToFleet,
+    &D::AreYouSureToAddToFleetYes, &D::AreYouSureToAddToFleetOff};
+constexpr Question sellOut{
+    "MyCompanies_AreYouSureToSellOut", nullptr, &D::AreYouSureToSellOutYes, &D::AreYouSureToSellOutOff, 0.3f};
 
 }  // namespace
 
@@ -93,34 +100,52 @@ void Dialogues::PriceToHighEYes() {
 
 void Dialogues::AreYouSureToBuyChargerOn() { Ask(foundCharger); }
 void Dialogues::AreYouSureToBuyChargerOff() { CloseQuestion(foundCharger); }
-void Dialogues::AreYouSureToBuyChargerYes() { Accept(foundCharger, SuperChargerManager::Instance, &SuperChargerManager::OnSaveName); }
+void Dialogues::AreYouSureToBuyChargerYes() {
+    Accept(foundCharger, SuperChargerManager::Instance, &SuperChargerManager::OnSaveName);
+}
 
 void Dialogues::AreYouSureToBuySharingOn() { Ask(foundSharing); }
 void Dialogues::AreYouSureToBuySharingOff() { CloseQuestion(foundSharing); }
-void Dialogues::AreYouSureToBuySharingYes() { Accept(foundSharing, SharingCompanyManager::Instance, &SharingCompanyManager::OnSaveName); }
+void Dialogues::AreYouSureToBuySharingYes() {
+    Accept(foundSharing, SharingCompanyManager::Instance, &SharingCompanyManager::OnSaveName);
+}
 
 void Dialogues::AreYouSureToBuyRocketOn() { Ask(foundRocket); }
 void Dialogues::AreYouSureToBuyRocketOff() { CloseQuestion(foundRocket); }
-void Dialogues::AreYouSureToBuyRocketYes() { Accept(foundRocket, RocketCompanyManager::Instance, &RocketCompanyManager::OnSaveName); }
+void Dialogues::AreYouSureToBuyRocketYes() {
+    Accept(foundRocket, RocketCompanyManager::Instance, &RocketCompanyManager::OnSaveName);
+}
 
 void Dialogues::AreYouSureToBuySkyNetOn() { Ask(foundSkyNet); }
 void Dialogues::AreYouSureToBuySkyNetOff() { CloseQuestion(foundSkyNet); }
-void Dialogues::AreYouSureToBuySkyNetYes() { Accept(foundSkyNet, SkyNetCompanyManager::Instance, &SkyNetCompanyManager::OnSaveName); }
+void Dialogues::AreYouSureToBuySkyNetYes() {
+    Accept(foundSkyNet, SkyNetCompanyManager::Instance, &SkyNetCompanyManager::OnSaveName);
+}
 
 void Dialogues::AreYouSureToSellSuperchargerOn() { Ask(sellCharger); }
 void Dialogues::AreYouSureToSellSharingOn() { Ask(sellSharing); }
 void Dialogues::AreYouSureToSellSkyNetOn() { Ask(sellSkyNet); }
 void Dialogues::AreYouSureToSellOff() { CloseQuestion(sellCharger); }
-void Dialogues::SellSuperchargerYes() { Accept(sellCharger, SuperChargerManager::Instance, &SuperChargerManager::SellCompany); }
-void Dialogues::SellSharingYes() { Accept(sellSharing, SharingCompanyManager::Instance, &SharingCompanyManager::SellCompany); }
-void Dialogues::SellSkyNetYes() { Accept(sellSkyNet, SkyNetCompanyManager::Instance, &SkyNetCompanyManager::SellCompany); }
+void Dialogues::SellSuperchargerYes() {
+    Accept(sellCharger, SuperChargerManager::Instance, &SuperChargerManager::SellCompany);
+}
+void Dialogues::SellSharingYes() {
+    Accept(sellSharing, SharingCompanyManager::Instance, &SharingCompanyManager::SellCompany);
+}
+void Dialogues::SellSkyNetYes() {
+    Accept(sellSkyNet, SkyNetCompanyManager::Instance, &SkyNetCompanyManager::SellCompany);
+}
 
 void Dialogues::AreYouSureToAddToFleet() { Ask(addToFleet); }
 void Dialogues::AreYouSureToAddToFleetOff() { CloseQuestion(addToFleet); }
-void Dialogues::AreYouSureToAddToFleetYes() { Accept(addToFleet, MyBikesManager::Instance, &MyBikesManager::AddToFleetUnsoldBikes); }
+void Dialogues::AreYouSureToAddToFleetYes() {
+    Accept(addToFleet, MyBikesManager::Instance, &MyBikesManager::AddToFleetUnsoldBikes);
+}
 
 void Dialogues::AreYouSureToSellOut() { Ask(sellOut); }
 void Dialogues::AreYouSureToSellOutOff() { CloseQuestion(sellOut); }
-void Dialogues::AreYouSureToSellOutYes() { Accept(sellOut, MyBikesManager::Instance, &MyBikesManager::SaleWithDiscountYes); }
+void Dialogues::AreYouSureToSellOutYes() {
+    Accept(sellOut, MyBikesManager::Instance, &MyBikesManager::SaleWithDiscountYes);
+}
 
 }  // namespace wm

@@ -6,7 +6,7 @@ from management.people import EMPLOYEES, hair_of, head, torso
 from scenery.outdoors import DUSK, LEAF, SUNSET, cloud, hedge, hills, sky, skyline, stars, sun, tree, turbine
 from scenery.people import cyclist
 from scenery.props import LAMPLIGHT, PAINTS, RUBBER, STEEL, WOOD, bike, box_path, emblem, lamp, mug, pierced, plant
-from secretary.cast import CAST, bust
+from secretary.cast import CAST, at_ease
 
 WIDTH, HEIGHT = 1280, 500
 
@@ -51,7 +51,7 @@ def night_work():
                                  rect(-142, -40, 284, 44, '#A8622F', 12), (rect(x, -40, 24, 22, VOLT.base, 4) for x in (-96, 72))))
     return join(rect(0, 0, WIDTH, HEIGHT, vertical(0, HEIGHT, '#232A6B', '#3D3590')), window, glow(620, 250, 420, 300, LAMPLIGHT, .4),
                 place(410, 62, blueprint(), .48, -2), rect(0, 396, WIDTH, 104, WOOD.lip), rect(0, 390, WIDTH, 56, vertical(390, 446, WOOD.light, WOOD.base)),
-                lamp(900, 40, TEAL, 1.3), plant(90, 420, .8, CORAL), place(260, 372, mug(0, 0, CORAL), 2),
+                lamp(900, 40, TEAL, 1.3), plant(90, 420, .8, CORAL), place(260, 418, mug(0, 0, CORAL), 2),
                 (cog((x, y), 22, 7, 6, WHITE) + stroke(f'M{x - 9} {y - 6}l10 8l8 -10', GREY.base, 2) for x, y in ((360, 412), (410, 424), (720, 420))),
                 case, coin_stack(850, 424, 4), coin_stack(1200, 428, 6), coin_stack(1130, 436, 2), sparkle(1190, 220, 22), sparkle(900, 262, 14, VOLT.light))
 
@@ -80,7 +80,7 @@ def future():
 
 def candidates():
     def applicant(x, y, scale, index):
-        return place(x, y, bust(CAST[index]), scale)
+        return place(x, y, at_ease(CAST[index]), scale)
     rays = join(polygon([(640, 560), polar((640, 560), 1000, turn), polar((640, 560), 1000, turn + 7)], WHITE, .1) for turn in range(184, 356, 15))
     return join(rect(0, 0, WIDTH, HEIGHT, radial(640, 420, 760, '#D9CCFF', VIOLET.light, VIOLET.base)), rays,
                 (applicant(x, 44, .64, index) for x, index in ((240, 3), (505, 2), (775, 7), (1040, 8))),
@@ -90,7 +90,7 @@ def candidates():
 def investors():
     def investor(x, y, scale, number, paint, *extras):
         person = EMPLOYEES[number]._replace(clothes=paint, extras=extras)
-        frown = ellipse(0, 80, 34, 18, vertical(-60, 114, person.skin.light, person.skin.base)) + stroke('M-20 82Q0 66 20 82', '#8A3A30', 6)
+        frown = rect(-31, 65, 62, 31, vertical(-60, 114, person.skin.light, person.skin.base), 5) + stroke('M-20 82Q0 66 20 82', '#8A3A30', 6)
         drop = path('M74 -52Q92 -22 74 -16Q56 -22 74 -52Z', BLUE.light)
         return place(x, y, hair_of(person)[0] + torso(person, 340) + head(person) + frown + drop, scale)
     chart = join(rect(130, 22, 340, 170, WHITE, 14), (line((150, y), (450, y), SAND, 3) for y in (56, 96, 136)),

@@ -77,6 +77,11 @@ def bust(who, arms_behind='', arms_in_front=''):
                 place(0, 170, head, rotate=who.tilt))
 
 
+def at_ease(who):
+    """With the arms hanging."""
+    return bust(who, faces.both(path('M92 338C136 348 146 440 150 720H80Z', outfits.cloth(who.sleeves or who.colour))))
+
+
 def raised_arm(who, sleeve):
     upper = path('M88 338C132 348 140 420 174 500L172 572Q146 584 132 562C110 528 90 490 78 450Z',
                  linear(83, 480, 148, 440, blend(sleeve.base, sleeve.lip, .8), sleeve.base))
@@ -118,5 +123,4 @@ def pictures():
         upper_arm, forearm = raised_arm(who, sleeve)
         figure = bust(who, upper_arm, forearm + holding_arm(who, sleeve))
         yield Picture(f'secretary/{who.name}', 480, 660, place(200, 14, with_rim(figure), .9))
-        shoulders = faces.both(path('M92 338C136 348 144 420 150 480H80Z', outfits.cloth(sleeve)))
-        yield Picture(f'secretary/{who.name}-portrait', 320, 320, place(160, 10, bust(who, shoulders), .76))
+        yield Picture(f'secretary/{who.name}-portrait', 320, 320, place(160, 10, at_ease(who), .76))

@@ -1,5 +1,5 @@
 #include "core/text/NameLabels.h"
-#include "@MapPanelOnOff"
+#include "expansion/map/MapPanelOnOff.h"
 #include "kit/Kit.h"
 #include "management/stocks/StockPanelManager.h"
 #include "office/finance/InfoBalanceButton.h"
@@ -22,11 +22,9 @@ View CompanySign(UIManager& office) {
         .border = 4,
         .borderColor = theme::volt.base,
         .shadow = true};
-    return Column({.align = Align::Centre},
-        Row({.gap = 220}, Panel(cord).Size(5, 66), Panel(cord).Size(5, 66)),
+    return Column({.align = Align::Centre}, Row({.gap = 220}, Panel(cord).Size(5, 66), Panel(cord).Size(5, 66)),
         Panel(board,
-            Row({.gap = theme::smallGap, .padding = {theme::gap, 6}},
-                Picture("icons/bolt").Size(48),
+            Row({.gap = theme::smallGap, .padding = {theme::gap, 6}}, Picture("icons/bolt").Size(48),
                 Text({}, text::valueOnDark.In(theme::volt.light)).Named("company").Carry(Make<CompanyName1>())))
             .Height(68))
         .Width(720)
@@ -40,13 +38,11 @@ View HomeButton(UIManager& office, Dialogues& dialogues) {
                     .Animated(kit::Pulse{0.08f, 1.8f})
                     .Into(office.pointLightHomeBtn, dialogues.pointLightHomeBtn);
     View face = kit::ButtonFace(theme::volt,
-        Row({.gap = 18, .justify = Align::Centre},
-            Picture("hub/bike-mark").Size(126, 84),
+        Row({.gap = 18, .justify = Align::Centre}, Picture("hub/bike-mark").Size(126, 84),
             kit::ButtonText(Phrase("Office_Home"), theme::volt, 48)),
         42);
-    return Tappable("home", [&] { office.HomeButtonsOn(); },
-        std::move(glow),
-        face.Fill(),
+    return Tappable(
+        "home", [&] { office.HomeButtonsOn(); }, std::move(glow), face.Fill(),
         kit::PointingArrow().Hidden().Into(office.homeButtonArrow, dialogues.homeButtonArrow))
         .Size(homeButtonSize)
         .Anchor(anchor::bottomRight, {-theme::gap, theme::gap})
@@ -54,8 +50,10 @@ View HomeButton(UIManager& office, Dialogues& dialogues) {
 }
 
 View PromoteButton(UIManager& office) {
-    View glow = kit::Glow(theme::coral.light, {330, 330}).Floating().Animated(kit::Pulse{}).Into(office.pointLightMarketing);
-    auto button = kit::HubButton("promote", "icons/horn", theme::coral, Phrase("Office_Promote"), [&] { office.MouseClick("MarketingOn"); });
+    View glow =
+        kit::Glow(theme::coral.light, {330, 330}).Floating().Animated(kit::Pulse{}).Into(office.pointLightMarketing);
+    auto button = kit::HubButton(
+        "promote", "icons/horn", theme::coral, Phrase("Office_Promote"), [&] { office.MouseClick("MarketingOn"); });
     button->Insert(glow.Release(), 0);
     return button
         .With(Stack(kit::Beacon()).Size(126).Anchor(anchor::top).Floating().Hidden().Into(office.circleEffectMarketing),
@@ -80,21 +78,28 @@ Views SideButtons(UIManager& office, Dialogues& dialogues) {
             .With(kit::AlertDot().Hidden().Into(office.infoBadge))
             .Into(office.info_Btn)));
     buttons.push_back(InOfficeSlot(OfficeSlot::Balance,
-        kit::HubButton("balance", "icons/chart", theme::teal, Phrase("Office_Balance"), [&balance, &office] {
+        kit::HubButton("balance", "icons/chart", theme::teal, Phrase("Office_Balance"),
+            [&balance, &office] {
                 office.checkBalancePointArrow->Hide();
                 balance.InfoBalancePanelOn();
             })
-            .With(kit::PointingArrow(kit::Side::Right).Hidden().Into(office.checkBalancePointArrow, dialogues.checkBalancePointArrow))
+            .With(kit::PointingArrow(kit::Side::Right)
+                      .Hidden()
+                      .Into(office.checkBalancePointArrow, dialogues.checkBalancePointArrow))
             .Into(office.balance_Btn)));
     buttons.push_back(InOfficeSlot(OfficeSlot::Spin,
-        kit::HubButton("spin", "icons/spin", theme::violet, Phrase("Office_Spin"), key("Spinner")).Into(office.spinner_Btn)));
+        kit::HubButton("spin", "icons/spin", theme::violet, Phrase("Office_Spin"), key("Spinner"))
+            .Into(office.spinner_Btn)));
     buttons.push_back(InOfficeSlot(OfficeSlot::Stocks,
-        kit::HubButton("stocks", "icons/stocks", theme::teal, Phrase("Office_Stocks"), openStocks).Into(office.stockMarket_Btn)));
-    buttons.push_back(InOfficeSlot(OfficeSlot::World,
-        kit::HubButton("world", "icons/globe", theme::blue, Phrase("Office_World"), [] { MapPanelOnOff::Instance->MapPanelOn(); })
-            .Into(office.map_Btn)));
+        kit::HubButton("stocks", "icons/stocks", theme::teal, Phrase("Office_Stocks"), openStocks)
+            .Into(office.stockMarket_Btn)));
+    buttons.push_back(
+        InOfficeSlot(OfficeSlot::World, kit::HubButton("world", "icons/globe", theme::blue, Phrase("Office_World"), [] {
+            MapPanelOnOff::Instance->MapPanelOn();
+        }).Into(office.map_Btn)));
     buttons.push_back(InOfficeSlot(OfficeSlot::Rockets,
-        kit::HubButton("rockets", "icons/rocket", theme::coral, Phrase("Office_Rockets"), key("RocketOn")).Into(office.rocket_Btn)));
+        kit::HubButton("rockets", "icons/rocket", theme::coral, Phrase("Office_Rockets"), key("RocketOn"))
+            .Into(office.rocket_Btn)));
     return buttons;
 }
 
