@@ -71,13 +71,21 @@ private:
     void OpenDrawer();
     void CloseDrawer();
     void OpenCard(int dream, Action buy);
-    void FreeDreamTaken();
+    void SetFreeDreamTaken(bool taken);
+    void SetOnOffer(int index, bool onOffer);
     void ShowCounts();
+
+    void EndDreamTutorial();
+    void EndPurchase();
+    /// Starts the celebration and queues the dream's payment.
     void HeartBoolOn(int dream);
     Routine HeartBoolOff();
+    std::optional<int> NextUnpaid() const;
     void PayNextDream();
+    void DreamPaid();
     void HeartCoinsAmountUpdate();
 
+    /// The dream on the card, from its opening until it starts to close.
     std::optional<int> openDream_;
     /// How many purchases of each dream wait for their count-up.
     std::array<int, dreams::count> unpaid_{};

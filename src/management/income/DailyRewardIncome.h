@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/money/CountUp.h"
-#include "platform/formats/TimeStamp.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Global.h"
+#include "platform/services/StoredStamp.h"
 
 namespace wm {
 
@@ -20,8 +20,8 @@ public:
     Field<Node> incomeMessageAlert;
     Field<Label> incomeMessageAlertAmount;
 
-    std::optional<TimeStamp> chargerLastClaimTime() const { return charger_.LastClaim(); }
-    std::optional<TimeStamp> sharingLastClaimTime() const { return sharing_.LastClaim(); }
+    std::optional<TimeStamp> chargerLastClaimTime() const { return charger_.lastClaim.Get(); }
+    std::optional<TimeStamp> sharingLastClaimTime() const { return sharing_.lastClaim.Get(); }
     bool isChargerIncome() const { return charger_.payout.IsRunning(); }
     bool isSharingIncome() const { return sharing_.payout.IsRunning(); }
 
@@ -37,7 +37,7 @@ public:
 
 private:
     struct Source {
-        const char* stampKey;
+        StoredStamp lastClaim;
         int (*units)();
         double coinsPerUnit;
         bool& canClaim;
@@ -45,7 +45,6 @@ private:
         CountUp payout = {};
 
         double Amount() const { return units() * coinsPerUnit; }
-        std::optional<TimeStamp> LastClaim() const;
         double SecondsLeft() const;
     };
 
@@ -59,8 +58,10 @@ private:
     void Claim(Source& source);
     Routine Income(double amount);
 
-    Source charger_{"chargerLastClaimedTime", Stations, 3'000'000, chargerCanClaimReward, chargerIncomText};
-    Source sharing_{"sharingLastClaimedTime", Branches, 1'000'000, sharingCanClaimReward, sharingIncomText};
+    Source charger_{
+        StoredStamp("chargerLastClaimedTime"), Stations, 3'000'000, chargerCanClaimReward, chargerIncomText};
+    Source sharing_{
+        StoredStamp("sharingLastClaimedTime"), Branches, 1'000'000, sharingCanClaimReward, sharingIncomText};
 };
 
 }  // namespace wm

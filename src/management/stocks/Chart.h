@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +77,7 @@ public:
     float xmin = 0, xmax = 1, ymin = 0, ymax = 1;
 
     Field<Label> title, capital_txt, benefit_txt, buy_txt, sell_txt, timerText;
-    Field<Graphic> benefitUp_img, benefitDown_img;
+    std::array<Field<Graphic>, 2> benefitArrows;  ///< Gain, loss.
     Field<Label> input_Volume_txt, input_Money_Volume_txt;
     Field<Node> volumePlus_btn, volumeMinus_btn, closeTransaction_Btn;
     Field<Node> menu_Trade, menu_Historic;
@@ -121,7 +124,8 @@ private:
     void ShowBenefit();
     void OpenPosition(int kind, float entry, int shortestSpike, int longestSpike);
     void Archive(Position& position);
-    void SetPositionOpen(bool open);
+    void EndTrading();
+    void ShowTradingControls();
     void ChangeVolume();
     void SetVolume(int volume);
 
@@ -129,6 +133,9 @@ private:
     void Replot();
     void PlotChartParam();
     void ClearPlot();
+    void UpdateAverage();
+    void FollowPrice();
+    static std::optional<float> ParseNumber(std::string_view text);
 
     std::array<Series, totalDataTypes> series_;
 };
