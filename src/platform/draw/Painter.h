@@ -13,6 +13,7 @@ class Art;
 class TextureCache;
 struct DrawList;
 struct Sprite;
+enum class Blend;
 
 /// A corner of a coloured mesh.
 struct ColoredPoint {
@@ -72,13 +73,22 @@ public:
     void Clip(const Rect& rect) { state.clip = state.clip.Intersection(state.toPixels.Bounds(rect)); }
     bool IsOutOfSight(const Rect& rect) const { return state.clip.Intersection(state.toPixels.Bounds(rect)).IsEmpty(); }
 
+    /// Multiplies all that has been drawn so far.
+    void Brighten(float factor);
+
 private:
-    int Begin(int texture);
+    /// Makes the last batch one for that texture, and gives the index that the next vertex will have in it.
+    int Begin(const Sprite& sprite, Blend blend);
+    int Begin(const Sprite& sprite);
     void AddVertex(Vec2 at, Color color, Vec2 uv);
     void AddQuad(int a, int b, int c, int d);
     void SpriteQuad(const Sprite& sprite, const Rect& rect, const Rect& part, Color top, Color bottom);
     void NineSlice(
         const Sprite& sprite, const Rect& rect, float corner, Vec2 share, Color top, Color bottom, bool hollow);
+    void Rounded(const Rect& rect, float radius, float stroke, float blur, Color top, Color bottom);
+    /// One cut across a soft-edged band, joined to the cut before unless it is the first.
+    void BandCut(Vec2 centre, Vec2 across, float width, Color color, bool first);
+    Sprite SpriteFor(const Art& art, const Rect& rect);
     Rect ScreenInLocal() const;
 
     DrawList& list_;

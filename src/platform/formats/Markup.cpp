@@ -5,7 +5,8 @@ namespace {
 
 constexpr std::string_view encodedEscape = "\xEE\x80\x80";
 
-/// The length of the tag with which `text` begins, or 0. A tag is '<', an optional '/', a letter, and all up to '>'.
+}  // namespace
+
 std::size_t TagLength(std::string_view text) {
     if (!text.starts_with('<')) {
         return 0;
@@ -17,8 +18,6 @@ std::size_t TagLength(std::string_view text) {
     }
     return end + 1;
 }
-
-}  // namespace
 
 std::string EscapeMarkup(std::string_view text) {
     std::string escaped;

@@ -62,6 +62,7 @@ private:
     const SceneRecipe* next_ = nullptr;
     float loadingProgress_ = 0;
     float brightness_ = 1;
+    int language_ = 0;
     bool quitRequested_ = false;
     bool firstDraw_ = true;
 };

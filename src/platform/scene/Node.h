@@ -26,6 +26,7 @@ struct ControlState {
 /// What a node asks of its parent's layout.
 struct Placement {
     static constexpr float automatic = -1;
+    static constexpr float unbounded = 1e6f;  ///< The width on offer where there is no limit.
 
     Vec2 size{automatic, automatic};  ///< An automatic side takes what the content needs.
     bool fill[2] = {false, false};    ///< Per axis: takes all the parent offers.
@@ -34,6 +35,8 @@ struct Placement {
     Insets margin;
     Vec2 anchor = anchor::centre;  ///< The point of the parent...
     Vec2 handle = anchor::centre;  ///< ...on which this point of the node is put.
+
+    bool IsFixed(int axis) const { return size[axis] != automatic; }
 };
 
 /// A rectangle in the scene's tree. A plain node stacks its children, the later on top, each at its anchor; widgets
@@ -107,6 +110,11 @@ public:
     /// Applies to everything inside it too.
     float Opacity() const { return opacity_; }
     void SetOpacity(float opacity) { opacity_ = Clamp01(opacity); }
+    /// A second scale that changes seldom, so pictures and text inside are prepared for exactly that size.
+    float Zoom() const { return zoom_; }
+    void SetZoom(float zoom) { zoom_ = zoom; }
+    /// Visible, and neither scaled nor faded to nothing.
+    bool IsDrawn() const { return visible_ && opacity_ > 0 && scale_.x != 0 && scale_.y != 0 && zoom_ > 0; }
     /// The point it scales and turns about; its centre at first.
     void SetPivot(Vec2 pivot) { pivot_ = pivot; }
 
@@ -150,11 +158,13 @@ public:
         return LocalRect().Inset({-hitPadding_.left, -hitPadding_.top, -hitPadding_.right, -hitPadding_.bottom});
     }
     /// `restyle` is told the state of the nearest control around the node, now and at every change.
-    void AddLook(std::function<void(ControlState)> restyle) { looks_.push_back(std::move(restyle)); }
+    void AddLook(std::function<void(ControlState)> restyle);
 
     // For widgets and for the passes over the tree.
     Rect LocalRect() const { return Rect::Around({}, size_); }
     Transform ToParent() const;
+    Transform ToCanvasTransform() const;
+    const Insets& GetPadding() const { return padding_; }
     /// The size it would like with its margin, given the width on offer.
     Vec2 Measure(float width);
     /// Gives it its place, margin included, in its parent's coordinates.
@@ -171,6 +181,8 @@ protected:
     virtual void DrawOver(Painter& /*painter*/) {}
     /// Something was added to this node or below it.
     virtual void OnDescendantAdded() {}
+    /// A control keeps the state of the controls around it from its own children.
+    virtual bool HasOwnLooks() const { return false; }
 
     void InvalidateLayout();
     void ArrangeAtAnchor(Node& child, const Rect& content);
@@ -184,7 +196,8 @@ private:
     friend class Tweens;
 
     Tween& StartTween(Tween::Property property, Vec2 target, float seconds);
-    Transform ToCanvasTransform() const;
+    void Attach(std::unique_ptr<Component> component);
+    void NoteAddition();
     void RefreshShown(bool parentShown, std::vector<Component*>& changed);
     void CollectComponents(std::vector<Component*>& found) const;
     std::unique_ptr<Node> Detach();
@@ -202,12 +215,16 @@ private:
     Insets hitPadding_;
     Vec2 size_;
     Vec2 centre_;  ///< In the parent, before `position_`.
-    Vec2 measured_;
-    float measuredFor_ = -1;
+    /// A row asks twice, for what is wanted and for what there is, so two answers are kept.
+    struct Measurement {
+        float width = -1;
+        Vec2 size;
+    } measured_[2];
 
     Vec2 position_;
     Vec2 scale_{1, 1};
     Vec2 pivot_ = anchor::centre;
+    float zoom_ = 1;
     float rotation_ = 0;
     float opacity_ = 1;
     float tweenedScale_ = 0;  ///< The largest scale of a running tween: its pictures are prepared at that size.

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
 namespace wm {
+
+/// A class's name as it is written, without our namespace.
+std::string NameOf(const std::type_info& type);
 
 /// Base of everything that a `Ref` can point to: nodes and components.
 class Tracked {

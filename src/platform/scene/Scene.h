@@ -61,7 +61,9 @@ private:
     std::unique_ptr<Component> TakeLoose(Component& component);
     void AdoptLoose();
     void Welcome(Node& subtree);
-    void RefreshShown(Node& subtree);
+    void RefreshShown(Node& subtree, bool parentShown);
+    void Create(const std::vector<Component*>& components);
+    void CollectRunning(const Node& node, std::vector<Component*>& found) const;
     void Announce(std::vector<Component*> components);
     void StartPending();
     void FreeDestroyed();
@@ -81,8 +83,8 @@ private:
     double fixedTime_ = 0;
     float frameSeconds_ = 0;
     int serials_ = 0;
-    bool built_ = false;
-    bool open_ = false;
+    bool built_ = false;  ///< Nodes know whether they are shown...
+    bool open_ = false;   ///< ...and their components are told.
     bool runningIsStale_ = false;
     bool layingOut_ = false;
 };

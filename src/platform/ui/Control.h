@@ -32,6 +32,7 @@ public:
 protected:
     void SetPressed(bool pressed);
     void OnDescendantAdded() override { ApplyLooks(state_); }
+    bool HasOwnLooks() const override { return true; }
 
 private:
     ControlState state_;

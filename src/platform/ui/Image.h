@@ -34,6 +34,7 @@ public:
     std::string_view PictureName() const;
     void SetPhoto(Bitmap photo);
     bool IsMissing() const;
+    const ImageStyle& Style() const { return style_; }
 
 private:
     Vec2 MeasureContent(float width) override;

@@ -48,12 +48,12 @@ private:
     Vec2 MeasureContent(float width) override;
     void Draw(Painter& painter) override;
     void Assign(std::string markup);
+    TextBlock& Shaped();
 
     TextStyle style_;
     std::optional<Phrase> phrase_;
     std::string markup_;
     std::unique_ptr<TextBlock> block_;
-    int language_ = -1;
     int revision_ = 0;
     int revealed_ = -1;
 };

@@ -30,6 +30,11 @@ View GridOf(const GridStyle& style);
 /// Children on a sheet of a fixed size, which is scaled to cover the view or to fit inside it.
 View SheetOf(Vec2 size, bool cover, View sheet);
 
+/// The view, filling its parent in each direction in which it has no size or anchor of its own.
+View Filling(View view);
+/// What a node that keeps the shape of `natural` asks for: given one side, the other follows.
+Vec2 MeasureShape(const Node& node, Vec2 natural, float width);
+
 /// Children on top of one another, each at its anchor; as large as the largest.
 template <class... Children>
 View Stack(Children&&... children) {

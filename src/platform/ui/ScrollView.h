@@ -42,6 +42,8 @@ protected:
     /// A frame with no finger on it.
     virtual void Coast(float seconds);
     void MoveContent(float offset);
+    /// Children other than the content stand still, each at its anchor.
+    void ArrangeDecoration(const Rect& content);
 
     int axis_;
     float offset_ = 0;
@@ -110,11 +112,13 @@ private:
     int page_ = 0;
 };
 
+View NewPageHolder();
+
 /// Each child is a page, and fills it unless it has a size.
 template <class... Pages>
 ViewOf<PagedScrollList> Pager(std::string name, const PagerStyle& style, Pages&&... pages) {
     auto list = New<PagedScrollList>(style).Named(std::move(name));
-    View content = New<Node>().With(std::move(pages)...);
+    View content = NewPageHolder().With(std::move(pages)...);
     return list.With(std::move(content));
 }
 

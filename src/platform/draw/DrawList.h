@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/Geometry.h"
+
+namespace wm {
+
+struct Vertex {
+    Vec2 at;  ///< In pixels from the top left.
+    std::uint8_t color[4];
+    Vec2 uv;
+};
+
+enum class Blend {
+    Normal,
+    Opaque,
+    Add,
+    Brighten,  ///< Multiplies what is there by one plus the colour.
+};
+
+/// The triangles of one frame, back to front, in runs that share a texture, a blend and a clip.
+struct DrawList {
+    struct Batch {
+        int texture;
+        Blend blend;
+        Rect clip;
+        std::size_t firstVertex;  ///< The batch's indices count from here.
+        std::size_t firstIndex;
+    };
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace wm

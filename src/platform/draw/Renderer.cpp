@@ -1,0 +1,54 @@
+#include "platform/draw/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw/Display.h"
+#include "platform/draw/Painter.h"
+#include "platform/scene/Scene.h"
+
+namespace wm {
+
+float Renderer::PixelsPerUnit() const {
+    const Vec2 pixels = display_.PixelSize();
+    return std::min(pixels.x / Scene::smallestCanvas.x, pixels.y / Scene::smallestCanvas.y);
+}
+
+Vec2 Renderer::CanvasSize() const {
+    const Vec2 size = display_.PixelSize() / PixelsPerUnit();
+    return {std::round(size.x), std::round(size.y)};
+}
+
+Vec2 Renderer::ToCanvas(Vec2 pixel) const { return (pixel - display_.PixelSize() / 2) * Vec2{1, -1} / PixelsPerUnit(); }
+
+Vec2 Renderer::ToPixel(Vec2 canvas) const { return canvas * Vec2{1, -1} * PixelsPerUnit() + display_.PixelSize() / 2; }
+
+const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictures) {
+    scene.SetCanvasSize(CanvasSize());
+    scene.Layout();
+    do {
+        list_.Clear();
+        textures_.BeginFrame(pictures == Pictures::AsReady);
+        Painter painter(list_, textures_, display_.PixelSize(), PixelsPerUnit());
+        Guarded([&] { scene.Root().Paint(painter); });
+        painter.Brighten(brightness);
+    } while (pictures == Pictures::Complete && textures_.Finish());
+    return list_;
+}
+
+void Renderer::Draw(Scene& scene, float brightness, Pictures pictures) {
+    display_.Submit(Compose(scene, brightness, pictures));
+    display_.Present();
+}
+
+Bitmap Renderer::Capture(Scene& scene, float brightness, std::optional<Rect> area) {
+    Rect pixels{{}, display_.PixelSize()};
+    if (area)
+        pixels = pixels.Intersection({ToPixel(area->At(anchor::topLeft)), ToPixel(area->At(anchor::bottomRight))});
+    if (!(pixels.Width() >= 1 && pixels.Height() >= 1)) return {};
+    display_.Submit(Compose(scene, brightness, Pictures::Complete));
+    auto whole = [](float value) { return static_cast<int>(value); };
+    return display_.ReadPixels(whole(pixels.min.x), whole(pixels.min.y), whole(pixels.Width()), whole(pixels.Height()));
+}
+
+}  // namespace wm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/draw/DrawList.h"
+#include "platform/draw/TextureCache.h"
+
+namespace wm {
+
+class Scene;
+
+/// Whether a frame waits for its pictures, or shows what there is.
+enum class Pictures { AsReady, Complete };
+
+/// Fits the canvas to a display and draws scenes on it.
+class Renderer {
+public:
+    explicit Renderer(Display& display) : display_(display), textures_(display) {}
+
+    float PixelsPerUnit() const;
+    Vec2 CanvasSize() const;
+    /// Pixels count from the top left.
+    Vec2 ToCanvas(Vec2 pixel) const;
+    Vec2 ToPixel(Vec2 canvas) const;
+
+    /// Lays the scene out and turns it into triangles.
+    const DrawList& Compose(Scene& scene, float brightness, Pictures pictures);
+    void Draw(Scene& scene, float brightness, Pictures pictures);
+    Bitmap Capture(Scene& scene, float brightness, std::optional<Rect> area);
+
+private:
+    Display& display_;
+    TextureCache textures_;
+    DrawList list_;
+};
+
+}  // namespace wm

@@ -1,0 +1,262 @@
+#include "platform/draw/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "platform/draw/Art.h"
+#include "platform/draw/Display.h"
+#include "platform/services/Files.h"
+
+namespace wm {
+namespace {
+
+using Now = std::chrono::steady_clock;
+
+constexpr int atlasSide = 2048;
+constexpr int largestInAtlas = 224;
+constexpr float largestSide = 4096;
+constexpr float largestAreaAtOnce = 300 * 300;
+constexpr auto timeForPictures = std::chrono::milliseconds(12);
+constexpr int framesBetweenClearings = 300;
+constexpr int framesKeptUnused = 30;
+/// Pictures that are out of use are kept until they take as much memory as this many screens.
+constexpr float screensKept = 6;
+
+enum Family : std::uint64_t { glyphs = 1ULL << 60, corners = 2ULL << 60, dots = 3ULL << 60 };
+
+/// A white square whose opacity is a function of the offset from its middle.
+template <class Opacity>
+Bitmap Mask(int side, Opacity opacity) {
+    Bitmap mask = Bitmap::Blank(side, side);
+    const float middle = static_cast<float>(side - 1) / 2;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            std::memset(mask.At(x, y), 255, 3);
+            mask.At(x, y)[3] = static_cast<std::uint8_t>(Clamp01(opacity(Vec2{x - middle, y - middle})) * 255 + 0.5f);
+        }
+    }
+    return mask;
+}
+
+/// With its edges repeated once, so that filtering never reaches a neighbour in the atlas.
+Bitmap Bordered(const Bitmap& bitmap) {
+    Bitmap bordered = Bitmap::Blank(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < bordered.height; ++y) {
+        const int row = std::clamp(y - 1, 0, bitmap.height - 1);
+        std::memcpy(bordered.At(0, y), bitmap.At(0, row), 4);
+        std::memcpy(bordered.At(1, y), bitmap.At(0, row), static_cast<std::size_t>(bitmap.width) * 4);
+        std::memcpy(bordered.At(bitmap.width + 1, y), bitmap.At(bitmap.width - 1, row), 4);
+    }
+    return bordered;
+}
+
+/// The last row and column may be only partly covered, and do not count.
+bool IsOpaque(const Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height - 1; ++y) {
+        for (int x = 0; x < bitmap.width - 1; ++x) {
+            if (bitmap.At(x, y)[3] < 250) return false;
+        }
+    }
+    return true;
+}
+
+Bitmap Rasterise(const std::string& file, int width) {
+    return RasteriseSvg(ReadFile(file).value_or(""), width, static_cast<int>(largestSide));
+}
+
+float Bytes(Vec2 size) { return size.x * size.y * 4; }
+
+}  // namespace
+
+TextureCache::TextureCache(Display& display) : display_(display) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::BeginFrame(bool hurried) {
+    ++frame_;
+    deadline_ = hurried ? Now::now() + timeForPictures : Now::time_point::max();
+    if (atlas_ < 0) {
+        atlas_ = display_.CreateTexture(atlasSide, atlasSide);
+        ClearAtlas();
+    }
+    if (atlasIsFull_ && frame_ - atlasClearedAt_ > framesBetweenClearings) ClearAtlas();
+    if (looseBytes_ > screensKept * Bytes(display_.PixelSize())) DropUnusedPictures();
+    std::erase_if(
+        photos_, [this](const KeptPhoto& photo) { return photo.bitmap.expired() && (Release(photo.sprite), true); });
+
+    if (preparing_ == 0) return;
+    for (auto& [art, renditions] : pictures_) {
+        for (Rendition& rendition : renditions) {
+            if (!rendition.preparing.valid() ||
+                rendition.preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            rendition.sprite = Upload(rendition.preparing.get());
+            rendition.lastUsed = frame_;
+            --preparing_;
+        }
+    }
+}
+
+bool TextureCache::Finish() {
+    for (auto& [art, renditions] : pictures_) {
+        for (Rendition& rendition : renditions) {
+            if (rendition.preparing.valid()) rendition.preparing.wait();
+        }
+    }
+    return preparing_ > 0;
+}
+
+void TextureCache::ClearAtlas() {
+    for (const auto& [key, sprite] : shapes_) Release(sprite);
+    shapes_.clear();
+    for (auto& [art, renditions] : pictures_) {
+        std::erase_if(renditions, [this](const Rendition& rendition) { return rendition.sprite.texture == atlas_; });
+    }
+    std::erase_if(photos_, [this](const KeptPhoto& photo) { return photo.sprite.texture == atlas_; });
+    shelves_.clear();
+    atlasIsFull_ = false;
+    atlasClearedAt_ = frame_;
+    deadline_ = Now::time_point::max();  // What is on screen must not blink.
+
+    solid_ = Upload(Mask(2, [](Vec2) { return 1.0f; }));
+    solid_.uv = Rect::Around(solid_.uv.Centre(), {});
+}
+
+void TextureCache::DropUnusedPictures() {
+    int oldest = frame_ - framesKeptUnused;
+    auto isLoose = [this](
+                       const Rendition& rendition) { return rendition.sprite && rendition.sprite.texture != atlas_; };
+    for (const auto& [art, renditions] : pictures_) {
+        for (const Rendition& rendition : renditions) {
+            if (isLoose(rendition)) oldest = std::min(oldest, rendition.lastUsed);
+        }
+    }
+    for (auto& [art, renditions] : pictures_) {
+        std::erase_if(renditions, [&](const Rendition& rendition) {
+            return isLoose(rendition) && rendition.lastUsed <= oldest && (Release(rendition.sprite), true);
+        });
+    }
+}
+
+std::optional<Vec2> TextureCache::ReserveInAtlas(int width, int height) {
+    auto shelf = std::ranges::find_if(shelves_, [=](const Shelf& one) {
+        return one.height >= height && one.height <= height * 4 / 3 + 4 && one.used + width <= atlasSide;
+    });
+    if (shelf == shelves_.end()) {
+        const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+        const int rounded = (height + 3) / 4 * 4;
+        if (y + rounded > atlasSide) {
+            atlasIsFull_ = true;
+            return std::nullopt;
+        }
+        shelf = shelves_.insert(shelves_.end(), {y, rounded, 0});
+    }
+    return Vec2{static_cast<float>(std::exchange(shelf->used, shelf->used + width)), static_cast<float>(shelf->y)};
+}
+
+Sprite TextureCache::Upload(const Bitmap& bitmap) {
+    if (bitmap.IsEmpty()) return {};
+    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    if (std::max(bitmap.width, bitmap.height) <= largestInAtlas) {
+        if (const std::optional<Vec2> place = ReserveInAtlas(bitmap.width + 2, bitmap.height + 2)) {
+            display_.UpdateTexture(atlas_, static_cast<int>(place->x), static_cast<int>(place->y), Bordered(bitmap));
+            const Vec2 corner = *place + Vec2{1, 1};
+            return {atlas_, {(corner + Vec2{0, size.y}) / atlasSide, (corner + Vec2{size.x, 0}) / atlasSide}, size};
+        }
+    }
+    const int texture = display_.CreateTexture(bitmap.width, bitmap.height);
+    display_.UpdateTexture(texture, 0, 0, bitmap);
+    looseBytes_ += Bytes(size);
+    return {.texture = texture, .uv = {{0, 1}, {1, 0}}, .size = size, .opaque = IsOpaque(bitmap)};
+}
+
+void TextureCache::Release(const Sprite& sprite) {
+    if (!sprite || sprite.texture == atlas_) return;
+    display_.DestroyTexture(sprite.texture);
+    looseBytes_ -= Bytes(sprite.size);
+}
+
+template <class Make>
+const Sprite& TextureCache::Shape(std::uint64_t key, Make make) {
+    const auto found = shapes_.find(key);
+    return found != shapes_.end() ? found->second : shapes_.emplace(key, make()).first->second;
+}
+
+const Sprite& TextureCache::Glyph(Font font, char32_t character, int pixelSize) {
+    const auto face = static_cast<std::uint64_t>(font), size = static_cast<std::uint64_t>(pixelSize);
+    return Shape(glyphs | face << 48 | size << 32 | character, [&] {
+        const GlyphBitmap glyph = RasteriseGlyph(font, character, pixelSize);
+        Sprite sprite = Upload(glyph.bitmap);
+        sprite.offset = {static_cast<float>(glyph.left), static_cast<float>(glyph.top - glyph.bitmap.height)};
+        return sprite;
+    });
+}
+
+const Sprite& TextureCache::Rounded(int radius, float stroke, int blur) {
+    const auto quarters = static_cast<std::uint64_t>(std::ceil(stroke * 4));
+    return Shape(corners | quarters << 32 | static_cast<std::uint64_t>(blur << 16 | radius), [&] {
+        return Upload(Mask(2 * (radius + blur + 2), [&](Vec2 at) {
+            // The two middle rows and columns are straight: they are stretched into the edges.
+            const Vec2 fromCorner{std::max(std::abs(at.x) - 1, 0.0f), std::max(std::abs(at.y) - 1, 0.0f)};
+            const float depth = static_cast<float>(radius) - fromCorner.Length();
+            if (blur > 0) {
+                const float share = Clamp01(0.5f + depth / static_cast<float>(2 * blur));
+                return share * share * (3 - 2 * share);
+            }
+            const float hollow = quarters > 0 ? Clamp01(depth - static_cast<float>(quarters) / 4 + 0.5f) : 0;
+            return Clamp01(depth + 0.5f) - hollow;
+        }));
+    });
+}
+
+const Sprite& TextureCache::SoftDot() {
+    return Shape(dots, [this] {
+        return Upload(Mask(128, [](Vec2 at) {
+            const float near = Clamp01(1 - at.Length() / 63);
+            return near * near * (3 - 2 * near);
+        }));
+    });
+}
+
+Sprite TextureCache::Picture(const Art& art, float width) {
+    if (!art.Exists()) return {};
+    const float widest = largestSide * std::min(art.Size().x / art.Size().y, 1.0f);
+    const int wanted = static_cast<int>(std::ceil(Clamp(width - 0.01f, 4, widest)));
+    std::vector<Rendition>& renditions = pictures_[&art];
+    auto suits = [wanted](
+                     const Rendition& one) { return one.width * 100 >= wanted * 95 && one.width * 2 <= wanted * 3; };
+    if (std::ranges::none_of(renditions, suits)) Prepare(art, wanted, renditions);
+
+    Rendition* nearest = nullptr;
+    auto misfit = [&](const Rendition& one) { return std::pair(!suits(one), std::abs(one.width - wanted)); };
+    for (Rendition& rendition : renditions) {
+        if (rendition.sprite && (nearest == nullptr || misfit(rendition) < misfit(*nearest))) nearest = &rendition;
+    }
+    if (nearest == nullptr) return {};
+    nearest->lastUsed = frame_;
+    return nearest->sprite;
+}
+
+void TextureCache::Prepare(const Art& art, int width, std::vector<Rendition>& renditions) {
+    const bool hasTime = Now::now() < deadline_;
+    auto addAtOnce = [&](int side) { renditions.push_back({side, Upload(Rasterise(art.File(), side)), {}, frame_}); };
+    if (static_cast<float>(width * width) * art.Size().y / art.Size().x <= largestAreaAtOnce) {
+        if (hasTime) addAtOnce(width);
+        return;
+    }
+    // A window being resized asks for a new size in every frame: one at a time is enough.
+    if (std::ranges::any_of(renditions, [](const Rendition& one) { return one.preparing.valid(); })) return;
+    const bool needsSketch = renditions.empty() && hasTime && deadline_ != Now::time_point::max();
+    renditions.push_back({width, {}, std::async(std::launch::async, Rasterise, art.File(), width), frame_});
+    ++preparing_;
+    if (needsSketch) addAtOnce(std::min(width / 3, largestInAtlas));
+}
+
+const Sprite& TextureCache::Photo(const std::shared_ptr<const Bitmap>& bitmap) {
+    const auto kept = std::ranges::find_if(photos_, [&](const KeptPhoto& one) { return one.bitmap.lock() == bitmap; });
+    return kept != photos_.end() ? kept->sprite : photos_.emplace_back(KeptPhoto{bitmap, Upload(*bitmap)}).sprite;
+}
+
+}  // namespace wm

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw/Font.h"
+#include "platform/scene/Geometry.h"
+
+namespace wm {
+
+class Art;
+class Display;
+
+/// Pixels on a texture.
+struct Sprite {
+    int texture = -1;
+    Rect uv;      ///< From the bottom left of the picture to its top right.
+    Vec2 size;    ///< In pixels.
+    Vec2 offset;  ///< A glyph's: from the pen to its bottom left.
+    bool opaque = false;
+
+    explicit operator bool() const { return texture >= 0; }
+};
+
+/// Everything drawn is rasterised at the size it is first needed and kept. Small things share one atlas, so that most
+/// of a frame is a single batch; large pictures have textures of their own and are prepared on other threads.
+class TextureCache {
+public:
+    explicit TextureCache(Display& display);
+    ~TextureCache();
+
+    /// Takes in finished pictures and lets old ones go. A hurried frame leaves pictures for later when it runs late.
+    void BeginFrame(bool hurried);
+    /// Waits for the pictures in preparation. False when there were none.
+    bool Finish();
+
+    /// Fully white, for plain colours.
+    const Sprite& Solid() const { return solid_; }
+    const Sprite& Glyph(Font font, char32_t character, int pixelSize);
+    /// The four corners of a rounded square, all in pixels, with a margin of `blur` + 1. A `stroke` of 0 fills it.
+    const Sprite& Rounded(int radius, float stroke, int blur);
+    const Sprite& SoftDot();
+    /// About that many pixels wide. While it is being prepared: another size of it, or nothing.
+    Sprite Picture(const Art& art, float width);
+    const Sprite& Photo(const std::shared_ptr<const Bitmap>& bitmap);
+
+private:
+    struct Rendition {
+        int width = 0;
+        Sprite sprite;
+        std::future<Bitmap> preparing;
+        int lastUsed = 0;
+    };
+    struct KeptPhoto {
+        std::weak_ptr<const Bitmap> bitmap;
+        Sprite sprite;
+    };
+
+    template <class Make>
+    const Sprite& Shape(std::uint64_t key, Make make);
+    void Prepare(const Art& art, int width, std::vector<Rendition>& renditions);
+    Sprite Upload(const Bitmap& bitmap);
+    std::optional<Vec2> ReserveInAtlas(int width, int height);
+    void Release(const Sprite& sprite);
+    void ClearAtlas();
+    void DropUnusedPictures();
+
+    Display& display_;
+    int atlas_ = -1;
+    Sprite solid_;
+    struct Shelf {
+        int y, height, used;
+    };
+    std::vector<Shelf> shelves_;
+    bool atlasIsFull_ = false;
+    int atlasClearedAt_ = 0;
+
+    std::unordered_map<std::uint64_t, Sprite> shapes_;
+    std::unordered_map<const Art*, std::vector<Rendition>> pictures_;
+    std::vector<KeptPhoto> photos_;
+    float looseBytes_ = 0;  ///< In textures other than the atlas.
+    int preparing_ = 0;
+    int frame_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+}  // namespace wm
