@@ -1,1 +1,81 @@
-int main() {}
+#include <fstream>
+#include <iostream>
+
+#include "playtest/Commands.h"
+#include "playtest/Session.h"
+
+namespace wm::playtest {
+namespace {
+
+constexpr const char* usage =
+    "Usage: playtest [--data DIR] [--seed N] [--size WxH] [--language NAME] [--now UTC] [--offline] [SCRIPT]\n";
+
+struct Arguments {
+    Options options;
+    std::string script;
+};
+
+Arguments Parse(std::vector<std::string> words) {
+    Arguments parsed;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        auto value = [&] { return word + 1 != words.end() ? *++word : throw Failure(*word + " needs a value"); };
+        if (*word == "--data") {
+            parsed.options.dataFolder = value();
+        } else if (*word == "--seed") {
+            parsed.options.seed = std::stoull(value());
+        } else if (*word == "--size") {
+            parsed.options.size = ParseSize(value());
+        } else if (*word == "--language") {
+            parsed.options.language = value();
+        } else if (*word == "--now") {
+            parsed.options.now = TimeStamp::Parse(value());
+            if (!parsed.options.now) throw Failure("A time is written like 2031-03-14T09:00:00Z");
+        } else if (*word == "--offline") {
+            parsed.options.offline = true;
+        } else if (word->starts_with('-') || !parsed.script.empty()) {
+            throw Failure("Cannot understand " + *word);
+        } else {
+            parsed.script = *word;
+        }
+    }
+    return parsed;
+}
+
+int Play(const Arguments& arguments) {
+    const bool isScript = !arguments.script.empty();
+    std::ifstream file(arguments.script);
+    if (isScript && !file) throw Failure("Cannot read " + arguments.script);
+
+    Session session(arguments.options);
+    int number = 0;
+    for (std::string line; std::getline(isScript ? file : std::cin, line);) {
+        ++number;
+        try {
+            if (const std::string answer = session.Do(line); !answer.empty()) std::cout << answer << std::endl;
+        } catch (const std::exception& failure) {
+            std::cout << ErrorAnswer(failure.what()) << std::endl;
+            if (!isScript) continue;
+            std::cerr << arguments.script << ':' << number << ": " << line << '\n' << failure.what() << '\n';
+            return 1;
+        }
+    }
+    try {
+        if (isScript) session.ThrowIfExpectedErrorIsMissing();
+    } catch (const Failure& failure) {
+        std::cout << ErrorAnswer(failure.what()) << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace wm::playtest
+
+int main(int count, char** arguments) {
+    try {
+        return wm::playtest::Play(wm::playtest::Parse({arguments + 1, arguments + count}));
+    } catch (const std::exception& failure) {
+        std::cerr << "playtest: " << failure.what() << '\n' << wm::playtest::usage;
+        return 2;
+    }
+}

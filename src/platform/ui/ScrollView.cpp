@@ -109,8 +109,10 @@ bool ScrollView::OnWheel(float notches) {
 }
 
 void ScrollView::Advance(float seconds) {
-    if (!held_) return Coast(seconds);
-    if (seconds > 0) velocity_ = Lerp(velocity_, (offset_ - std::exchange(lastOffset_, offset_)) / seconds, 0.4f);
+    if (seconds <= 0) return;
+    if (held_) velocity_ = Lerp(velocity_, (offset_ - lastOffset_) / seconds, 0.4f);
+    lastOffset_ = offset_;
+    if (!held_) Coast(seconds);
 }
 
 void ScrollView::Coast(float seconds) {

@@ -20,6 +20,7 @@ public:
     /// How far the content has moved from its start, and how far it can.
     float Offset() const { return offset_; }
     float Range() const;
+    bool IsMoving() const { return offset_ != lastOffset_; }
     void SetOffset(float offset);
     /// Moves just far enough to show a node inside it.
     void BringIntoView(const Node& node);

@@ -1,0 +1,247 @@
+#include "playtest/Commands.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include "core/record/SaveDataFields.h"
+#include "core/record/SerializationManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Services.h"
+#include "playtest/Audit.h"
+#include "playtest/Monkey.h"
+#include "playtest/Recipes.h"
+#include "playtest/Request.h"
+
+namespace wm::playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double longestLoad = 30;
+
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string_view TakeWord(std::string_view& line) {
+    const std::string_view word = line.substr(0, line.find(' '));
+    line = Trimmed(line.substr(word.size()));
+    return word;
+}
+
+/// A number, true, false, null or a quoted text; anything else is a text as it stands.
+Json Literal(const std::string& text) {
+    const Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? Json(text) : value;
+}
+
+Json Member(const std::string& name) {
+    const auto value = GetMemberAsJson(Record(), name);
+    if (!value) throw Failure("The record has no member " + name);
+    return Literal(*value);
+}
+
+Json Preference(std::string_view key) {
+    const Preferences::Value* value = Prefs().Find(key);
+    return value != nullptr ? std::visit([](const auto& stored) { return Json(stored); }, *value) : Json();
+}
+
+void Expect(const std::string& name, const Json& actual, Request& request) {
+    const std::string relation = request.Word(), text = request.Rest();
+    Json left = actual, right = Literal(text);
+    if (left.is_string() && !right.is_string() && !right.is_null()) right = text;
+    if (left.is_boolean() && right.is_number()) right = right != 0;
+    // The record's numbers are 32-bit floats, and are compared as such.
+    if (left.is_number_float() && right.is_number()) left = left.get<float>(), right = right.get<float>();
+    if (relation != "==" && relation != "!=" && left.is_number() != right.is_number()) {
+        throw Failure(fmt::format("{} is {}, which cannot be ranked against {}", name, Dump(actual), text));
+    }
+    const std::pair<std::string_view, bool> outcomes[] = {{"==", left == right}, {"!=", left != right},
+        {"<", left < right}, {"<=", left <= right}, {">", left > right}, {">=", left >= right}};
+    for (const auto& [sign, holds] : outcomes) {
+        if (sign != relation) continue;
+        if (!holds) throw Failure(fmt::format("{} is {}, not {} {}", name, Dump(actual), relation, text));
+        return;
+    }
+    throw Failure("There is no comparison " + relation);
+}
+
+void Pref(Request& request) {
+    const std::string key = request.Word();
+    if (const std::string text = request.Rest(); !text.empty()) {
+        const Json value = Literal(text);
+        const Preferences::Value* old = Prefs().Find(key);
+        if (value.is_null()) {
+            Prefs().DeleteKey(key);
+        } else if (value.is_number_integer() && (old == nullptr || !std::holds_alternative<float>(*old))) {
+            Prefs().SetInt(key, value.get<int>());
+        } else if (value.is_number()) {
+            Prefs().SetFloat(key, value.get<float>());
+        } else {
+            Prefs().SetString(key, value.is_string() ? value.get<std::string>() : text);
+        }
+        Prefs().Save();
+    }
+    request.answer["value"] = Preference(key);
+}
+
+void Continue(Request& request) {
+    request.session.Do("press continue");
+    for (const double start = request.session.SecondsPlayed(); Scene::Current().Name() != "Game";) {
+        if (request.session.SecondsPlayed() > start + longestLoad) throw Failure("The game scene did not open");
+        request.session.Wait(Session::frame);
+    }
+}
+
+void Visit(Session& session, std::string_view screen) {
+    Follow(session, "screen", screen);
+    session.Wait(1);
+}
+
+void AuditAll(Request& request) {
+    const std::string prefix = request.Rest();
+    std::set<std::string> named;
+    std::string faults;
+    int visited = 0;
+    for (const std::string& screen : RecipeNames("screen")) {
+        if (!screen.starts_with(prefix)) continue;
+        ++visited;
+        try {
+            Visit(request.session, screen);
+            for (const std::string& fault : AuditEveryWay(request.session)) {
+                if (named.insert(fault).second) faults += fmt::format("\n{}: {}", screen, fault);
+            }
+        } catch (const Failure& failure) {
+            faults += fmt::format("\n{}: {}", screen, failure.what());
+        }
+    }
+    if (visited == 0) throw Failure("No screen's name starts with " + prefix);
+    if (!faults.empty()) throw Failure("The audit found:" + faults);
+    request.answer["visited"] = visited;
+}
+
+void ListServices(Request& request) {
+    Json& entries = request.answer["services"] = Json::array();
+    for (const JournalEntry& entry : request.session.GetServices().Journal()) {
+        entries.push_back({{"service", entry.service}, {"action", entry.action}, {"detail", entry.detail}});
+    }
+}
+
+void ExpectService(Request& request) {
+    const std::string text = request.Rest();
+    for (const JournalEntry& entry : request.session.GetServices().Journal()) {
+        if (fmt::format("{} {} {}", entry.service, entry.action, entry.detail).find(text) != std::string::npos) return;
+    }
+    throw Failure("No service was asked for " + text);
+}
+
+const Command gameCommands[] = {
+    {"wait", [](Request& r) { r.session.Wait(r.Number()); }},
+    {"skip", [](Request& r) { r.session.GetServices().SkipTime(r.Number() * 3600); }},
+    {"get", [](Request& r) { r.answer["value"] = Member(r.Word()); }},
+    {"set",
+        [](Request& r) {
+            SetMember(r.line);
+            SaveRecord();
+            r.answer["value"] = Member(r.Word());
+        }},
+    {"pref", Pref},
+    {"expect",
+        [](Request& r) {
+            const std::string name = r.Word();
+            Expect(name, Member(name), r);
+        }},
+    {"expect-pref",
+        [](Request& r) {
+            const std::string key = r.Word();
+            Expect(key, Preference(key), r);
+        }},
+    {"expect-service", ExpectService},
+    {"expect-error", [](Request& r) { r.session.ExpectError(r.Rest()); }},
+    {"stage", [](Request& r) { EnterStage(r.session, r.Word()); }},
+    {"continue", Continue},
+    {"restart", [](Request& r) { r.session.Restart(true); }},
+    {"kill", [](Request& r) { r.session.Restart(false); }},
+    {"reset", [](Request& r) { r.session.Reset(); }},
+    {"screens", [](Request& r) { r.answer["screens"] = RecipeNames("screen"); }},
+    {"visit", [](Request& r) { Visit(r.session, r.Word()); }},
+    {"run", [](Request& r) { Follow(r.session, "run", r.Word()); }},
+    {"language", [](Request& r) { r.session.SetLanguage(r.Word()); }},
+    {"size", [](Request& r) { r.session.SetSize(ParseSize(r.Word())); }},
+    {"offline", [](Request& r) { r.session.SetOffline(r.Word() == "on"); }},
+    {"audit", [](Request& r) { r.answer["faults"] = Audit(); }},
+    {"audit-all", AuditAll},
+    {"services", ListServices},
+    {"monkey", [](Request& r) { RunMonkey(r.session, static_cast<int>(r.Number())); }},
+};
+
+}  // namespace
+
+std::string Request::Word() {
+    if (line.empty()) throw Failure("The command is not complete");
+    return std::string(TakeWord(line));
+}
+
+double Request::Number() { return ParseNumber(Word()); }
+
+std::string RunCommand(Session& session, std::string_view line) {
+    Request request{session, Trimmed(line)};
+    const std::string name = request.Word();
+    for (const std::span<const Command> commands : {std::span<const Command>(gameCommands), ScreenCommands()}) {
+        const auto command = std::ranges::find(commands, name, &Command::name);
+        if (command == commands.end()) continue;
+        command->run(request);
+        session.ThrowUnexpectedErrors();
+        return Dump(request.answer);
+    }
+    throw Failure("There is no command " + name);
+}
+
+std::string ErrorAnswer(std::string_view error) { return Dump({{"ok", false}, {"error", error}}); }
+
+std::vector<std::string> CommandLines(std::string_view script) {
+    std::vector<std::string> lines;
+    while (!script.empty()) {
+        const std::size_t length = std::min(script.find('\n'), script.size());
+        const std::string_view line = Trimmed(script.substr(0, length));
+        if (!line.empty() && !line.starts_with('#')) lines.emplace_back(line);
+        script.remove_prefix(std::min(length + 1, script.size()));
+    }
+    return lines;
+}
+
+double ParseNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !(std::abs(number) < 2e9)) {
+        throw Failure(fmt::format("'{}' is not a usable number", text));
+    }
+    return number;
+}
+
+Vec2 ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) throw Failure("A size is written like 1280x720");
+    auto side = [](std::string_view digits) { return Clamp(std::round(static_cast<float>(ParseNumber(digits))), 64, 8192); };
+    return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
+}
+
+void SetMember(std::string_view nameAndValue) {
+    // The menu may not have read the company yet.
+    if (Record().savedCompanyName.IsNull() && Prefs().HasKey(savedLevelKey)) LoadCompany(Prefs().GetString(savedLevelKey));
+    const std::string_view name = TakeWord(nameAndValue);
+    if (!SetMemberFromText(Record(), name, nameAndValue)) throw Failure(fmt::format("Cannot set {} to {}", name, nameAndValue));
+}
+
+void SaveRecord() {
+    if (!Record().savedCompanyName.IsNull()) SerializationManager::Save(Record().savedCompanyName.Text(), Record());
+}
+
+}  // namespace wm::playtest

@@ -1,0 +1,90 @@
+#include "playtest/Recipes.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/menu/Founding.h"
+#include "platform/services/Files.h"
+#include "playtest/Commands.h"
+#include "playtest/Session.h"
+
+namespace wm::playtest {
+namespace {
+
+constexpr const char* stagedCompany = "Wattmoor Cycles";
+
+struct Recipe {
+    std::string heading;  ///< "screen finance"
+    std::vector<std::string> lines;
+};
+
+const std::vector<Recipe>& Book() {
+    static const std::vector<Recipe> book = [] {
+        std::vector<Recipe> recipes;
+        for (const std::string& file : ListFiles(AssetPath("../recipes"))) {
+            for (const std::string& line : CommandLines(ReadFile(file).value_or(""))) {
+                if (line.starts_with('[') && line.ends_with(']')) {
+                    recipes.push_back({line.substr(1, line.size() - 2)});
+                } else if (!recipes.empty()) {
+                    recipes.back().lines.push_back(line);
+                }
+            }
+        }
+        return recipes;
+    }();
+    return book;
+}
+
+const Recipe& RecipeOf(std::string_view kind, std::string_view name) {
+    const auto recipe = std::ranges::find(Book(), fmt::format("{} {}", kind, name), &Recipe::heading);
+    if (recipe == Book().end()) throw Failure(fmt::format("There is no {} named {}", kind, name));
+    return *recipe;
+}
+
+void Play(Session& session, std::string_view name, const std::string& line) {
+    try {
+        RunCommand(session, line);
+    } catch (const Failure& failure) {
+        throw Failure(fmt::format("{} [{}: {}]", failure.what(), name, line));
+    }
+}
+
+void CollectStage(std::string_view name, std::vector<std::string>& lines) {
+    for (const std::string& line : RecipeOf("stage", name).lines) {
+        line.starts_with("from ") ? CollectStage(line.substr(5), lines) : lines.push_back(line);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> RecipeNames(std::string_view kind) {
+    std::vector<std::string> names;
+    for (const Recipe& recipe : Book()) {
+        if (recipe.heading.starts_with(kind)) names.push_back(recipe.heading.substr(kind.size() + 1));
+    }
+    return names;
+}
+
+void EnterStage(Session& session, std::string_view name) {
+    std::vector<std::string> lines;
+    CollectStage(name, lines);
+    auto prepares = [](const std::string& line) { return line.starts_with("set ") || line.starts_with("pref "); };
+    const auto inGame = std::stable_partition(lines.begin(), lines.end(), prepares);
+
+    session.Reset();
+    FoundCompany(stagedCompany);
+    for (auto line = lines.begin(); line != inGame; ++line) {
+        line->starts_with("set ") ? SetMember(line->substr(4)) : Play(session, name, *line);
+    }
+    SaveRecord();
+    session.Restart(false);
+    Play(session, name, "continue");
+    for (auto line = inGame; line != lines.end(); ++line) Play(session, name, *line);
+}
+
+void Follow(Session& session, std::string_view kind, std::string_view name) {
+    for (const std::string& line : RecipeOf(kind, name).lines) Play(session, name, line);
+}
+
+}  // namespace wm::playtest

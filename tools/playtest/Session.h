@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/formats/TimeStamp.h"
+#include "platform/scene/Geometry.h"
+
+namespace wm {
+
+class Director;
+class OffscreenDisplay;
+class Renderer;
+class Services;
+
+namespace playtest {
+
+struct Options {
+    std::string dataFolder;  ///< Empty: a temporary one.
+    std::uint64_t seed = 1;
+    Vec2 size{1280, 720};
+    std::string language;
+    std::optional<TimeStamp> now;
+    bool offline = false;
+};
+
+/// A command that did not do what it was told.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The real game with no display and a simulated clock. A test drives it with the commands of a script, and may
+/// call the components directly in between:
+///
+///     playtest::Session game;
+///     game.Do("stage factory");
+///     Bank::Instance->Sign();
+///     game.Wait(3);
+class Session {
+public:
+    static constexpr float frame = 1.0f / 60;
+
+    explicit Session(Options options = {});
+    ~Session();
+
+    /// Runs one or more lines of commands and gives the last one's answer as JSON. Throws `Failure`.
+    std::string Do(std::string_view lines);
+    /// Plays at least one frame. Throws `Failure` if the game has logged an error that was not expected.
+    void Wait(double seconds);
+    /// A press and a release at a point of the canvas, and a frame.
+    void Tap(Vec2 canvas);
+    void Drag(Vec2 from, Vec2 to);
+    /// The application anew from its files, after an orderly quit or none.
+    void Restart(bool orderly);
+    /// The main menu with nothing saved, the first seed and the first time of day.
+    void Reset();
+
+    void ExpectError(std::string text) { expectedErrors_.push_back({std::move(text)}); }
+    void ThrowUnexpectedErrors();
+    void ThrowIfExpectedErrorIsMissing() const;
+
+    void SetSize(Vec2 pixels);
+    void SetLanguage(const std::string& name);
+    void SetOffline(bool offline) { options_.offline = offline; }
+    const Options& GetOptions() const { return options_; }
+    double SecondsPlayed() const { return static_cast<double>(frames_) / 60; }
+
+    Director& GetDirector() const { return *director_; }
+    Services& GetServices() const { return *services_; }
+    Renderer& GetRenderer() const { return *renderer_; }
+
+    /// Paths that have named a node before, so that `expect-hidden` can tell one that is gone from a misprint.
+    std::set<std::string, std::less<>> knownPaths;
+
+private:
+    struct ExpectedError {
+        std::string text;
+        bool seen = false;
+    };
+
+    void Start(std::optional<TimeStamp> now);
+    void Stop(bool orderly);
+    void Step(float seconds);
+
+    Options options_;
+    bool ownsDataFolder_;
+    std::unique_ptr<OffscreenDisplay> display_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<Director> director_;
+    std::vector<std::string> errors_;
+    std::vector<ExpectedError> expectedErrors_;
+    std::uint64_t starts_ = 0;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace playtest
+}  // namespace wm
