@@ -33,6 +33,11 @@ public:
     /// Adds a listener that `Clear` removes again.
     void Add(Listener listener) { listeners_.push_back(std::move(listener)); }
     void Clear() { listeners_.resize(bound_); }
+    /// `Clear`, then `Add`.
+    void Replace(Listener listener) {
+        Clear();
+        Add(std::move(listener));
+    }
     bool IsEmpty() const { return listeners_.empty(); }
 
     void operator()(Args... args) const {
