@@ -27,7 +27,6 @@ void ChangeColors::Apply() {
     const Palette& palette = Current();
     Tint(background, palette.backgroundColor);
     Tint(menus, palette.menuColor);
-    Tint(menuLines, palette.menuLinesColor);
     Tint(texts, palette.textColor);
     Tint(selectedTexts, palette.textColor_selected);
 

@@ -17,7 +17,7 @@ public:
     };
 
     bool colDark = true;
-    std::vector<Ref<Graphic>> texts, selectedTexts, background, menus, menuLines;
+    std::vector<Ref<Graphic>> texts, selectedTexts, background, menus;
 
     const Palette& Current() const;
     /// Switches to the other look.

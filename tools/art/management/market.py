@@ -41,6 +41,18 @@ def course(heights, rising):
     return area + stroke(through(*points), colour, 3.5) + circle(*points[-1], 4, colour)
 
 
+def candles(rising, falling):
+    return join(line((x, top - 14), (x, top + 54), colour, 6) + rect(x - 11, top, 22, 40, colour, 4)
+                for x, top, colour in ((28, 58, rising), (64, 44, falling), (100, 22, rising)))
+
+
+def plot_mode():
+    """Candles standing over an area plot."""
+    hills = [(6, 104), (40, 84), (70, 100), (122, 62)]
+    return join(polygon(hills + [(122, 122), (6, 122)], BLUE.light), stroke(through(*hills), WHITE, 7),
+                place(0, -2, candles(GREEN.light, CORAL.light), .72))
+
+
 def pictures():
     ramps = (BLUE, VIOLET, CORAL, GREEN, ORANGE, TEAL, STEEL, VIOLET, BLUE, CORAL)
     for number, (mark, ramp) in enumerate(zip(marks(), ramps)):
@@ -52,3 +64,5 @@ def pictures():
     lens = ring(54, 54, 36, WHITE, 12) + line((82, 82), (112, 112), WHITE, 18) + line((38, 54), (70, 54), VOLT.light, 10)
     yield Picture('management/zoom-out', 128, 128, lens)
     yield Picture('management/zoom-in', 128, 128, lens + line((54, 38), (54, 70), VOLT.light, 10))
+    yield Picture('management/plot-mode', 128, 128, plot_mode())
+    yield Picture('management/average', 128, 128, candles(MIST, MIST) + stroke('M8 96C44 104 56 44 120 36', VOLT.light, 13))
