@@ -37,8 +37,8 @@ ViewOf<Label> Value(std::string name, Field<Label>& field, const TextStyle& styl
 }
 
 View Arrows(std::array<Field<Graphic>, 2>& arrows) {
-    return Stack(Picture("management/gain", {.tint = Chart::colUP}).Size(33).Into(arrows[0]),
-        Picture("management/loss", {.tint = Chart::colDOWN}).Size(33).Into(arrows[1]))
+    return Stack(Picture("management/gain", {.tint = Chart::colUP}).Named("gain").Size(33).Into(arrows[0]),
+        Picture("management/loss", {.tint = Chart::colDOWN}).Named("loss").Size(33).Into(arrows[1]))
         .Size(33);
 }
 
@@ -163,7 +163,7 @@ View Ledger(Chart& chart) {
             .Height(theme::touch),
         Inset(Row({.gap = theme::smallGap}, Caption(Phrase("StockMarket_Benefit")),
                   Text(Into(chart.benefit_txt), text::valueOnDark.Sized(44).Right()).Named("benefit").Grow(),
-                  Arrows(chart.benefitArrows)))
+                  Arrows(chart.benefitArrows).Named("trend")))
             .Height(90),
         Inset(Column({}, Row({.gap = theme::gap}, std::move(open.tab), std::move(closed.tab)),
                   Stack(std::move(open.menu), std::move(closed.menu)).Grow(),
