@@ -13,13 +13,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "rewards/services/GameServices.h"
-#include "rewards/offers/OffersManager.h"
-#include "rewards/services/RateTheGame.h"
 #include "rewards/boxes/RewardsTimer.h"
-#include "sales/run/MarketingManager.h"
-#include "sales/rating/RatingSystem.h"
+#include "rewards/offers/OffersManager.h"
+#include "rewards/services/GameServices.h"
+#include "rewards/services/RateTheGame.h"
 #include "sales/batch/SliderCopies.h"
+#include "sales/rating/RatingSystem.h"
+#include "sales/run/MarketingManager.h"
 
 namespace wm {
 
@@ -131,10 +131,8 @@ void UIManager::CloseCreatBikeMenuAndSellAgain() {
 
 void UIManager::MessageBeforPrezentacionOn() {
     Play({Sound::NewsNotification});
-    prezentationApplyBtn->onTap.Clear();
-    prezentationApplyBtn->onTap.Add([this] { MessageBeforPrezentacionOff(); });
-    prezentationExitBtn->onTap.Clear();
-    prezentationExitBtn->onTap.Add([this] { MessageBeforPrezentacionOnlyOff(); });
+    prezentationApplyBtn->onTap.Replace([this] { MessageBeforPrezentacionOff(); });
+    prezentationExitBtn->onTap.Replace([this] { MessageBeforPrezentacionOnlyOff(); });
     hides_.Show(*messageBoxPrezentacion);
     ScaleIn(*messageBoxPrezentacion);
     prezentationText->SetText(Phrase("Secretary_Prezentacion"));

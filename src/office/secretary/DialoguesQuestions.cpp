@@ -55,10 +55,8 @@ constexpr Question sellOut{
 
 void Dialogues::Ask(const Question& question) {
     Play({Sound::NewsNotification});
-    priceTohighApplyBtn->onTap.Clear();
-    priceTohighApplyBtn->onTap.Add([this, yes = question.yes] { (this->*yes)(); });
-    priceTohighExitBtn->onTap.Clear();
-    priceTohighExitBtn->onTap.Add([this, no = question.no] { (this->*no)(); });
+    priceTohighApplyBtn->onTap.Replace([this, yes = question.yes] { (this->*yes)(); });
+    priceTohighExitBtn->onTap.Replace([this, no = question.no] { (this->*no)(); });
     if (question.flag != nullptr) this->*question.flag = true;
     hides_.Show(*boxPriceTohigh);
     ScaleIn(*boxPriceTohigh, question.openingSeconds);
