@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "@GameServices"
-#include "@MarketingManager"
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "office/secretary/Dialogues.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "playtest/Session.h"
+#include "rewards/services/GameServices.h"
+#include "sales/run/MarketingManager.h"
 
 namespace wm {
 namespace {
