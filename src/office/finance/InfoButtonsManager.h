@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "core/money/CountUp.h"
 #include "platform/scene/Component.h"
 
 namespace wm {
+
+class RocketContract;
+class RocketLabManager;
 
 /// Opens and closes the panels behind the finance panel's buttons, and sells the stores and the insurance.
 class InfoButtonsManager : public Component {
@@ -14,6 +18,9 @@ public:
 
     /// The page of `myCompanyScrollSnap` that holds the rocket company.
     static constexpr int spaceCompanyPage = 2;
+
+    Field<RocketLabManager> rocketLabManager;
+    Field<RocketContract> rocketContract;
 
     /// Each starts hidden; opening scales it to 1 and closing to 0.
     Field<Node> factoriesPanel, storesPanel, shopOnlinePanel, myCompaniesPanel, contractHomePanel, contractSharingPanel,
@@ -35,6 +42,9 @@ public:
 
     /// The accessory shop was opened from here and not from the workshop.
     bool isShopOnLineFromInfo = false;
+
+    bool isSmallStoreBuy() const { return storeCharge_.IsRunning() && chargedStore_ == 0; }
+    bool isBigStoreBuy() const { return storeCharge_.IsRunning() && chargedStore_ == 1; }
 
     void FactoriesOn();
     void StoresOn();
@@ -64,7 +74,7 @@ public:
     void BuySmallStore() { BuyStore(0); }
     void BuyBigStore() { BuyStore(1); }
     /// Buys one of `stores`.
-    void BuyStore(int store);
+    void BuyStore(int index);
     void InsuranceBadNewsMonthlyBuy();
     void InsuranceBadNewsMonthlyCancel();
 
@@ -72,10 +82,15 @@ private:
     struct Tour;
 
     void Open(Node& panel, Action onShown);
+    void OpenContracts(Node& panel, Action refresh);
     void OpenAndTour(Node& panel, PagedScrollList& pages, Tour tour);
     void Close(Node& panel, float delay = 0);
+    void Shrink(Node& panel, float delay = 0);
 
     CountUp storeCharge_;
+    int chargedStore_ = 0;
+    /// The pending end of each closing, which opening that panel again drops.
+    std::map<const Node*, RoutineId> hiding_;
 };
 
 }  // namespace wm

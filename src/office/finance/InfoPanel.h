@@ -8,6 +8,8 @@
 
 namespace wm {
 
+class OffersManager;
+
 /// The company's account sheet, with the heart exchange, the free coins and the bank.
 class InfoPanel : public Component {
 public:
@@ -21,11 +23,13 @@ public:
 
     /// The panel's row of buttons; the bank's is the first.
     std::vector<Ref<Button>> infoButtons;
-    Field<Node> bankBadge;
+    Field<Graphic> bankButtonGround;
+    Field<Node> bankBadge;  ///< Calls a company in debt to the bank.
     Field<Node> shadowPointLifght_img;
     Field<Node> bankButtonArrow;
     /// One for each heart pack, then the free coins' and the loan's.
     std::array<Field<Node>, 6> vfx_Coins;
+    static constexpr int freeCoinsEffect = 4, loanEffect = 5;
 
     /// A request for the free coins waits for its video to be watched to the end.
     bool isFree1M = false;
@@ -54,7 +58,7 @@ public:
     Field<Slider> sliderInstance;
     Field<Label> loanAmountUI, percentageofLoanUI, monthlyPaymentLoanUI, heartText;
     Field<Label> BankAgreamentText, loanBalanceText, monthLeftText, loanFeeText;
-    Field<Label> payOffPriceText;
+    Field<Label> payOffPriceText, smallPrintText;
     Field<Button> buyBtn, payOffBtn;
 
     float loanPayOutPenalty = 0.2f;
@@ -84,17 +88,21 @@ public:
 
 private:
     void Start() override;
-    void DrawBankPointers();
-    void PourCoins(int effect, Action grant);
+    void DrawBankButton();
+    Routine PourCoins(int effect, bool OffersManager::*grant, float hearts);
 
-    void ShowLoanTerms(float amount);
+    void ChooseAmount(float amount);
+    void ShowSigningTerms();
     void ShowRepaymentTerms();
-    void RefuseRepayment();
+    Routine RefuseRepayment();
+    Routine HandOverLoan();
     void SlideBadge(float x, float delay, float seconds);
     float RepaymentPrice() const;
 
     CountUp countIn_, countOut_;
     RoutineId bankClosing_{};
+    /// Handed over for an exchange whose count-up has yet to start.
+    float heartsOnCounter_ = 0;
 };
 
 }  // namespace wm

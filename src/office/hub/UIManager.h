@@ -102,6 +102,8 @@ public:
     Field<Node> messageBoxOfficeFactoryUpdate;
     Field<Label> messageOfficeFactoryMainText;
     Field<Node> messageOfficeFactoryGreetingText;
+    Field<Image> officeFactoryPicture;
+    Field<Label> officeFactoryCoinsText, officeFactoryHeartsText;
     Field<Button> buyOfficeFactoryBtn, exitOfficeFactoryBtn;
 
     Field<RocketLabManager> rocketLabManager;
@@ -194,21 +196,25 @@ public:
     void StoreOff();
 
     // Buildings (office/buildings).
-    void MessageOfficeUpdateOn();
-    void MessageMiniFactoryOn();
-    void MessageMegaFactoryOn();
-    void MessageGigaFactoryOn();
-    void MessageOfficeUpdateYes();
-    void MessageMiniFactoryYes();
-    void MessageMegaFactoryYes();
-    void MessageGigaFactoryYes();
+    /// These three take a place in `buildings`.
+    void OfferBuilding(int index);
+    void BuyBuilding(int index);
+    void CelebrateBuilding(int index);
+    void MessageOfficeUpdateOn() { OfferBuilding(0); }
+    void MessageMiniFactoryOn() { OfferBuilding(1); }
+    void MessageMegaFactoryOn() { OfferBuilding(2); }
+    void MessageGigaFactoryOn() { OfferBuilding(3); }
+    void MessageOfficeUpdateYes() { BuyBuilding(0); }
+    void MessageMiniFactoryYes() { BuyBuilding(1); }
+    void MessageMegaFactoryYes() { BuyBuilding(2); }
+    void MessageGigaFactoryYes() { BuyBuilding(3); }
     void OfficeFactoryMessBoxOn();
     void OfficeFactoryMessBoxOff();
     void OfficeFactoryGreetingOn();
-    void OfficeFXOn();
-    void MiniFactoryFXOn();
-    void MegaFactoryFXOn();
-    void GigaFactoryFXOn();
+    void OfficeFXOn() { CelebrateBuilding(0); }
+    void MiniFactoryFXOn() { CelebrateBuilding(1); }
+    void MegaFactoryFXOn() { CelebrateBuilding(2); }
+    void GigaFactoryFXOn() { CelebrateBuilding(3); }
 
 private:
     void OnCreated() override;
@@ -244,6 +250,7 @@ private:
     RoutineId coveringOffice_{};
     RoutineId startingSale_{};
 
+    void ShowBuildingGreeting(bool greeting);
     CountUp buildingCharge_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,9 @@
 
 namespace wm {
 
+namespace news {
 struct Story;
+}
 
 /// The news feed: the small card over the office, and the large panel with the stories that shake the market.
 class News : public Component {
@@ -70,12 +73,12 @@ public:
 
 private:
     enum class Lean { Up, Down };
-    struct Series;
+    using Series = std::span<const news::Story>;
 
-    void TellMarketNews(const Series& series, int& cursor);
-    void TellBigStory(const Series& series, int& cursor);
-    void TellOnCard(const char* header, const Story& story);
-    void TellWorldStory();
+    void TellOnCard(const char* header, const news::Story& story);
+    void TellMarketNews(Series series, int& cursor, Lean lean);
+    void TellNeutralStory();
+    void TellBigStory(Series series, int& cursor, Lean lean);
     void SetLean(Lean lean);
 
     CountUp gift_;
