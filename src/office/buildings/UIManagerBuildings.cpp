@@ -6,6 +6,7 @@
 #include "office/buildings/Premises.h"
 #include "office/finance/InfoButtonsManager.h"
 #include "office/finance/InfoPanel.h"
+#include "office/hub/OfficeManners.h"
 #include "office/hub/UIManager.h"
 #include "platform/formats/Numbers.h"
 #include "platform/ui/Button.h"
@@ -15,10 +16,8 @@
 namespace wm {
 namespace {
 
-constexpr std::string_view hideOfferCall = "HideBuildingOffer";
-
-constexpr std::array chargeFlags{&UIManager::isOfficeBuy, &UIManager::isMiniFactoryBuy, &UIManager::isMegaFactoryBuy,
-    &UIManager::isGigaFactoryBuy};
+constexpr std::array chargeFlags{
+    &UIManager::isOfficeBuy, &UIManager::isMiniFactoryBuy, &UIManager::isMegaFactoryBuy, &UIManager::isGigaFactoryBuy};
 constexpr std::array celebrations{
     &vfxController::FxLevel3, &vfxController::FxLevel4, &vfxController::FxLevel5, &vfxController::FxLevel6};
 
@@ -40,8 +39,7 @@ void UIManager::BuyBuilding(int index) {
     if (Record().*building.isOwned) return;
     if (!buildingCharge_.Afford(building.coins, building.hearts)) return OfficeFactoryMessBoxOff();
 
-    SoundManager::PlaySound(Sound::OkButton);
-    SoundManager::PlaySound(Sound::MegafactoryOn);
+    office::Play({Sound::OkButton, Sound::MegafactoryOn});
     MoveInto(building);
     this->*chargeFlags[index] = true;
     buildingCharge_.Start({
@@ -74,9 +72,8 @@ void UIManager::CelebrateBuilding(int index) {
 
 void UIManager::OfficeFactoryMessBoxOn() {
     SoundManager::PlaySound(Sound::NewsNotification);
-    CancelCalls(hideOfferCall);
-    messageBoxOfficeFactoryUpdate->Show();
-    messageBoxOfficeFactoryUpdate->ScaleTo(1, 0.5f).With(Ease::InOutBack).Delay(0.5f);
+    hides_.Show(*messageBoxOfficeFactoryUpdate);
+    office::ScaleIn(*messageBoxOfficeFactoryUpdate, 0.5f, 0.5f);
     ShowBuildingGreeting(false);
 }
 
@@ -91,9 +88,8 @@ void UIManager::ShowBuildingGreeting(bool greeting) {
 
 void UIManager::OfficeFactoryMessBoxOff() {
     SoundManager::PlaySound(Sound::MessageOff);
-    messageBoxOfficeFactoryUpdate->CancelTweens();
-    messageBoxOfficeFactoryUpdate->ScaleTo(0, 0.3f).With(Ease::InOutBack);
-    CallLater(hideOfferCall, 0.5f, [this] { messageBoxOfficeFactoryUpdate->Hide(); });
+    office::ScaleOut(*messageBoxOfficeFactoryUpdate);
+    hides_.HideAfter(0.5f, *messageBoxOfficeFactoryUpdate);
 }
 
 }  // namespace wm

@@ -9,6 +9,7 @@
 #include "office/buildings/Premises.h"
 #include "office/finance/FinanceRules.h"
 #include "office/finance/InfoPanel.h"
+#include "office/hub/OfficeManners.h"
 #include "office/news/News.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/formats/Numbers.h"
@@ -45,9 +46,8 @@ struct InfoButtonsManager::Tour {
 
 void InfoButtonsManager::Open(Node& panel, Action onShown) {
     After(openDelay, [this, &panel, onShown] {
-        StopRoutine(hiding_[&panel]);
-        panel.Show();
-        panel.ScaleTo(1, 0.5f).With(Ease::InOutBack);
+        hides_.Show(panel);
+        office::ScaleIn(panel);
         if (onShown) onShown();
     });
 }
@@ -62,9 +62,8 @@ void InfoButtonsManager::OpenAndTour(Node& panel, PagedScrollList& pages, Tour t
 }
 
 void InfoButtonsManager::Shrink(Node& panel, float delay) {
-    panel.ScaleTo(0, 0.3f).With(Ease::InOutBack).Delay(delay);
-    StopRoutine(hiding_[&panel]);
-    hiding_[&panel] = After(delay + 0.5f, [&panel] { panel.Hide(); });
+    office::ScaleOut(panel, 0.3f, delay);
+    hides_.HideAfter(delay + 0.5f, panel);
 }
 
 void InfoButtonsManager::Close(Node& panel, float delay) {
@@ -123,8 +122,7 @@ void InfoButtonsManager::ContracWithSharingtOn() {
 }
 
 void InfoButtonsManager::ContracRocketOn() {
-    SoundManager::PlaySound(Sound::ButtonClick2);
-    SoundManager::PlaySound(Sound::OkButton);
+    office::Play({Sound::ButtonClick2, Sound::OkButton});
     OpenContracts(*contractRocketPanel, [this] { rocketContract->ContractRocketUpdaater(); });
 }
 
@@ -139,9 +137,7 @@ void InfoButtonsManager::BuyStore(int index) {
     const Premises& store = stores.at(index);
     if (Record().*store.isOwned) return;
     if (!storeCharge_.Afford(store.coins, store.hearts)) {
-        SoundManager::PlaySound(Sound::MessageTextChange);
-        SoundManager::PlaySound(Sound::LockedBtn);
-        return;
+        return office::Play({Sound::MessageTextChange, Sound::LockedBtn});
     }
     Record().*store.isOwned = true;
     chargedStore_ = index;

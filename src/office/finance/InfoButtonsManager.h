@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <map>
 
 #include "core/money/CountUp.h"
+#include "office/hub/DelayedHides.h"
 #include "platform/scene/Component.h"
 
 namespace wm {
@@ -89,8 +89,7 @@ private:
 
     CountUp storeCharge_;
     int chargedStore_ = 0;
-    /// The pending end of each closing, which opening that panel again drops.
-    std::map<const Node*, RoutineId> hiding_;
+    DelayedHides hides_{*this};
 };
 
 }  // namespace wm

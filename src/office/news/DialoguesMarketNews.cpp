@@ -1,9 +1,9 @@
 #include "core/record/SaveData.h"
-#include "core/sound/SoundManager.h"
 #include "core/timers/CountDownTimer2.h"
 #include "office/news/MarketRules.h"
 #include "office/news/News.h"
 #include "office/secretary/Dialogues.h"
+#include "office/secretary/Message.h"
 #include "platform/scene/Node.h"
 #include "platform/services/Random.h"
 #include "sales/batch/SpeedUpButton.h"
@@ -13,20 +13,8 @@ namespace {
 
 constexpr int firstGoodNews = 1;
 
-/// She breaks the news a little into production, which then waits until the story has been read.
-void Announce(Dialogues& secretary, bool& isUp, const char* key) {
-    secretary.After(4, [&secretary, &isUp, key] {
-        secretary.Say(key);
-        isUp = true;
-        secretary.PauseSpeedupTimer();
-    });
-}
-
-void Dismiss(Dialogues& secretary, bool& isUp) {
-    SoundManager::PlaySound(Sound::MessageOff);
-    secretary.SecretaryMessageBoxOff();
-    isUp = false;
-}
+constexpr Message badNews{&Dialogues::isSecretaryBadNews, {"Secretary_BadNews"}};
+constexpr Message goodNews{&Dialogues::isSecretaryGoodNews, {"Secretary_GoodNews"}};
 
 }  // namespace
 
@@ -55,21 +43,28 @@ void Dialogues::MarketBadNewsOn() {
     const bool isInsured = record.isBadNewsInsurancePurchased || record.isBadNewsRealMoneyInsurancePurchased;
     indexBadGoodNews = isInsured ? news::insuredFactor : news::SwingFor(record.copiesToDevelop).bad;
     if (isInsured) insurranceProtection_icon->ScaleTo(1, 0.3f);
-    Announce(*this, isSecretaryBadNews, "Secretary_BadNews");
+    BreakNews(badNews);
 }
 
 void Dialogues::MarketGoodNewsOn() {
     indexBadGoodNews = news::SwingFor(Record().copiesToDevelop).good;
-    Announce(*this, isSecretaryGoodNews, "Secretary_GoodNews");
+    BreakNews(goodNews);
+}
+
+void Dialogues::BreakNews(const Message& message) {
+    After(4, [this, &message] {
+        Open(message);
+        PauseSpeedupTimer();
+    });
 }
 
 void Dialogues::MarketBadNewsOff() {
-    Dismiss(*this, isSecretaryBadNews);
+    Dismiss(badNews);
     News::Instance->MarketCrisesNews();
 }
 
 void Dialogues::MarketGoodNewsOff() {
-    Dismiss(*this, isSecretaryGoodNews);
+    Dismiss(goodNews);
     News::Instance->MarketEconomyUpNews();
 }
 

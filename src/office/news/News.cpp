@@ -4,9 +4,9 @@
 #include "core/record/SaveData.h"
 #include "core/sound/SoundManager.h"
 #include "core/timers/CountDownTimer2.h"
+#include "office/hub/OfficeManners.h"
 #include "office/hub/UIManager.h"
 #include "office/news/Stories.h"
-#include "platform/services/Audio.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -42,20 +42,17 @@ const std::array<std::string_view, 10> News::companyName{"Pedalorum", "Spokewick
     "Zippenhof", "Ohmadillo", "Crankleby", "Hubblefex", "Torquilla"};
 
 void News::NewsBlockOn(const std::string& newsHeadText, int iconIndex) {
-    StopRoutine(cardHiding_);
-    newsBlock->Show();
+    hides_.Show(*newsBlock);
     SoundManager::PlaySound(Sound::MessageOn);
-    newsBlock->ScaleTo(1, 0.3f).With(Ease::InOutBack);
+    office::ScaleIn(*newsBlock, 0.3f);
     headText->SetText(Phrase(newsHeadText));
     iconSprite->SetPicture(iconTextures.at(iconIndex));
 }
 
 void News::NewsBlockOff() {
-    SoundManager::PlaySound(Sound::ButtonClick);
-    SoundManager::PlaySound(Sound::MenuOut);
+    office::Play({Sound::ButtonClick, Sound::MenuOut});
     newsBlock->ScaleTo(0, 0.3f);
-    StopRoutine(cardHiding_);
-    cardHiding_ = After(0.5f, [this] { newsBlock->Hide(); });
+    hides_.HideAfter(0.5f, *newsBlock);
 }
 
 void News::TellOnCard(const char* header, const news::Story& story) {
@@ -165,9 +162,8 @@ void News::MarketCrisesNews() { TellBigStory(news::crises, Record().crisisNewsIn
 void News::MarketEconomyUpNews() { TellBigStory(news::upturns, Record().economyUpNewsIndex, Lean::Up); }
 
 void News::CloseNewsPanel() {
-    Audio().TransitionTo(AudioSnapshot::Normal, 0.3f);
-    SoundManager::PlaySound(Sound::ButtonClick);
-    SoundManager::PlaySound(Sound::MenuOut);
+    office::RestoreMusic(0.3f);
+    office::Play({Sound::ButtonClick, Sound::MenuOut});
     news_Panel->Hide();
     if (isMarketCrisiseNews) {
         CountDownTimer2::isProductionTimerCompleted = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/money/CountUp.h"
+#include "office/hub/DelayedHides.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Global.h"
 
@@ -82,7 +83,7 @@ private:
     void SetLean(Lean lean);
 
     CountUp gift_;
-    RoutineId cardHiding_{};
+    DelayedHides hides_{*this};
 };
 
 }  // namespace wm

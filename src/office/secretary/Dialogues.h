@@ -265,6 +265,8 @@ private:
     void Open(const Message& message);
     /// Turns the page, or closes the message after its last; true when it has closed.
     bool Dismiss(const Message& message);
+    /// A little into production, which then waits until the story has been read.
+    void BreakNews(const Message& message);
     void ShowLoanNotice(bool granted);
     void ShowDreamChooser();
     void Ask(const Question& question);

@@ -47,6 +47,7 @@ def pictures():
     yield pivoted('fan', 50, 50, fan())
     yield Picture('scenery/mechanic', 140, 280, place(70, 266, people.mechanic()))
     yield pivoted('mechanic-arm', 116, 76, people.hammer_arm())
+    yield Picture('scenery/welder', 180, 280, place(70, 266, people.welder()))
     yield Picture('scenery/drone', 140, 92, drone())
     yield Picture('scenery/cart', 160, 130, cart())
     yield Picture('scenery/airship', 200, 82, airship())

@@ -17,6 +17,7 @@ LOOKS = (Look('#F8C9A4', '#6B3A2A', CORAL, NAVY, True), Look('#B9784E', '#22182A
          Look('#FBD7B8', '#E3A23C', VIOLET, '#39406B', True), Look('#8A5536', '#1B1420', TEAL, INK),
          Look('#EDB78C', '#B8502C', BLUE, '#5A4636'), Look('#D89B6C', '#2A1E2E', Ramp(WHITE, CREAM, SAND), TEAL.lip, True))
 MECHANIC = Look('#EDB78C', '#5A3322', Ramp(WHITE, '#F3E9D8', '#D8C19C'), BLUE.lip)
+WELDER = Look('#B9784E', '#22182A', TEAL, NAVY, True)
 
 
 def head(x, y, look, hat=None):
@@ -93,3 +94,14 @@ def hammer_arm():
                 place(98, 52, rect(-10, -17, 20, 36, STEEL.lip, 4) + rect(-10, -17, 7, 36, STEEL.base, 3) + rect(-11, 13, 22, 6, RUBBER, 2),
                       rotate=6),
                 arm([(0, 0), (18, 34), (52, 45)], MECHANIC))
+
+
+def welder():
+    """A welder behind her mask. The torch's tip is at 104, -150."""
+    look = WELDER
+    mask = join(path('M-4 -250Q34 -252 34 -220V-200Q32 -184 14 -186Q-2 -190 -4 -214Z', vertical(-250, -186, SLATE, INK)),
+                rect(14, -228, 21, 12, BLUE.light, 3), line((-20, -232), (0, -230), INK, 6), circle(2, -228, 4, STEEL.base))
+    return join(stroke('M58 -142Q40 -40 -10 -6Q-24 0 -34 -20', RUBBER, 4),
+                rect(-52, -70, 26, 70, horizontal(-52, -26, CORAL.light, CORAL.base, CORAL.lip), 11), rect(-44, -79, 10, 11, STEEL.base, 2),
+                standing_body(look), path('M0 -170H23L26 -76H-6Z', '#8A5638'), rect(-25, -126, 50, 6, '#5A3322', 3), mask,
+                stroke('M56 -142L90 -156L102 -151', STEEL.base, 5), arm([(0, -172), (24, -142), (58, -144)], look), circle(58, -144, 11, VOLT.base))

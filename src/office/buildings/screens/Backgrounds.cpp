@@ -36,10 +36,7 @@ View Backgrounds() {
     using Mega = BgAnimationMegaFactory;
     using Giga = BgAnimationGigaFactory;
     auto& office = The<UIManager>();
-    return Screen("background",
-        // Seen while one scene shrinks away and the next grows.
-        Backdrop("office/drawing-board"),
-        Workplace<BgAnimation>("first-office", 0, &BgAnimation::vfxZvarka).Into(office.bg_Img),
+    return Screen("background", Workplace<BgAnimation>("first-office", 0, &BgAnimation::vfxZvarka).Into(office.bg_Img),
         Workplace<Loft>("loft", 1, &Loft::vfxZvarkaSmall1, &Loft::vfxZvarkaSmall2).Into(office.bgOfficeUpdate_Img),
         Workplace<Mini>("mini-factory", 2, &Mini::vfxZvarka1, &Mini::vfxZvarka2, &Mini::vfxZvarka3)
             .Into(office.bgMiniFactory_Img),

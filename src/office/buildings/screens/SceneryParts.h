@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Color.h"
 #include "platform/ui/View.h"
 
 /// The moving pieces of the backgrounds. Places are those of the art: on a sheet of `sheetSize`, from the top left.
