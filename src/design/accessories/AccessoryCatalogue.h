@@ -7,6 +7,7 @@
 
 namespace wm {
 
+class PartCosts;
 struct SaveData;
 template <class T>
 class MemberFamily;
@@ -38,9 +39,10 @@ struct Accessory {
 /// Where the record keeps a group, and what the screens call it.
 struct AccessoryGroup {
     std::string_view name;  ///< "wheels": in node and picture names.
-    std::string_view captionKey;
+    const char* captionKey;
     const MemberFamily<bool>* isPurchased;  ///< From item 1.
     int SaveData::*pick;                    ///< A position in the picker's list, not an item number.
+    float PartCosts::*cost;
 };
 
 const AccessoryGroup& GroupInfo(BikePartGroup group);

@@ -31,6 +31,8 @@ public:
     void SetLogo(const std::string& company, const std::string& model);
     void SetLogoFont(int font);
     void RemoveLogo();
+    /// Drops a group's part into place with a little bounce.
+    void SnapIn(BikePartGroup group);
 
     // The layers, to be shown and hidden.
     Node& LayerOf(BikePartGroup group) const;
@@ -44,13 +46,14 @@ private:
 
     Vec2 MeasureContent(float width) override;
     View AccessoryLayer(BikePartGroup group);
-    View PaintedLayer(Painted part);
+    View PaintedLayer(Painted painted, View beneath = {});
     void Redraw();
 
     BikeLook look_;
     std::array<Part, groupCount> accessories_;
     std::array<Part, paintCount> painted_;
     Image* shock_ = nullptr;
+    Image* cables_ = nullptr;
     std::array<Label*, 2> logos_{};
     float wheelSpeed_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "design/workshop/UnitCost.h"
+
 namespace wm {
 
 /// What can be researched. The first three come in tiers, of which a bike has one; features are fitted freely.
@@ -22,6 +24,10 @@ struct PartInfo {
 
 /// By tier, or by feature number.
 std::span<const PartInfo> Parts(PartKind kind);
+bool HasPart(PartKind kind, int index);
+/// "alloy", "battery", "engine", "feature": in node and picture names.
+std::string_view KindName(PartKind kind);
+CostShare ShareOf(PartKind kind);
 /// "design/alloy-2", "design/battery-0", "design/engine-4", "design/feature-1": square icons.
 std::string PartPicture(PartKind kind, int index);
 bool IsResearched(PartKind kind, int index);

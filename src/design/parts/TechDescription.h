@@ -43,7 +43,6 @@ public:
     std::vector<Ref<ShopStickersType>> stickersScrollAvatars;
     std::vector<Ref<ShopFontsType>> fontScrollAvatars;
     Field<Node> descriptionPanel;
-    Field<Image> descriptionPicture;
     Field<Label> descriptionName, descriptionText, priceCoinsText, priceHeartsText;
     Field<Node> price_txt, boughtImg, installed_txt, descriptionResearchText;
 
@@ -52,6 +51,8 @@ public:
 
     Shelf& ShelfOf(PartKind kind) { return shelves.at(static_cast<int>(kind)); }
     TierCard& EquippedCard(PartKind kind);
+    /// The tier that the unit cost and the rating go by: 0 until the catalogue has been opened.
+    static int& DesignTier(PartKind kind);
     void InitializeItems();
 
     /// Describes the page that the kind's list is on.
@@ -78,6 +79,7 @@ public:
     void EquipBattery(int tier) { Equip(PartKind::Battery, tier); }
     void EquipEngine(int tier) { Equip(PartKind::Engine, tier); }
 
+    static std::string FeatureIcon(int feature, bool fitted);
     void FeatureDescriptionData(int index);
     void EquipFeature(int feature) { Fit(feature, true); }
     void UnEquipFeature(int feature) { Fit(feature, false); }
@@ -101,6 +103,7 @@ private:
     void FillFeature(int feature);
     void FillTexts(PartKind kind, int index);
     void ShowOwned(bool owned);
+    void ShowCaption(Caption caption);
     void Offer(Caption caption, Action action);
     void Fit(int feature, bool fitted);
 

@@ -90,14 +90,19 @@ public:
     void PedalsScrollPointArrowOff() { GuideItemPicked(BikePartGroup::Pedals); }
 
 private:
+    void ShowStep(Node& step);
+    void StripBike();
     void StartFirstBike();
     void StartWithParts();
+    void LeaveContractParts();
     void EnterColors();
-    void ClearAccessories();
     void OpenPriceStep();
     void OpenShareStep();
     bool TakeGuideStep(BikePartGroup group, bool picked);
+    void PointAtFirstGap();
+    void EndGuide();
 
+    RoutineId shopSwitch_{};
     /// Two steps for each group: its tab was opened, an item was picked.
     std::array<std::array<bool, 2>, groupCount> partsTut_{};
 };

@@ -1,12 +1,9 @@
 """Thirty-two paintable stickers, four to a frame shape. A design is a strip about 190 by 36 around the origin."""
-from design.geometry import FRAME_BOX, ORIGIN, around, icon, layer
+from design.geometry import ORIGIN, Box, around, icon, layer
 from draw import MIST, WHITE, blob, cog, join, line, place, polar, ring, star_points, stroke, through
 
 EDGE = '#3C3C3C'
-
-# Where each shape wears its sticker: x, y, angle and scale.
-MOUNTS = ((520, 186, -23.5, .78), (588, 268, -68, .8), (540, 188, -26, .8), (556, 154, -17, .84), (520, 196, -21, 1.05),
-          (540, 196, -30, .9), (520, 171, -21, .76), (290, 228, 24, .84))
+BOX = Box(-110, -30, 220, 60)
 
 
 def cut(data):
@@ -81,7 +78,6 @@ def designs():
 
 def pictures():
     for index, design in enumerate(designs()):
-        x, y, angle, scale = MOUNTS[index // 4]
-        yield layer(f'sticker-{index + 1}', FRAME_BOX, place(x, y, design, scale, angle))
+        yield layer(f'sticker-{index + 1}', BOX, design)
         yield icon(f'sticker-{index + 1}-icon', ORIGIN, 180, design, -35)
     yield icon('sticker-0-icon', ORIGIN, 160, ring(0, 0, 44, MIST, 10) + line((-30, 30), (30, -30), MIST, 10))
