@@ -13,11 +13,13 @@ View StepMark(int number, Step current) {
         "Design_Frame", "Design_Parts", "Design_Colours", "Design_Accessories", "Common_Price"};
     const bool isDone = number < static_cast<int>(current), isCurrent = number == static_cast<int>(current);
     const Color disc = isDone ? theme::teal.base : isCurrent ? color::white : theme::navy;
-    View badge = isDone ? View(Picture("icons/tick").Size(32))
-                        : Text(std::to_string(number + 1), text::value.Sized(28).In(isCurrent ? theme::teal.lip : theme::mist));
+    View badge = isDone
+        ? View(Picture("icons/tick").Size(32))
+        : Text(std::to_string(number + 1), text::value.Sized(28).In(isCurrent ? theme::teal.lip : theme::mist));
     View content = Row({.gap = theme::smallGap, .padding = {theme::smallGap, 0}, .justify = Align::Centre},
         Panel({.color = disc, .radius = theme::pill}, std::move(badge)).Size(48),
-        Text(Phrase(captions[number]), text::heading.Sized(31).Lines(1).In(isDone || isCurrent ? color::white : theme::mist)));
+        Text(Phrase(captions[number]),
+            text::heading.Sized(31).Lines(1).In(isDone || isCurrent ? color::white : theme::mist)));
     return Stack(isCurrent ? kit::ButtonFace(theme::teal, std::move(content)) : content.Fill())
         .Grow(number == static_cast<int>(Step::Accessories) ? 1.25f : 1)
         .FillHeight();
@@ -41,7 +43,8 @@ View StepScreen(std::string name, Step step, StepParts parts) {
     return Screen(std::move(name), Header(step, std::move(parts.back)), TrayGround(),
         Stack(std::move(parts.middle)).Fill().Padding({0, headerHeight, 0, trayHeight}),
         Between(Stack(std::move(parts.left)).Width(leftWidth).FillHeight().Anchor(anchor::left)),
-        AtRight(std::move(parts.right)), std::move(parts.tray), parts.next.Anchor(anchor::bottomRight, {-theme::gap, 42}));
+        AtRight(std::move(parts.right)), std::move(parts.tray),
+        parts.next.Anchor(anchor::bottomRight, {-theme::gap, 42}));
 }
 
 View Header(Step step, View back) {
@@ -77,7 +80,8 @@ View AtRight(View content) {
 ViewOf<Button> NextButton(Action onTap, View mark) {
     View content = Row({.gap = sideGap, .justify = Align::Centre},
         kit::ButtonText(Phrase("Common_Next"), theme::volt, 48), std::move(mark));
-    return Tappable("next", std::move(onTap), kit::ButtonFace(theme::volt, std::move(content), 42)).Size(nextWidth, 156);
+    return Tappable("next", std::move(onTap), kit::ButtonFace(theme::volt, std::move(content), 42))
+        .Size(nextWidth, 156);
 }
 
 View Podium(View bikes) {
@@ -117,7 +121,8 @@ Phrase NameOf(AccessoryGrade grade) {
 }
 
 ViewOf<Toggle> PageCard(std::string name, View content) {
-    return Switchable(std::move(name), nullptr, {}, kit::Card(std::move(content), theme::smallGap).Fill(), SelectionRing())
+    return Switchable(
+        std::move(name), nullptr, {}, kit::Card(std::move(content), theme::smallGap).Fill(), SelectionRing())
         .Size(cardSize);
 }
 
@@ -130,7 +135,7 @@ View SelectionRing() {
 }
 
 ViewOf<PagedScrollList> CardList(std::string name, Views cards, Action onPage) {
-    auto list = Pager(std::move(name), {.pageLength = cardSize.x + theme::gap}, std::move(cards));
+    auto list = Pager(std::move(name), {.pageLength = cardSize.x + theme::gap, .flush = true}, std::move(cards));
     for (int page = 0; page < list->PageCount(); ++page) list->AddPageToggle(static_cast<Toggle&>(list->PageAt(page)));
     list->onPageSelected.Bind([onPage](int) { onPage(); });
     return list.Padding({theme::smallGap, 0});

@@ -130,7 +130,7 @@ PagedScrollList::PagedScrollList(const PagerStyle& style) : ScrollView(style.axi
 void PagedScrollList::GoToPanel(int page) {
     page_ = std::clamp(page, 0, std::max(PageCount() - 1, 0));
     const int selected = page_;
-    if (!IsShown()) MoveContent(stride_ * static_cast<float>(page_));
+    if (!IsShown()) MoveContent(RestingOffset());
     onPageSelected(selected);
     index = selected;
     for (int other = 0; other < std::ssize(toggles_); ++other) {
@@ -162,7 +162,8 @@ void PagedScrollList::AddPageToggle(Toggle& toggle) {
 void PagedScrollList::OnRelease(bool tapped) {
     ScrollView::OnRelease(tapped);
     if (tapped || !scrollable_ || stride_ <= 0) return;
-    int page = static_cast<int>(std::lround((offset_ + (inertia_ ? velocity_ * flickSeconds : 0)) / stride_));
+    const float travel = offset_ - RestingOffset() + (inertia_ ? velocity_ * flickSeconds : 0);
+    int page = page_ + static_cast<int>(std::lround(travel / stride_));
     if (page == page_ && std::abs(velocity_) > flickSpeed) page += velocity_ > 0 ? 1 : -1;
     GoToPanel(style_.hardSnap ? std::clamp(page, page_ - 1, page_ + 1) : page);
 }
@@ -170,8 +171,7 @@ void PagedScrollList::OnRelease(bool tapped) {
 bool PagedScrollList::OnWheel(float notches) {
     if (!scrollable_) return false;
     // One page for one turn of the wheel, however many events it makes.
-    if (std::abs(offset_ - stride_ * static_cast<float>(page_)) < stride_ / 4)
-        notches < 0 ? NextPage() : PreviousPage();
+    if (std::abs(offset_ - RestingOffset()) < stride_ / 4) notches < 0 ? NextPage() : PreviousPage();
     return true;
 }
 
@@ -185,13 +185,14 @@ void PagedScrollList::ArrangeChildren(const Rect& content) {
     Vec2 page = content.Size();
     if (style_.pageLength != Placement::automatic) page[axis_] = style_.pageLength;
     const float stride = page[axis_] + style_.gap;
-    if (std::exchange(stride_, stride) != stride) MoveContent(stride * static_cast<float>(page_));
-    range_ = stride * static_cast<float>(std::max(PageCount() - 1, 0));
+    lead_ = style_.flush ? (content.Size()[axis_] - page[axis_]) / 2 : 0;
+    range_ = std::max(stride * static_cast<float>(PageCount() - 1) - 2 * lead_, 0.0f);
+    if (std::exchange(stride_, stride) != stride) MoveContent(RestingOffset());
 
     Content().Arrange(Rect::Around(content.Centre(), page));
     for (int number = 0; number < PageCount(); ++number) {
         Node& child = PageAt(number);
-        const float along = stride * static_cast<float>(number);
+        const float along = stride * static_cast<float>(number) - lead_;
         Vec2 size = page;
         for (const int axis : {0, 1}) {
             if (child.GetPlacement().IsFixed(axis)) size[axis] = child.Measure(page.x)[axis];
@@ -200,8 +201,8 @@ void PagedScrollList::ArrangeChildren(const Rect& content) {
     }
 }
 
-void PagedScrollList::Coast(float seconds) {
-    MoveContent(Approach(offset_, stride_ * static_cast<float>(page_), seconds));
-}
+float PagedScrollList::RestingOffset() const { return Clamp(stride_ * static_cast<float>(page_) - lead_, 0, range_); }
+
+void PagedScrollList::Coast(float seconds) { MoveContent(Approach(offset_, RestingOffset(), seconds)); }
 
 }  // namespace wm

@@ -73,6 +73,8 @@ struct PagerStyle {
     float pageLength = Placement::automatic;
     float gap = 0;
     bool hardSnap = false;  ///< A swipe turns one page at the most.
+    /// For short pages: the first and the last stop at the list's edges instead of going on to its middle.
+    bool flush = false;
 };
 
 /// Pages side by side; it always comes to rest with one in the middle.
@@ -106,10 +108,13 @@ private:
     void ArrangeChildren(const Rect& content) override;
     void DrawOver(Painter&) override {}
     void Coast(float seconds) override;
+    /// The offset at which the current page rests.
+    float RestingOffset() const;
 
     PagerStyle style_;
     std::vector<Ref<Toggle>> toggles_;
     float stride_ = 0;
+    float lead_ = 0;  ///< How far short of the middle the first page stops.
     int page_ = 0;
 };
 
