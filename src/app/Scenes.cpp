@@ -11,6 +11,11 @@
 namespace wm {
 namespace {
 
+void BuildMenu() {
+    StartCrashReporting();
+    BuildMainMenu();
+}
+
 /// Components start in the order in which these first ask for them. The core is first: it loads the record.
 void BuildGame() {
     BuildCoreScreens();
@@ -26,6 +31,6 @@ void BuildGame() {
 
 }  // namespace
 
-std::vector<Director::SceneRecipe> GameScenes() { return {{"MainMenu", BuildMainMenu}, {"Game", BuildGame}}; }
+std::vector<Director::SceneRecipe> GameScenes() { return {{"MainMenu", BuildMenu}, {"Game", BuildGame}}; }
 
 }  // namespace wm

@@ -9,6 +9,7 @@
 #include "kit/Kit.h"
 #include "office/hub/UIManager.h"
 #include "platform/formats/Numbers.h"
+#include "rewards/screens/RewardsScreens.h"
 
 namespace wm {
 namespace {
@@ -133,7 +134,10 @@ View MenuSettingsPage(MenuManager& menu) {
 View GameSettingsPanel() {
     auto& settings = The<LevelMenuManager>();
     return kit::Modal("settings", Phrase("Settings_Title"),
-        {.icon = "icons/gear", .size = {1680, Placement::automatic}, .onClose = [&] { settings.ExitToMainMenu(); }},
+        {.icon = "icons/gear",
+            .size = {1680, Placement::automatic},
+            .onClose = [&] { settings.ExitToMainMenu(); },
+            .headerExtra = VersionLabel()},
         Column({.gap = theme::gap},
             Row({.gap = theme::gap, .align = Align::Stretch}, SlidersCard(settings).Grow(), SwitchesCard().Width(640)),
             Row({.gap = theme::gap}, LanguageCard().Grow(),

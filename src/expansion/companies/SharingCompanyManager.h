@@ -10,6 +10,7 @@ public:
 
     void OnSaveName();
     void SellCompany();
+    void SharingUpdate();
 };
 
 }  // namespace wm

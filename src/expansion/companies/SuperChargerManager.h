@@ -10,6 +10,7 @@ public:
 
     void OnSaveName();
     void SellCompany();
+    void SuperchargerUpdateUI();
 };
 
 }  // namespace wm

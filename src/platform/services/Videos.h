@@ -12,6 +12,8 @@ enum class VideoCompletion { Skipped, Completed, Unknown };
 struct VideoError {
     std::string name;
     std::string message;
+
+    std::string Text() const { return name + " - " + message; }
 };
 
 /// Rewarded videos. The clip is a short one of our own: this class keeps its time, and a screen draws it while

@@ -36,6 +36,8 @@ struct BoxKind {
 const BoxKind& BoxKindOf(int kind);
 
 inline constexpr CountRange heartCardHearts{30, 64};
+inline constexpr CountRange percentRoll{0, 100};
+inline constexpr const char* rocketCardName = "Rocket Card";
 
 /// How many cards of one tier a box holds. A lucky box may hold more than the range's least, but never more than there
 /// are groups with something left to give.

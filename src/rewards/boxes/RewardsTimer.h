@@ -43,7 +43,7 @@ private:
     };
     static constexpr Pricing fullPrice{0, 99}, reducedPrice{60, 49};
 
-    void OnCreated() override { CheckTimer(); }
+    void Start() override { CheckTimer(); }
     /// False when no countdown is stored.
     bool Step(Pricing pricing);
     void StepAndDraw(Pricing pricing);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "rewards/boxes/PartTiers.h"
+#include "rewards/boxes/PrizeTiers.h"
 
 namespace wm {
 
@@ -22,7 +21,8 @@ public:
     /// Grants the entry for free and saves.
     void OnShopOfferClicked(int itemIndex);
 
-    static std::optional<int> FirstUnownedEntry(Rarity tier);
+    /// Throws for the casual tier, which has no technology.
+    static TierShop& Of(Rarity tier);
 
 protected:
     explicit TierShop(Rarity tier);

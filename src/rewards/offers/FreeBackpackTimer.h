@@ -23,7 +23,10 @@ public:
 
 private:
     void Start() override;
+    void Update(float seconds) override;
     void OnReady() override;
+
+    bool awaitsLevel2_ = false;
 };
 
 }  // namespace wm

@@ -9,7 +9,7 @@
 #include "platform/scene/Component.h"
 #include "rewards/boxes/BoxRules.h"
 #include "rewards/boxes/CardFace.h"
-#include "rewards/boxes/PartTiers.h"
+#include "rewards/boxes/PrizeTiers.h"
 #include "rewards/offers/OfferItems.h"
 
 namespace wm {
@@ -168,7 +168,9 @@ public:
 
 private:
     struct Grant;
+    using GrantFlag = bool OffersManager::*;
     static constexpr int grantCount = 11;
+    static constexpr const char* dealAmountKey = "Random_Reward_Amount";
 
     /// The members of one tier.
     struct Tier {
@@ -185,12 +187,12 @@ private:
 
     static const std::array<Grant, grantCount>& Grants();
     void StartGrant(const Grant& grant, CountUp& countUp);
-    void FinishGrant(bool OffersManager::*flag);
-    void FinishGrants();
+    void Queue(GrantFlag flag);
+    void QueueLater(GrantFlag flag, float seconds, Node& effect);
 
+    void ActivateDeals();
     void ReloadRocketData();
     void AddRocketUpgrades(int cards);
-    void ShowBriefly(Node& effect, float seconds);
 
     Tier TierOf(Rarity rarity);
     void PickGroup(Rarity rarity);
@@ -213,13 +215,15 @@ private:
     void SettleOpenBox();
     void IgnoreTapsFor(float seconds);
     void PulseCaption(const char* key);
+    void StopCaption();
 
     std::array<CountUp, grantCount> countUps_;
     Ref<BoxPreview> preview_;
     std::optional<int> openKind_;  ///< Set while a reveal is open.
     CardFace face_;                ///< Of the card drawn last.
-    /// What the last free box still owes: its coins and hearts are paid one after the other.
-    int freeBoxCoins_ = 0, freeBoxHearts_ = 0;
+    RoutineId tapPause_{};
+    /// Grants that are earned and wait for their cue.
+    std::vector<GrantFlag> promised_;
 };
 
 }  // namespace wm

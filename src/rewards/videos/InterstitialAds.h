@@ -15,7 +15,7 @@ public:
     void PlayEveryRandom23TimesInterstitialAd(float /*delay*/) {}
 
 private:
-    std::string LoadFailure(const VideoError& error) const override;
+    std::string LoadFailure() const override { return "Error loading Ad Unit: " + _adUnitId + " - "; }
 };
 
 }  // namespace wm

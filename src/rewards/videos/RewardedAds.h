@@ -14,7 +14,7 @@ class RewardedAds : public VideoUnit {
 public:
     static inline Ref<RewardedAds> Instance;
 
-    RewardedAds();
+    RewardedAds() : VideoUnit("Rewarded") {}
 
     /// The requester sets its own flag first. Does nothing while the last probe says offline.
     void PlayRewardedVideoAdWithDelay();
@@ -22,7 +22,7 @@ public:
 
 private:
     void OnSceneEnding() override;
-    std::string LoadFailure(const VideoError& error) const override;
+    std::string LoadFailure() const override { return "Error loading Ad Unit " + _adUnitId + ": "; }
     void OnShowFinished(const std::string& unitId, VideoCompletion completion);
     static void DispatchReward();
 };

@@ -7,7 +7,12 @@
 
 namespace wm {
 
-struct VideoError;
+/// The video service knows the game by other ids on an iOS device.
+#if defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+inline constexpr bool usesIosIds = true;
+#else
+inline constexpr bool usesIosIds = false;
+#endif
 
 /// One kind of video that the video service keeps loaded for the game.
 class VideoUnit : public Component {
@@ -26,7 +31,8 @@ protected:
     /// Starts a new probe, and answers by the one before.
     static bool ProbeAndTellIfOnline();
     void Load();
-    virtual std::string LoadFailure(const VideoError& error) const = 0;
+    /// How the log line of a failed load begins.
+    virtual std::string LoadFailure() const = 0;
 };
 
 }  // namespace wm

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "rewards/boxes/CardFace.h"
+#include "rewards/wheel/WheelRules.h"
 
 namespace wm {
 
@@ -15,7 +17,10 @@ class SpinActivator : public Component {
 public:
     static inline Ref<SpinActivator> Instance;
 
+    SpinActivator();
+
     Field<Node> panel;
+    Field<Node> backdrop;
     Field<Node> wheelStand;  ///< What grows and shrinks: the wheel with its frame.
     Field<Button> spinButtonPay;
     Field<Label> spinButtonPayText;
@@ -25,11 +30,12 @@ public:
     Field<Image> claimPicture;
     Field<Label> claimName;
     Field<Button> claimRewardButton;
-    std::vector<std::string> factoryTextures;
-    std::vector<std::string> partsTextures;
-    std::vector<std::string> dreamsTextures;
-    std::vector<std::string> frameTextures;
-    std::vector<std::string> valueTextures;
+    // What the claim panel shows for each prize, in the order in which they are given out.
+    std::vector<CardFace> factoryTextures;
+    std::vector<CardFace> partsTextures;
+    std::vector<CardFace> dreamsTextures;
+    std::vector<CardFace> frameTextures;
+    std::vector<CardFace> valueTextures;
     bool isWhatchAds = false;  ///< A free spin waits for its video.
     bool isColected = false;
     int result = 0;  ///< The price worked out last.
@@ -47,11 +53,11 @@ public:
     void ClaimButtonSetup(int index);
     void RewardCoinsClaimBtnSetup(int index) { Claim(index); }
     void RewardHeartsClaimBtnSetup(int index) { Claim(index); }
-    void RewardFactorySetup();
-    void RewardPartsSetup();
-    void RewardDreamsSetup();
-    void RewardFrameSetup();
-    void RewardEmpty();
+    void RewardFactorySetup() { Claim(wheel::nextBuilding); }
+    void RewardPartsSetup() { Claim(wheel::nextPart); }
+    void RewardDreamsSetup() { Claim(wheel::nextDream); }
+    void RewardFrameSetup() { Claim(wheel::nextShape); }
+    void RewardEmpty() { Claim(wheel::nothing); }
     void ClaimRewardPaneloff();
 
 private:
@@ -64,9 +70,13 @@ private:
     void ShowPrize(int index);
     void Claim(int index);
     void Grant(int index);
-    void GrantBuilding();
+    void GrantBuilding(int number);
+    void SettlePrize();
+    const CardFace& FaceOf(int index) const;
     void HideClaimPanel();
 
+    bool isOpen_ = false;
+    RoutineId prizeWait_{};
     std::optional<int> prize_;  ///< From the start of a spin until its claim.
 };
 

@@ -4,17 +4,24 @@
 #include <optional>
 #include <vector>
 
+#include "rewards/boxes/CardFace.h"
+
 namespace wm {
 
 /// The tiers of part cards, in the order in which a box reveals them.
 enum class Rarity { Casual, Rare, Epic, Legend };
 inline constexpr std::array rarities{Rarity::Casual, Rarity::Rare, Rarity::Epic, Rarity::Legend};
+constexpr CardSort SortOf(Rarity tier) { return CardSort{static_cast<int>(CardSort::Casual) + static_cast<int>(tier)}; }
+constexpr Rarity RarityOf(CardSort part) { return Rarity{static_cast<int>(part) - static_cast<int>(CardSort::Casual)}; }
 
 /// What a part card can be: an item of one of the eight accessory shops, or an entry of its tier's technology list.
 enum class PrizeGroup { Wheel, Fork, Handlebar, Brake, Saddle, Gear, Crankset, Pedal, Technology };
 inline constexpr int accessoryGroupCount = 8;
 
 bool OwnsAccessory(PrizeGroup group, int item);
+/// Gives the item for free, and leaves the saving to the caller.
+void GrantAccessory(PrizeGroup group, int item);
+CardFace AccessoryFace(PrizeGroup group, int item);
 
 /// The item number, or the technology entry, that the next card of that tier and group grants.
 std::optional<int> FirstUnowned(Rarity tier, PrizeGroup group);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace wm {
+
+struct Notification;
+
+/// Drops in from the top of the screen with each notification that falls due while the game runs.
+class NotificationBanner : public Component {
+public:
+    static constexpr float hiddenY = 320;
+
+    Field<Node> banner;
+    Field<Image> icon;
+    Field<Label> title;
+    Field<Label> text;
+
+private:
+    void Start() override { StartRoutine(Watch()); }
+    Routine Watch();
+    Routine Present(Notification notification);
+};
+
+}  // namespace wm
