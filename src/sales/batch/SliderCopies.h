@@ -4,6 +4,8 @@
 
 namespace wm {
 
+struct BatchBounds;
+
 /// The choice of a batch size, bounded by the coins and checked against the staff.
 class SliderCopies : public Component {
 public:
@@ -50,6 +52,7 @@ public:
     LevelLine Line(int index);
 
 private:
+    void OfferBatches(const BatchBounds& bounds);
     void TakeBatch(float copies);
     void ShowStaffMessage(int largestBatch);
 

@@ -14,6 +14,7 @@ public:
 
     static constexpr float heartPrice = 50;
     static constexpr float offerSeconds = 9;
+    static constexpr float withdrawnX = 550;
 
     Field<Node> pointArrow;
     Field<Node> fxHolder;

@@ -8,6 +8,7 @@
 namespace wm {
 
 class TimerCooldown;
+struct Color;
 
 /// The contract screen: a toggle for each partner, and one card that shows the selected partner's terms.
 class ContractManager : public Component {
@@ -16,6 +17,7 @@ class ContractManager : public Component {
 
 public:
     static inline Ref<ContractManager> Instance;
+    static constexpr float cardShownY = 350, cardAwayY = -415;
 
     PerPartner<Graphic> redDot_img;
     PerPartner<Node> checkOn_img;
@@ -26,7 +28,7 @@ public:
     Field<Label> title;
     Field<Label> frames, batterys, engines, quantity, price;
     Field<Image> logoSprite;
-    Field<Node> applyBtn, cancelBtn, stamp;
+    Field<Node> applyBtn, cancelBtn, exitBtn, stamp;
     Field<Node> contractFinishText, contractNotFinished_txt, contractInProgress_txt;
     Field<Node> descriptionPanels;
     PerPartner<Node> timers;
@@ -51,6 +53,11 @@ public:
     void RefuseContract();
     void Exit();
     void AllCompanyBoolsOff() { isCompany.fill(false); }
+
+    /// Breaks the running contract and pays the penalty. False when none runs.
+    static bool WalkAway();
+    /// Writes the names of the tiers that a partner demands.
+    static void ShowDemands(const Partner& partner, Label& frame, Label& battery, Label& engine);
 
     // The card's states.
     void ContractPossible(int index);
@@ -110,7 +117,7 @@ private:
     void OnCreated() override;
     void FillCard(int partner);
     void ShowDefaultCard();
-    void ShowDot(int partner, Standing standing);
+    void ShowDot(int partner, const Color& color);
     /// Shows those of the card's changing elements that are listed, and hides the rest.
     void ShowOnly(std::initializer_list<const Field<Node>*> shown);
     Routine Sign();

@@ -19,6 +19,7 @@ public:
     Field<Button> left_btn;   ///< To older models.
     Field<Button> right_btn;  ///< To newer ones.
     Field<Button> addToMyFleet_btn;
+    std::string myFleetToken;  ///< The sharing company's name in the caption.
     Field<Label> addToMyFleet_Btn_txt;
     Field<Graphic> addToMyFleet_Btn_icon;
     Field<Button> sell_btn;
@@ -31,7 +32,8 @@ public:
         bikeProfit_txt;
     Field<Graphic> fillStars;
     Field<BikeView> bike;
-    Field<Node> emptyNotice;  ///< Stands in for the bike until a model is recorded.
+    Field<Node> modelCard;
+    Field<Node> emptyNotice;  ///< Stands in for the card until a model is recorded.
 
     float progress = 0;  ///< Of the payment for the fleet.
     bool isIntegrateOn = false;
@@ -52,15 +54,18 @@ public:
     void SaleWithDiscountYes();
     void SellThisBikeAgain();
 
-    static Color HexToColor(std::string_view text);
+    static Color HexToColor(std::string_view text) { return FromHex(text).value_or(color::white); }
 
 private:
     void Start() override;
     void OnShown() override;
+    static int ModelCount();
     bool HasModel() const;
+    void Turn(int step);
     void Browse(int model);
-    void ShowStock();
-    void ShowEmptyCard();
+    void ShowStock(int unsold);
+    void OfferFleet(bool usable);
+    void LeaveThen(Action step);
     Routine RevealFigures(int model);
 
     CountUp fleetPayment_;

@@ -33,8 +33,10 @@ public:
 private:
     void Start() override;
     void Unlock();
-    void TakePrice(float price);
-    void ShowIncome(bool acceptable);
+    void ShowOpeningPrice();
+    /// Works out and shows the income and the band of a price.
+    void Weigh(float price);
+    void ShowVerdict(bool acceptable);
 };
 
 }  // namespace wm

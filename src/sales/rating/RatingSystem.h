@@ -28,7 +28,7 @@ public:
 
     float &ratingIndex1 = cards_[0].rating, &ratingIndex2 = cards_[1].rating;
     float &ratingIndex3 = cards_[2].rating, &ratingIndex4 = cards_[3].rating;
-    /// The unrounded rating, 0 to 10. Until a design is rated it is the record's last rank, which outlives a restart.
+    /// The unrounded rating, 0 to 10. It is not saved.
     float averageReviewPoint = 0;
 
     std::array<Field<Label>, cardCount> amountTxt;
@@ -36,6 +36,7 @@ public:
     Field<Label>&reviewFrameText = cards_[0].phrase, &reviewBatteryText = cards_[1].phrase;
     Field<Label>&reviewEngineText = cards_[2].phrase, &reviewPriceText = cards_[3].phrase;
     Field<Label> reviewText;  ///< The header.
+    std::string bikeNameToken;
     Field<Node> averageRating;
     Field<Label> averageAmountTxt;
 
@@ -47,6 +48,8 @@ public:
 
     /// Draws the four sub-ratings and saves the rank.
     void ReviewForIndex();
+    /// The last rating as a share, in tenths. After a restart it is the record's rank.
+    float SellingRating() const;
 
     // Start a card's count. The first also empties all the cards.
     void BeforeReview1() { BeforeReview(0); }
@@ -69,10 +72,13 @@ public:
     void ClearCards();
 
 private:
-    void Start() override;
     /// The tier, or for the last card the price point, that a card judges.
     int PointOf(int card) const;
     Routine Present(int card);
+    void StopCount(int card);
+    void ShowScore(int card, float share);
+
+    bool hasRated_ = false;
 };
 
 }  // namespace wm

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/services/Phrases.h"
 #include "sales/run/RunKind.h"
 
 namespace wm {
@@ -23,6 +24,12 @@ class MarketingManager : public Component {
 
 public:
     static inline Ref<MarketingManager> Instance;
+
+    /// The two x positions of a data panel.
+    struct Slide {
+        float in, out;
+    };
+    static constexpr Slide earningsSlide{-150, 215}, expensesSlide{-220, 228}, dateSlide{-590, -130};
 
     // The campaigns' prices: coins, coins and hearts.
     float papersMags = 100'000;
@@ -62,6 +69,8 @@ public:
     Field<Label> copiesSoldText, onBikeEarningsText, taxesText, incomeTuroverText;
     Field<Label> madeBikesText, spentMoneyText, incomeText;
     Field<Node> earning_Panel, expenses_Panel, date_Panel;
+    Field<Graphic> progressBar;
+    Phrase marketingIncome{"Marketing_Income"}, marketingLose{"Marketing_Loss"};
 
     // The campaign panel.
     Field<Button>&button1 = campaignButtons_[0], &button2 = campaignButtons_[1], &button3 = campaignButtons_[2];
@@ -82,6 +91,12 @@ public:
 
     /// Recorded for a part whose colour was never chosen.
     wm::Color Color = color::white;
+
+    // Kept at hand for the screens; a run does nothing with them.
+    Ref<Node> countDownTimerproduction, marketingPanel, info_Btn;
+    Ref<Node> marketing_btn_arrowEffect, marketing_btn_circleEffect, marketing_btn_lightEffect;
+    float incomeResale = 0;
+    float sellingTimeLeft = 240;
 
     // Runs.
     void SellingWithoutMarketing();
@@ -123,7 +138,10 @@ public:
     static std::string ColorToHex(wm::Color color) { return ToHex(color); }
 
 private:
-    void OnCreated() override;
+    struct SlideDelays {
+        float earnings, expenses, date;
+    };
+
     void Start() override;
     void Update(float seconds) override;
 
@@ -131,15 +149,18 @@ private:
     float& FansOf(RunKind kind) { return fans_[IsCampaign(kind) ? static_cast<int>(kind) : 0]; }
     void StartSale(RunKind kind);
     void StartCampaign(int campaign);
+    float CoinPriceOf(RunKind kind) const;
     void Settle(RunKind kind);
     void ShowProgress(RunKind kind);
     void Finish(RunKind kind);
     void CloseContract();
+    Routine AnnounceDelivery(int partner);
 
     void MarkCampaign(std::optional<int> selected);
     bool CanPayFor(int campaign) const;
     void RefuseCampaign(int campaign);
     void SlideDataIn(float dateSeconds);
+    void SlideDataOut(SlideDelays delays, float dateSeconds);
 };
 
 }  // namespace wm

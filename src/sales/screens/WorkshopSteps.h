@@ -5,9 +5,7 @@
 // The parts of the workshop that belong to selling. Each wires itself to the workshop's operations.
 namespace wm {
 
-/// The price step's controls, laid over the workshop's bike: a card down the right side (440 wide) and a dock along the
-/// bottom (240 high) with the slider and "next". It fills the room under the top bar and the step strip, and is
-/// visible: put it inside `sellSetUpNewBike`, beside the back button.
+/// The price slider, what buyers make of it, and "next". It fills a column of about 800 by 800 beside the bike.
 View PriceStep();
 
 /// The share step and the final panel, with a backdrop and a bike of their own. It fills the screen, starts hidden and

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+// The record's history: one slot for each model sold, with its figures and all that is needed to draw it again.
+namespace wm {
+
+struct SaveData;
+
+/// What a run adds to the current design to make a slot.
+struct ModelSale {
+    std::string name;
+    std::string date;
+    float made = 0;
+    float sold = 0;
+    float productionCost = 0;
+    float profit = 0;
+    std::string defaultColor = "FFFFFF";
+};
+
+/// Whether the history has a slot of that number.
+bool IsHistorySlot(int slot);
+/// Replaces a slot with the record's current design. Does nothing for a slot that does not exist.
+void WriteModel(SaveData& record, int slot, const ModelSale& sale);
+/// Writes the next slot, unless the history is full.
+void AddModel(SaveData& record, const ModelSale& sale);
+/// Makes a slot's model the record's current design.
+void RestoreDesign(SaveData& record, int slot);
+
+/// What it costs to fit a bike out for the sharing fleet.
+inline constexpr float fleetPricePerBike = 1000;
+inline constexpr float bikesPerBranch = 25'000;
+/// How many of these bikes the coins above a reserve pay for; negative when even the reserve is short.
+float AffordableForFleet(float bikes, float coins);
+/// Moves as many of the model's unsold bikes to the fleet as are affordable, and gives their number. Charges nothing.
+int MoveToFleet(SaveData& record, int slot);
+
+}  // namespace wm
