@@ -164,7 +164,7 @@ void ContractManager::CheckTimer(int index, float duration) {
     if (!Prefs().HasKey(RestKey(index))) {
         rest.RestartTimer(duration);
         Prefs().SetInt(RestKey(index), 1);
-    } else if (rest.StartTime()) {
+    } else if (rest.StartTime().Get()) {
         rest.ContinueTimer();
     } else {
         rest.StopTimer();
