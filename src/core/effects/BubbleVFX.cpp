@@ -54,7 +54,7 @@ void BubbleVFX::PopUpAfter(float seconds) {
     After(seconds, [this] { BubblePopUp(); });
 }
 
-void BubbleVFX::ScaleBubble(float scale, float seconds) { button->ScaleTo(scale, seconds).With(Ease::OutBounce); }
+void BubbleVFX::ScaleBubble(float scale, float seconds) { button->ScaleTo(scale, seconds).With(Ease::InBounce); }
 
 void HandClickAnim::HandClickOn() {
     handClick_icon->SetVisible(!Record().isHandClickBubbleVfx);

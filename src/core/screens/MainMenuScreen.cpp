@@ -14,7 +14,7 @@ namespace wm {
 namespace {
 
 View Title() {
-    const TextStyle tagline = text::headingOnDark.Sized(40).Lines(1).Shadowed(theme::blue.lip);
+    const TextStyle tagline = text::headingOnDark.Sized(40).Lines(1).Outlined(theme::navy);
     return Column({.align = Align::Centre}, Picture("core/logo").Width(1090).Animated(kit::Bob{6, 4}),
         Text(Phrase("Menu_Tagline"), tagline))
         .Anchor(anchor::top, {0, -36});
@@ -102,8 +102,10 @@ void BuildMainMenu() {
 
     Mount(Layer::Background, MenuScenery());
     Mount(Layer::Screen, MainPage(menu, saves));
-    Mount(Layer::Panel, NewGameDialog(menu, saves).With(AttentionNotice(menu)));
-    Mount(Layer::Settings, MenuSettingsPage(menu));
+    // A modal leaves room for the top bar, which the menu does not have.
+    constexpr float lift = theme::topBarHeight / 2;
+    Mount(Layer::Panel, NewGameDialog(menu, saves).With(AttentionNotice(menu).At(0, -lift)).At(0, lift));
+    Mount(Layer::Settings, MenuSettingsPage(menu).At(0, lift));
     Mount(Layer::Overlay, LoadingScreen(*menu.progressSceneLoader));
 }
 

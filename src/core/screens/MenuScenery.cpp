@@ -43,7 +43,7 @@ View ChargingBike() {
         .area = {200, 120},
         .fadeIn = 0.3f};
     return Stack(kit::Glow(theme::night.WithAlpha(0.7f), {820, 70}).At(0, -204),
-        Picture("core/charging-post").Height(400).At(300, 10), Bike(ShowroomLook(1, 3)).Size(720, 446),
+        Picture("core/charging-post").Height(330).Scaled(-1, 1).At(-400, -10), Bike(ShowroomLook(0, 3)).Size(720, 446),
         New<Emitter>(charge).At(30, 20));
 }
 
@@ -54,7 +54,7 @@ View MenuScenery() {
         Cloud({380, 170}, 230), Cloud({860, 370}, 340), Cloud({1250, 110}, 170), Bird({-560, 170}, 0),
         Bird({-630, 140}, 1), Bird({-650, 200}, 2), Turbine({-930, -120}, 210, -42), Turbine({-720, -112}, 270, -34),
         Turbine({-520, -135}, 180, -48), Turbine({1040, -120}, 230, -38), Picture("core/menu-land").Size(sheet),
-        RocketIntro().At(560, -30), ChargingBike().At(40, -225));
+        RocketIntro().At(560, -30), ChargingBike().At(150, -225));
 }
 
 }  // namespace wm

@@ -6,7 +6,14 @@ namespace wm {
 
 void TextAsistent::OnShown() {
     StopAllRoutines();
-    StartRoutine(WriteText());
+    wait_ = StartRoutine(WriteText());
+}
+
+/// With no delay the typing starts before the frame is drawn, or the whole text would flash up first.
+void TextAsistent::Update(float) {
+    if (delay > 0 || !IsRunning(wait_)) return;
+    StopRoutine(wait_);
+    TypeMessage();
 }
 
 Routine TextAsistent::WriteText() {

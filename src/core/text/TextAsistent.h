@@ -28,9 +28,11 @@ public:
 private:
     void OnCreated() override;
     void OnShown() override;
+    void Update(float seconds) override;
     Routine WriteText();
 
     float secondsPerCharacter_;
+    RoutineId wait_{};
 };
 
 /// Slow, like a pen.

@@ -65,6 +65,7 @@ float Eased(Ease ease, float time) {
         case Ease::OutBack: return Out(Back, t);
         case Ease::InOutBack: return InOut(Back, t);
         case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * pi / 0.3f);
+        case Ease::InBounce: return 1 - Bounce(1 - t);
         case Ease::OutBounce: return Bounce(t);
     }
     return t;

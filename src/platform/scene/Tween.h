@@ -27,6 +27,7 @@ enum class Ease {
     OutBack,
     InOutBack,
     OutElastic,
+    InBounce,
     OutBounce,
 };
 
