@@ -44,11 +44,6 @@ bool AllAccessoriesPicked() {
     return std::ranges::all_of(allGroups, [](auto group) { return AccessoryPicker::Of(group).itemSelected == 1; });
 }
 
-void ChargeUnitCost() {
-    Game::Instance->UpdateTotalCoins();
-    Game::Instance->UpdateUI();
-}
-
 }  // namespace
 
 void OpenCloseNewBikePanel::ShowStep(Node& step) {
@@ -278,7 +273,8 @@ void OpenCloseNewBikePanel::ColorPickerToFrameType() {
     BikePartsManager::Instance->Frames();
     SetCostShare(&PartCosts::featuresCost, 0);
     After(0.5f, [this] {
-        if (Record().isContractOn && partsTypeBike->IsShown()) ContractDeveloperControl::Instance->contractPanel->Show();
+        if (Record().isContractOn && partsTypeBike->IsShown())
+            ContractDeveloperControl::Instance->contractPanel->Show();
     });
 }
 

@@ -15,6 +15,11 @@ void ResumUnitCost() {
     Game::Instance->UpdateUI();
 }
 
+void ChargeUnitCost() {
+    Game::Instance->UpdateTotalCoins();
+    Game::Instance->UpdateUI();
+}
+
 void SetCostShare(CostShare share, int cost) {
     (*Game::Instance).*share = static_cast<float>(cost);
     ResumUnitCost();
@@ -22,8 +27,7 @@ void SetCostShare(CostShare share, int cost) {
 
 void SetCostShareAndCharge(CostShare share, int cost) {
     SetCostShare(share, cost);
-    Game::Instance->UpdateTotalCoins();
-    Game::Instance->UpdateUI();
+    ChargeUnitCost();
 }
 
 float AverageUnitCost(int moneySpent, int bikesMade) {

@@ -8,9 +8,11 @@ using CostShare = float PartCosts::*;
 
 /// Sums the shares of the unit cost and redraws it.
 void ResumUnitCost();
+/// Takes the unit cost from the coins and redraws, without saving.
+void ChargeUnitCost();
 /// Changes one share, then sums and redraws.
 void SetCostShare(CostShare share, int cost);
-/// The same, and takes the new sum from the coins without saving.
+/// The same, and charges the new sum.
 void SetCostShareAndCharge(CostShare share, int cost);
 
 /// What one bike of a past model cost to make. A model of which none was made costs as much as the plainest bike.
