@@ -92,7 +92,7 @@ TEST_F(Workshop, FeaturesAddToTheCostWhileFittedAndAreForgottenWithTheScene) {
     TechDescription::Instance->UnEquipFeature(2);
     EXPECT_EQ(Game::Instance->featuresCost, 300);
 
-    game.GetDirector().Load("Game");
+    game.GetDirector().LoadScene("Game");
     game.Wait(1);
     Game::Instance->AddFeaturesCostCoins();
     EXPECT_EQ(Game::Instance->featuresCost, 0);
