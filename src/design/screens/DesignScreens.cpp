@@ -9,7 +9,6 @@
 #include "design/workshop/OpenCloseNewBikePanel.h"
 #include "office/finance/InfoButtonsManager.h"
 #include "office/hub/UIManager.h"
-#include "sales/history/DrawMyBike.h"
 #include "sales/screens/WorkshopSteps.h"
 
 namespace wm {
@@ -27,7 +26,7 @@ View Blueprint(const BikeView& bike) {
 }
 
 View Stage(OpenCloseNewBikePanel& workshop) {
-    auto bike = Bike().Named("bike").Into(workshop.bike, The<DrawMyBike>().bike);
+    auto bike = Bike().Named("bike").Into(workshop.bike);
     bike->SetWheelSpeed(14);
     for (BikePartGroup group : allGroups) workshop.avatarParts.emplace_back(&bike->LayerOf(group));
     workshop.batteryAvatarImage = &bike->LayerOf(Painted::Battery);
@@ -56,9 +55,10 @@ View SellingInfo() {
         return Row({.gap = theme::smallGap}, Picture(icon).Size(64),
             LiveText([name] { return (Record().*name).Text(); }, text::bodyOnDark.Sized(26).Left()).Grow());
     };
-    return kit::Glass(Column({.gap = 18}, ModelName(Make<BikeName2>()), kit::Divider(theme::slate),
-                          line("design/alloy-1", &SaveData::frameTextIndex), line("design/battery-0", &SaveData::batteryTextIndex),
-                          line("design/engine-1", &SaveData::engineTextIndex)))
+    return kit::Glass(
+        Column({.gap = 18}, ModelName(Make<BikeName2>()), kit::Divider(theme::slate),
+            line("design/alloy-1", &SaveData::frameTextIndex), line("design/battery-0", &SaveData::batteryTextIndex),
+            line("design/engine-1", &SaveData::engineTextIndex)))
         .Width(leftWidth)
         .Anchor(anchor::topLeft, {theme::gap, -headerHeight});
 }
@@ -71,25 +71,41 @@ View PricingStep(OpenCloseNewBikePanel& workshop) {
 View LaterSteps(OpenCloseNewBikePanel& workshop) {
     View stage = Stage(workshop);
     BikeView& bike = *workshop.bike;
-    View unitCost = Text({}, text::valueOnDark.Sized(44).In(theme::volt.light)).Named("unit-cost").Into(The<Game>().bikeCostUIText);
+    View unitCost =
+        Text({}, text::valueOnDark.Sized(44).In(theme::volt.light)).Named("unit-cost").Into(The<Game>().bikeCostUIText);
     return Stack(std::move(stage), NamePlate().Into(workshop.newBikeInfo),
         HeaderFigure("icons/coin", Phrase("Design_UnitCost"), std::move(unitCost)),
         PartStep(bike).Hidden().Into(workshop.partsTypeBike), ColorStep(bike).Hidden().Into(workshop.colorPicker),
-        AccessoryStep(bike).Hidden().Into(workshop.newBike), PricingStep(workshop).Hidden().Into(workshop.sellSetUpNewBike))
+        AccessoryStep(bike).Hidden().Into(workshop.newBike),
+        PricingStep(workshop).Hidden().Into(workshop.sellSetUpNewBike))
         .Fill();
 }
 
 View Motes() {
-    return New<Emitter>(ParticleStyle{.colors = {Rgb(0xBFF2FF, 0.5f)}, .rate = 5, .life = {4, 7}, .speed = {14, 40},
-                            .angle = {70, 110}, .size = {8, 20}, .area = {1300, 560}, .fadeIn = 0.3f, .additive = true});
+    return New<Emitter>(ParticleStyle{.colors = {Rgb(0xBFF2FF, 0.5f)},
+        .rate = 5,
+        .life = {4, 7},
+        .speed = {14, 40},
+        .angle = {70, 110},
+        .size = {8, 20},
+        .area = {1300, 560},
+        .fadeIn = 0.3f,
+        .additive = true});
 }
 
 View WellDoneToast() {
-    View banner = Panel({.color = theme::teal.light, .bottom = theme::teal.base, .radius = theme::pill, .border = 5,
-                            .lip = 8, .lipColor = theme::teal.lip, .shadow = true},
-        Row({.padding = {130, 0, 48, 8}}, Text(Phrase("Design_WellDone"), text::title.Sized(50).Lettering()).Named("words")))
+    View banner = Panel({.color = theme::teal.light,
+                            .bottom = theme::teal.base,
+                            .radius = theme::pill,
+                            .border = 5,
+                            .lip = 8,
+                            .lipColor = theme::teal.lip,
+                            .shadow = true},
+        Row({.padding = {130, 0, 48, 8}},
+            Text(Phrase("Design_WellDone"), text::title.Sized(50).Lettering()).Named("words")))
                       .Height(108)
-                      .With(Stack(kit::Rays(theme::volt.light, 330).Floating(), Picture("design/rosette").Size(180).Animated(kit::Sway{7, 1.4f}))
+                      .With(Stack(kit::Rays(theme::volt.light, 330).Floating(),
+                          Picture("design/rosette").Size(180).Animated(kit::Sway{7, 1.4f}))
                                 .Size(180)
                                 .Floating()
                                 .Pin(anchor::left, anchor::centre, {36, -6}));
