@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "core/record/SaveData.h"
+#include "expansion/companies/CompanyManager.h"
 
 namespace wm {
 
-class RocketCompanyManager : public Component {
+/// Opens the rocket lab and the launch contracts. It cannot be sold.
+class RocketCompanyManager : public CompanyManager {
 public:
     static inline Ref<RocketCompanyManager> Instance;
 
-    void OnSaveName();
+    RocketCompanyManager()
+        : CompanyManager({"Company_RocketTitle", &SaveData::rocketCompanyName, &SaveData::isRocketCompanyName}) {}
 };
 
 }  // namespace wm

@@ -1,16 +1,36 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "expansion/companies/CompanyManager.h"
 
 namespace wm {
 
-class SharingCompanyManager : public Component {
+/// Turns unsold bikes into a fleet, and the fleet into branches.
+class SharingCompanyManager : public CompanyManager {
 public:
     static inline Ref<SharingCompanyManager> Instance;
+    static constexpr float drawerUpY = 200, drawerDownY = -200;
 
-    void OnSaveName();
+    Field<Label> myBranchesText, myFleetText, unsoldBikesText, integrateBtnAmountText;
+    Field<Label> companyNameToken;
+    Field<Node> unsoldPanel;
+
+    int myBranchesAmount = 0;  ///< Before the latest recount.
+    float currentUnsoldBikes = 0;
+    bool isDataOpen = false;
+    bool isIntegrateOn = false;
+
+    SharingCompanyManager();
     void SellCompany();
     void SharingUpdate();
+    void MyBranchesUpdate();
+    float AvailibleUnsoldBikes(float unsold) const;
+    void IntegrateBikes();
+    void UnsoldPanelOnOff();
+
+private:
+    void ShowFigures() override;
+    void Review() override { MyBranchesUpdate(); }
+    int TransferableBikes() const;
 };
 
 }  // namespace wm

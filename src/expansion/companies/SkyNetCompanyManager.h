@@ -1,15 +1,24 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <string>
+
+#include "expansion/companies/CompanyManager.h"
 
 namespace wm {
 
-class SkyNetCompanyManager : public Component {
+/// Counts the satellites that launch contracts have put into orbit.
+class SkyNetCompanyManager : public CompanyManager {
 public:
     static inline Ref<SkyNetCompanyManager> Instance;
 
-    void OnSaveName();
+    Field<Label> satellitesAmount_txt, incomePerMonth_txt;
+
+    SkyNetCompanyManager();
     void SellCompany();
+    static std::string FormatNumber(float value);
+
+private:
+    void ShowFigures() override;
 };
 
 }  // namespace wm

@@ -1,16 +1,31 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "expansion/companies/CompanyManager.h"
 
 namespace wm {
 
-class SuperChargerManager : public Component {
+/// Buys charging stations, several at a time.
+class SuperChargerManager : public CompanyManager {
 public:
     static inline Ref<SuperChargerManager> Instance;
 
-    void OnSaveName();
+    Field<Button> buy_Btn;
+    Field<Label> AllStationsAmountText, chooseAmountText, btnAmountText, btnHeartAmountText;
+
+    int choseStationAmount = 1;
+    bool isBuyStations = false;
+
+    SuperChargerManager();
     void SellCompany();
+    void PlusStations() { Step(1); }
+    void MinusStations() { Step(-1); }
+    void BuyStation();
     void SuperchargerUpdateUI();
+
+private:
+    void ShowFigures() override;
+    void Step(int change);
+    void Choose(int stations);
 };
 
 }  // namespace wm
