@@ -1,6 +1,7 @@
 #include "expansion/companies/SkyNetCompanyManager.h"
 
 #include "core/record/SaveData.h"
+#include "management/calendar/Accounts.h"
 #include "platform/formats/Numbers.h"
 #include "platform/ui/Label.h"
 
@@ -14,7 +15,7 @@ std::string SkyNetCompanyManager::FormatNumber(float value) { return Compact(val
 void SkyNetCompanyManager::ShowFigures() {
     const int satellites = Record().skyNetSatelitesAmount;
     satellitesAmount_txt->SetText(Grouped(satellites));
-    incomePerMonth_txt->SetText("$ " + FormatNumber(static_cast<float>(SATINCOME)));
+    incomePerMonth_txt->SetText("$ " + FormatNumber(static_cast<float>(accounts::SatelliteIncome(satellites))));
 }
 
 void SkyNetCompanyManager::SellCompany() {

@@ -56,6 +56,8 @@ void DrawCount(const MapUpdater::Units& units, int country) {
 
 MapUpdater::MapUpdater() : sharing{branches}, charger{stations} {}
 
+void MapUpdater::OnCreated() { RocketPanel = UIManager::Instance->rocket_Canvas; }
+
 std::string MapUpdater::FormatNumber(float value) { return Compact(value); }
 
 bool MapUpdater::IsLandMode() const { return RocketPanel->IsShown() || RocketCompanyPanel->IsShown(); }

@@ -72,6 +72,7 @@ public:
     static std::string FormatNumber(float value);
 
 private:
+    void OnCreated() override;
     void Start() override { UpdateMapUI(); }
 
     bool IsLandMode() const;

@@ -55,11 +55,15 @@ void PayInsurance(SaveData& record) {
     if (record.isBadNewsInsurancePurchased) record.coinsCost -= std::max(record.insuranceBadNewsPayment, 0.0f);
 }
 
+double SatelliteIncome(int satellites) {
+    const int hundreds = satellites / 100;
+    return hundreds * perHundredSatellites;
+}
+
 void CollectPassiveIncome(SaveData& record) {
-    const int satelliteHundreds = record.skyNetSatelitesAmount / 100;
     const double stations = record.panelChargersAmount * perStation;
     const double branches = record.panelSharingsAmount * perBranch;
-    const double satellites = satelliteHundreds * perHundredSatellites;
+    const double satellites = SatelliteIncome(record.skyNetSatelitesAmount);
     const double total = stations + branches + satellites;
 
     record.passiveIncomeCharger = TruncateToInt(stations);

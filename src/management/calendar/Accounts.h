@@ -20,6 +20,8 @@ bool PayStaffAndRent(SaveData& record);
 /// True when that instalment was the last, and the loan is cleared.
 bool PayInstalment(SaveData& record);
 void PayInsurance(SaveData& record);
+/// What that many satellites pay a month: only whole hundreds count.
+double SatelliteIncome(int satellites);
 void CollectPassiveIncome(SaveData& record);
 
 }  // namespace wm::accounts

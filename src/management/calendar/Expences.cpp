@@ -7,6 +7,8 @@
 #include "core/money/TopBar.h"
 #include "core/record/SaveData.h"
 #include "management/Notice.h"
+#include "expansion/map/MapPanelOnOff.h"
+#include "expansion/map/MapUpdater.h"
 #include "management/calendar/Accounts.h"
 #include "management/stocks/StockPanelManager.h"
 #include "office/finance/InfoPanel.h"
@@ -73,6 +75,7 @@ void Expences::CalculateTime(float seconds) {
     if (timer <= 0) {
         ++record.days;
         SessionStart();
+        if (MapPanelOnOff::Instance->mapPanel->IsShown()) MapUpdater::Instance->CountryColorBoolsUpdate();
     }
     CalculateMonth();
     if (record.month > 12) {

@@ -1,4 +1,5 @@
 #include "core/sound/ButtonClick.h"
+#include "expansion/companies/CompanyManager.h"
 #include "expansion/screens/ExpansionScreens.h"
 #include "kit/Kit.h"
 #include "office/finance/InfoButtonsManager.h"
@@ -52,6 +53,7 @@ View CompaniesPanel() {
     auto& panels = The<InfoButtonsManager>();
     return PagedPanel("companies-panel", Phrase("Finance_Companies"),
         {"icons/globe", theme::violet, [&] { panels.MyCompaniesOff(); }}, CompanyPages(), panels.myCompanyScrollSnap)
+        .Do([](Node& panel) { The<CompanyTill>().exit_Btn = panel.Find("close"); })
         .Into(panels.myCompaniesPanel);
 }
 
