@@ -69,7 +69,8 @@ private:
 
     void CheckPlace(const Sight& sight, const Rect& rect) {
         const Rect screen = Rect::Around({}, Scene::Current().CanvasSize());
-        if (!IsInAList(*sight.node) && !IsInside(rect, screen) && !IsInside(screen, rect)) Add(sight, "partly off screen");
+        if (!IsInAList(*sight.node) && !IsInside(rect, screen) && !IsInside(screen, rect))
+            Add(sight, "partly off screen");
         const Box* panel = PanelAround(*sight.node);
         if (panel != nullptr && !IsInside(rect, panel->CanvasRect())) Add(sight, "sticks out of its panel");
     }
@@ -92,7 +93,8 @@ private:
         CheckPlace(sight, ink);
         for (const Writing& earlier : writings_) {
             const Rect both = earlier.ink.Intersection(ink).Intersection(sight.clip);
-            if (both.Width() > overhang && both.Height() > overhang && !survey_.IsCovered(*earlier.sight, both.Centre())) {
+            if (both.Width() > overhang && both.Height() > overhang &&
+                !survey_.IsCovered(*earlier.sight, both.Centre())) {
                 Add(sight, "text overlaps " + earlier.sight->path);
             }
         }
@@ -106,7 +108,8 @@ private:
         if (sight.IsSettling()) return;
         CheckPlace(sight, sight.rect);
         const Vec2 area = sight.node->HitArea().Size() * sight.steadyScale;
-        if (dynamic_cast<const ScrollView*>(sight.control) == nullptr && std::min(area.x, area.y) < theme::touch - tolerance) {
+        if (dynamic_cast<const ScrollView*>(sight.control) == nullptr &&
+            std::min(area.x, area.y) < theme::touch - tolerance) {
             Add(sight, fmt::format("hit area is only {:.0f} by {:.0f}", area.x, area.y));
         }
     }
@@ -130,7 +133,8 @@ std::vector<std::string> AuditEveryWay(Session& session) {
         for (const std::string_view tongue : PhraseBook::languages) {
             session.SetLanguage(std::string(tongue));
             for (const std::string& fault : Audit()) {
-                if (named.insert(fault).second) faults.push_back(fmt::format("{} ({}, {}x{})", fault, tongue, shape.x, shape.y));
+                if (named.insert(fault).second)
+                    faults.push_back(fmt::format("{} ({}, {}x{})", fault, tongue, shape.x, shape.y));
             }
         }
     }

@@ -229,15 +229,19 @@ double ParseNumber(std::string_view text) {
 Vec2 ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos) throw Failure("A size is written like 1280x720");
-    auto side = [](std::string_view digits) { return Clamp(std::round(static_cast<float>(ParseNumber(digits))), 64, 8192); };
+    auto side = [](std::string_view digits) {
+        return Clamp(std::round(static_cast<float>(ParseNumber(digits))), 64, 8192);
+    };
     return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
 }
 
 void SetMember(std::string_view nameAndValue) {
     // The menu may not have read the company yet.
-    if (Record().savedCompanyName.IsNull() && Prefs().HasKey(savedLevelKey)) LoadCompany(Prefs().GetString(savedLevelKey));
+    if (Record().savedCompanyName.IsNull() && Prefs().HasKey(savedLevelKey))
+        LoadCompany(Prefs().GetString(savedLevelKey));
     const std::string_view name = TakeWord(nameAndValue);
-    if (!SetMemberFromText(Record(), name, nameAndValue)) throw Failure(fmt::format("Cannot set {} to {}", name, nameAndValue));
+    if (!SetMemberFromText(Record(), name, nameAndValue))
+        throw Failure(fmt::format("Cannot set {} to {}", name, nameAndValue));
 }
 
 void SaveRecord() {

@@ -22,12 +22,14 @@ namespace {
 constexpr std::size_t stepsRemembered = 30;
 /// Longer than anything the game makes the player sit through.
 constexpr int secondsToADeadEnd = 180;
-constexpr const char* oddTexts[] = {"Volt", "Ёжик", "../up", "<b>{name}</b>", "🚲", " ", "-1e99", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr const char* oddTexts[] = {
+    "Volt", "Ёжик", "../up", "<b>{name}</b>", "🚲", " ", "-1e99", "WWWWWWWWWWWWWWWWWWWWWWWW"};
 
 class Monkey {
 public:
     explicit Monkey(Session& session)
-        : session_(session), luck_(session.GetOptions().seed * 7919 + static_cast<std::uint64_t>(session.SecondsPlayed() * 60)) {}
+        : session_(session),
+          luck_(session.GetOptions().seed * 7919 + static_cast<std::uint64_t>(session.SecondsPlayed() * 60)) {}
 
     void Run(int steps) {
         for (int step = 1; step <= steps; ++step) {

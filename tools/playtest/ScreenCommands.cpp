@@ -34,7 +34,8 @@ const Sight& Target(Request& request, const Survey& survey) {
 Vec2 Reach(const Sight& sight) {
     if (const auto point = sight.TouchPoint()) return *point;
     const Node* cover = HitTest(sight.OnScreen().Centre());
-    throw Failure(cover != nullptr ? fmt::format("{} is covered by {}", sight.path, cover->Path()) : sight.path + " takes no taps");
+    throw Failure(cover != nullptr ? fmt::format("{} is covered by {}", sight.path, cover->Path())
+                                   : sight.path + " takes no taps");
 }
 
 void ListNodes(Request& request) {
@@ -46,11 +47,14 @@ void ListNodes(Request& request) {
         const bool isControl = sight.control != nullptr;
         if (!isControl && (sight.label == nullptr || sight.label->Markup().empty())) continue;
         if (!sight.IsOnScreen() || sight.path.find(filter) == std::string::npos) continue;
-        const Vec2 corner = renderer.ToPixel(sight.rect.At(anchor::topLeft)), size = sight.rect.Size() * renderer.PixelsPerUnit();
-        nodes.push_back({{"path", sight.path}, {"kind", isControl ? sight.control->Kind() : "label"}, {"text", sight.Text()},
-            {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
-            {"usable", isControl && sight.control->IsUsable()},
-            {"reachable", isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
+        const Vec2 corner = renderer.ToPixel(sight.rect.At(anchor::topLeft)),
+                   size = sight.rect.Size() * renderer.PixelsPerUnit();
+        nodes.push_back(
+            {{"path", sight.path}, {"kind", isControl ? sight.control->Kind() : "label"}, {"text", sight.Text()},
+                {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
+                {"usable", isControl && sight.control->IsUsable()},
+                {"reachable",
+                    isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
     }
 }
 
@@ -76,7 +80,8 @@ void WaitFor(Request& request) {
         const Survey survey;
         const bool isLate = request.session.SecondsPlayed() >= deadline;
         const Sight* sight = survey.Find(path);
-        const bool isThere = sight != nullptr && sight->IsOnScreen() && (sight->control == nullptr || sight->IsUsable());
+        const bool isThere =
+            sight != nullptr && sight->IsOnScreen() && (sight->control == nullptr || sight->IsUsable());
         if (isThere && (isLate || !sight->IsSettling())) return;
         if (!isLate) continue;
         try {
@@ -102,7 +107,9 @@ void Slide(Request& request) {
     if (slider == nullptr) throw Failure(sight.path + " is no slider");
     Reach(sight);
     const std::string word = request.Word();
-    const float value = word == "min" ? slider->Min() : word == "max" ? slider->Max() : static_cast<float>(ParseNumber(word));
+    const float value = word == "min" ? slider->Min()
+        : word == "max"               ? slider->Max()
+                                      : static_cast<float>(ParseNumber(word));
     const Vec2 from = slider->ToCanvas(slider->PointOf(slider->Value())), to = slider->ToCanvas(slider->PointOf(value));
     request.session.Drag(ControlOf(HitTest(from)) == slider ? from : Reach(sight), to);
 }
@@ -151,7 +158,8 @@ void Type(Request& request) {
 
 void ExpectText(Request& request) {
     const std::string text = Target(request, Survey()).Text(), wanted = request.Rest();
-    if (text.find(wanted) == std::string::npos) throw Failure(fmt::format("The text is '{}', without '{}'", text, wanted));
+    if (text.find(wanted) == std::string::npos)
+        throw Failure(fmt::format("The text is '{}', without '{}'", text, wanted));
 }
 
 void ExpectHidden(Request& request) {
@@ -173,7 +181,8 @@ void ExpectLocked(Request& request) {
 void Shot(Request& request) {
     const std::string file = request.Rest();
     std::ofstream stream(file, std::ios::binary);
-    if (!(stream << EncodePng(request.session.GetDirector().Capture()) << std::flush)) throw Failure("Cannot write " + file);
+    if (!(stream << EncodePng(request.session.GetDirector().Capture()) << std::flush))
+        throw Failure("Cannot write " + file);
 }
 
 const Command screenCommands[] = {

@@ -23,7 +23,8 @@ namespace wm::playtest {
 namespace {
 
 /// What the game writes. Whatever else lies in a folder that was handed to us is not ours to delete.
-constexpr const char* savedThings[] = {"saves", "damaged", "e-bike", "rocketData", "cache", "preferences.json", "achievements.json", "notifications.json"};
+constexpr const char* savedThings[] = {
+    "saves", "damaged", "e-bike", "rocketData", "cache", "preferences.json", "achievements.json", "notifications.json"};
 
 constexpr int framesOfADrag = 12;
 

@@ -145,7 +145,8 @@ void Survey::Visit(Node& node, const Sight& parent, Scope& scope) {
 
     if (node.Clips()) sight.clip = sight.OnScreen();
     Scope inner{name.empty() ? "" : sight.path + '/'};
-    for (int index = 0; index < node.ChildCount(); ++index) Visit(node.Child(index), sight, name.empty() ? scope : inner);
+    for (int index = 0; index < node.ChildCount(); ++index)
+        Visit(node.Child(index), sight, name.empty() ? scope : inner);
 }
 
 const Sight* Survey::Find(std::string_view path) const {
@@ -160,7 +161,8 @@ const Sight* Survey::Find(std::string_view path) const {
     prefer([&](const Sight* sight) { return sight->path == path; });
     prefer([](const Sight* sight) { return sight->IsOnScreen(); });
     prefer([&](const Sight* sight) {
-        return sight->control != nullptr ? sight->TouchPoint().has_value() : !IsCovered(*sight, sight->OnScreen().Centre());
+        return sight->control != nullptr ? sight->TouchPoint().has_value()
+                                         : !IsCovered(*sight, sight->OnScreen().Centre());
     });
     prefer([&](const Sight* sight) { return Compare(sight->path, path) == Match::Tail; });
     prefer([](const Sight* sight) { return sight->control != nullptr; });

@@ -56,7 +56,9 @@ float SharingCompanyManager::AvailibleUnsoldBikes(float unsold) const {
     return company::AffordableBikes(unsold, Record().coinsCost);
 }
 
-int SharingCompanyManager::TransferableBikes() const { return FloorToInt(AvailibleUnsoldBikes(Record().unSoldBikesAmount)); }
+int SharingCompanyManager::TransferableBikes() const {
+    return FloorToInt(AvailibleUnsoldBikes(Record().unSoldBikesAmount));
+}
 
 void SharingCompanyManager::IntegrateBikes() {
     SaveData& record = Record();
@@ -70,7 +72,8 @@ void SharingCompanyManager::IntegrateBikes() {
     CompanyTill::Instance->countUp.Finish();
     const int bikes = TransferableBikes();
     currentUnsoldBikes = static_cast<float>(bikes);
-    CompanyTill::Instance->Charge(isIntegrateOn, -company::coinsPerFleetBike * currentUnsoldBikes, 0, [this] { MyBranchesUpdate(); });
+    CompanyTill::Instance->Charge(
+        isIntegrateOn, -company::coinsPerFleetBike * currentUnsoldBikes, 0, [this] { MyBranchesUpdate(); });
     record.myFleetAmount = SaturatingAdd(record.myFleetAmount, bikes);
     record.unSoldBikesAmount -= currentUnsoldBikes;
     record.newSharingBranches = company::WaitingBranches(record.newSharingBranches, bikes);

@@ -20,7 +20,9 @@ void SuperChargerManager::ShowFigures() {
     buy_Btn->SetUsable(true);
 }
 
-void SuperChargerManager::SuperchargerUpdateUI() { AllStationsAmountText->SetText(Grouped(Record().allStationsAmount)); }
+void SuperChargerManager::SuperchargerUpdateUI() {
+    AllStationsAmountText->SetText(Grouped(Record().allStationsAmount));
+}
 
 void SuperChargerManager::SellCompany() {
     Sell([] {
@@ -54,9 +56,11 @@ void SuperChargerManager::BuyStation() {
 
     CompanyTill::Instance->countUp.Finish();
     SaveData& record = Record();
-    const double coins = choseStationAmount * company::stationCoins, hearts = choseStationAmount * company::stationHearts;
+    const double coins = choseStationAmount * company::stationCoins,
+                 hearts = choseStationAmount * company::stationHearts;
     if (record.coinsCost <= coins) return Dialogues::Instance->MessageMinimumNoMoneyHeartsOn("Secretary_NoMoney");
-    if (CountUp::SpendableHearts() < hearts) return Dialogues::Instance->MessageMinimumNoMoneyHeartsOn("Secretary_NoHearts");
+    if (CountUp::SpendableHearts() < hearts)
+        return Dialogues::Instance->MessageMinimumNoMoneyHeartsOn("Secretary_NoHearts");
 
     CompanyTill::Instance->Charge(isBuyStations, static_cast<float>(-coins), static_cast<float>(-hearts));
     record.allStationsAmount = SaturatingAdd(record.allStationsAmount, choseStationAmount);

@@ -63,7 +63,8 @@ int CountryAt(Vec2 place) {
     auto distance = [place](const Country& country) { return (country.pin - place).Length(); };
     auto found = std::ranges::min_element(countries, {}, distance);
     if (distance(*found) > reachOverLand) {
-        const auto under = std::ranges::find_if(countries, [place](const Country& one) { return Contains(one, place); });
+        const auto under =
+            std::ranges::find_if(countries, [place](const Country& one) { return Contains(one, place); });
         if (under == countries.end() && distance(*found) > reachOverSea) return -1;
         if (under != countries.end()) found = under;
     }

@@ -40,9 +40,13 @@ View Offer(CompanyManager& company, const Trade& trade) {
                       kit::Amount(kit::Currency::Coins, Compact(company::foundingCoins), text::valueOnDark),
                       kit::Amount(kit::Currency::Hearts, Grouped(company::foundingHearts), text::valueOnDark)),
             theme::ink, {theme::gap, 18}),
-        kit::TextInput("name", Phrase("Company_NameIt"), longestName, [&](const std::string&) { company.inputBtn->Show(); })
+        kit::TextInput(
+            "name", Phrase("Company_NameIt"), longestName, [&](const std::string&) { company.inputBtn->Show(); })
             .Into(company.companyName),
-        Stack(kit::PrimaryButton("found", Phrase("Company_Found"), Asking(trade.askToFound)).FillWidth().Hidden().Into(company.inputBtn))
+        Stack(kit::PrimaryButton("found", Phrase("Company_Found"), Asking(trade.askToFound))
+                  .FillWidth()
+                  .Hidden()
+                  .Into(company.inputBtn))
             .Height(theme::buttonHeight));
 }
 
@@ -56,22 +60,24 @@ View Page(CompanyManager& company, const Trade& trade, View figures, View overPo
     }
     View poster = Stack(Picture(std::string("expansion/company-") + trade.name, {.fit = Fit::Stretch}).Fill(),
         std::move(sell), std::move(overPoster));
-    return kit::Card(Row({.gap = theme::largeGap, .align = Align::Stretch}, poster.Width(posterWidth).Clipped(),
-                         Column({.gap = theme::smallGap},
-                             Text(Into(company.savedCompanyNameText), text::heading.Sized(50).Left().Lines(1)).Named("title"),
-                             Offer(company, trade).Grow().Into(company.offer), figures.Grow().Into(company.companyInfo))
-                             .Grow()))
+    return kit::Card(
+        Row({.gap = theme::largeGap, .align = Align::Stretch}, poster.Width(posterWidth).Clipped(),
+            Column({.gap = theme::smallGap},
+                Text(Into(company.savedCompanyNameText), text::heading.Sized(50).Left().Lines(1)).Named("title"),
+                Offer(company, trade).Grow().Into(company.offer), figures.Grow().Into(company.companyInfo))
+                .Grow()))
         .Named(trade.name)
         .Carry(company);
 }
 
 View UnsoldDrawer(SharingCompanyManager& sharing) {
     const kit::StatStyle dark{.onDark = true};
-    return kit::Glass(Column({.justify = Align::Stretch},
-                          kit::StatRow("unsold", Phrase("Company_Unsold"), Into(sharing.unsoldBikesText), dark),
-                          kit::StatRow("movable", Phrase("Company_Affordable"), Into(sharing.integrateBtnAmountText), dark),
-                          kit::StatRow("price", Phrase("Company_PerBike"), Dollars(company::coinsPerFleetBike), dark),
-                          kit::PrimaryButton("add", Phrase("Company_AddToFleet"), [&] { sharing.IntegrateBikes(); })))
+    return kit::Glass(
+        Column({.justify = Align::Stretch},
+            kit::StatRow("unsold", Phrase("Company_Unsold"), Into(sharing.unsoldBikesText), dark),
+            kit::StatRow("movable", Phrase("Company_Affordable"), Into(sharing.integrateBtnAmountText), dark),
+            kit::StatRow("price", Phrase("Company_PerBike"), Dollars(company::coinsPerFleetBike), dark),
+            kit::PrimaryButton("add", Phrase("Company_AddToFleet"), [&] { sharing.IntegrateBikes(); })))
         .Named("drawer")
         .Size(posterWidth - 30, 370)
         .Pin(anchor::bottom, anchor::centre, {0, SharingCompanyManager::drawerDownY})
@@ -80,7 +86,8 @@ View UnsoldDrawer(SharingCompanyManager& sharing) {
 
 View SharingPage() {
     auto& sharing = The<SharingCompanyManager>();
-    const Trade trade{"sharing", "Company_SharingAbout", &Dialogues::AreYouSureToBuySharingOn, &Dialogues::AreYouSureToSellSharingOn};
+    const Trade trade{
+        "sharing", "Company_SharingAbout", &Dialogues::AreYouSureToBuySharingOn, &Dialogues::AreYouSureToSellSharingOn};
     return Page(sharing, trade,
         Column({.gap = theme::smallGap}, About(trade.aboutKey),
             Figure("fleet", Into(sharing.companyNameToken), "icons/bike", theme::blue, sharing.myFleetText),
@@ -93,25 +100,31 @@ View SharingPage() {
 
 View ChargingPage() {
     auto& charger = The<SuperChargerManager>();
-    const Trade trade{"charging", "Company_ChargerAbout", &Dialogues::AreYouSureToBuyChargerOn, &Dialogues::AreYouSureToSellSuperchargerOn};
+    const Trade trade{"charging", "Company_ChargerAbout", &Dialogues::AreYouSureToBuyChargerOn,
+        &Dialogues::AreYouSureToSellSuperchargerOn};
     return Page(charger, trade,
         Column({.gap = theme::smallGap}, About(trade.aboutKey),
             Figure("stations", Phrase("Company_Stations"), "icons/charger", theme::teal, charger.AllStationsAmountText),
             ChargerPayoutCountdown(),
             Row({.gap = theme::smallGap},
-                kit::IconButton("fewer", "icons/minus", theme::blue, [&] { charger.MinusStations(); }, theme::touch),
+                kit::IconButton(
+                    "fewer", "icons/minus", theme::blue, [&] { charger.MinusStations(); }, theme::touch),
                 Text(Into(charger.chooseAmountText), text::value.Sized(50)).Named("chosen").Width(96),
-                kit::IconButton("more", "icons/plus", theme::blue, [&] { charger.PlusStations(); }, theme::touch), Spacer(),
-                kit::PriceTag(kit::Currency::Coins, Into(charger.btnAmountText)).Named("coins"),
+                kit::IconButton(
+                    "more", "icons/plus", theme::blue, [&] { charger.PlusStations(); }, theme::touch),
+                Spacer(), kit::PriceTag(kit::Currency::Coins, Into(charger.btnAmountText)).Named("coins"),
                 kit::PriceTag(kit::Currency::Hearts, Into(charger.btnHeartAmountText)).Named("hearts")),
-            kit::PrimaryButton("buy", Phrase("Company_BuyStations"), [&] { charger.BuyStation(); }).Into(charger.buy_Btn)));
+            kit::PrimaryButton("buy", Phrase("Company_BuyStations"), [&] {
+                charger.BuyStation();
+            }).Into(charger.buy_Btn)));
 }
 
 View RocketPage() {
     const Trade trade{"rockets", "Company_RocketAbout", &Dialogues::AreYouSureToBuyRocketOn};
     // All four pages count as shown, so the map is told by a marker when this is the one in view.
     auto markWhileInView = [](Node& page, float) {
-        page.Child(0).SetVisible(InfoButtonsManager::Instance->myCompanyScrollSnap->Page() == InfoButtonsManager::spaceCompanyPage);
+        page.Child(0).SetVisible(
+            InfoButtonsManager::Instance->myCompanyScrollSnap->Page() == InfoButtonsManager::spaceCompanyPage);
     };
     return Page(The<RocketCompanyManager>(), trade,
         Column({.gap = theme::gap}, About(trade.aboutKey),
@@ -123,7 +136,8 @@ View RocketPage() {
 
 View SatellitePage() {
     auto& network = The<SkyNetCompanyManager>();
-    const Trade trade{"satellites", "Company_SatelliteAbout", &Dialogues::AreYouSureToBuySkyNetOn, &Dialogues::AreYouSureToSellSkyNetOn};
+    const Trade trade{"satellites", "Company_SatelliteAbout", &Dialogues::AreYouSureToBuySkyNetOn,
+        &Dialogues::AreYouSureToSellSkyNetOn};
     return Page(network, trade,
         Column({.gap = theme::gap}, About(trade.aboutKey),
             Figure("count", Phrase("Company_Satellites"), "icons/satellite", theme::blue, network.satellitesAmount_txt),

@@ -62,10 +62,14 @@ View CountryPins(MapUpdater& map, int index) {
 View World(MapUpdater& map) {
     auto beckon = [](int index) {
         const Vec2 pin = Countries()[index].pin;
-        return Panel({.color = theme::coral.base, .radius = theme::pill, .border = 4}).Size(24).At(pin.x, pin.y).Animated(kit::Pulse{0.2f});
+        return Panel({.color = theme::coral.base, .radius = theme::pill, .border = 4})
+            .Size(24)
+            .At(pin.x, pin.y)
+            .Animated(kit::Pulse{0.2f});
     };
     return ScaledToFit(worldSize, Picture("expansion/world").Size(worldSize),
-        Each(countryCount, [&](int index) { return Silhouette(index, theme::violet.base.WithAlpha(0)).Into(map.colorCountries); }),
+        Each(countryCount,
+            [&](int index) { return Silhouette(index, theme::violet.base.WithAlpha(0)).Into(map.colorCountries); }),
         Each(countryCount, [&](int index) { return CountryTarget(map, index); }),
         Stack(Each(countryCount, beckon)).Hidden().Into(map.mapCircleEffect),
         Each(countryCount, [&](int index) { return CountryPins(map, index); }));
@@ -76,8 +80,10 @@ View WaitingPin(std::string name, MapUpdater::Units& units, Action onTap) {
         ButtonClick::Click();
         onTap();
     };
-    return Stack(Stack(kit::Glow(color::white, {210, 210}), kit::Beacon()).Size(120).At(0, 15).Into(units.pinCircleEffect),
-        Tappable(name, take, Picture("expansion/unit-" + name).Fill(), kit::Badge(Into(units.waiting_txt)).Named("waiting"))
+    return Stack(
+        Stack(kit::Glow(color::white, {210, 210}), kit::Beacon()).Size(120).At(0, 15).Into(units.pinCircleEffect),
+        Tappable(
+            name, take, Picture("expansion/unit-" + name).Fill(), kit::Badge(Into(units.waiting_txt)).Named("waiting"))
             .Size(120, 160)
             .Into(units.pinBtn))
         .Size(150, 180)
@@ -86,7 +92,8 @@ View WaitingPin(std::string name, MapUpdater::Units& units, Action onTap) {
 }
 
 View Placed(std::string name, const char* captionKey, const kit::StatStyle& style, MapUpdater::Units& units) {
-    return kit::Glass(kit::StatRow(std::move(name), Phrase(captionKey), Into(units.placed_txt), style), {15, 12, 24, 12})
+    return kit::Glass(
+        kit::StatRow(std::move(name), Phrase(captionKey), Into(units.placed_txt), style), {15, 12, 24, 12})
         .Hidden()
         .Into(units.icon);
 }
@@ -118,7 +125,8 @@ View CountryPanel(MapUpdater& map) {
 }
 
 View Warning(MapUpdater& map) {
-    return kit::Well(Text(Into(map.warning_txt), text::bodyOnDark).Named("warning"), theme::violet.lip, {theme::largeGap, 18})
+    return kit::Well(
+        Text(Into(map.warning_txt), text::bodyOnDark).Named("warning"), theme::violet.lip, {theme::largeGap, 18})
         .Width(900)
         .Anchor(anchor::bottom, {0, 192})
         .Scaled(0)
@@ -129,12 +137,14 @@ View Warning(MapUpdater& map) {
 /// Like a wall map, it hangs from above the screen and ends in a rod.
 View MapPanel(MapPanelOnOff& panel, MapUpdater& map) {
     auto dimWithTravel = [&panel](Node& veil, float) {
-        veil.SetOpacity((MapPanelOnOff::closedY - panel.mapPanel->Position().y) / (MapPanelOnOff::closedY - MapPanelOnOff::openY));
+        veil.SetOpacity(
+            (MapPanelOnOff::closedY - panel.mapPanel->Position().y) / (MapPanelOnOff::closedY - MapPanelOnOff::openY));
     };
     View sheet = Stack(Backdrop("expansion/ocean"), World(map).Fill().Margin({0, theme::topBarHeight, 0, 0}),
-        Panel({.color = theme::volt.light, .bottom = theme::volt.lip}).FillWidth().Height(15).Anchor(anchor::bottom), Depot(map),
-        CountryPanel(map), Warning(map),
-        kit::CloseButton([&] { panel.MapPanelOff(); }).Anchor(anchor::topRight, {-theme::gap, -theme::topBarHeight - theme::gap}),
+        Panel({.color = theme::volt.light, .bottom = theme::volt.lip}).FillWidth().Height(15).Anchor(anchor::bottom),
+        Depot(map), CountryPanel(map), Warning(map), kit::CloseButton([&] {
+            panel.MapPanelOff();
+        }).Anchor(anchor::topRight, {-theme::gap, -theme::topBarHeight - theme::gap}),
         Stack(kit::TappingHand()).Size(0).Hidden().Into(panel.circlek_effect));
     return Stack(kit::Scrim().Animated(dimWithTravel).Into(panel.mapGrey), sheet.Fill().Clipped())
         .Named("map")

@@ -16,7 +16,8 @@ View MonthlyCover(InfoButtonsManager& panels) {
     };
     return ProductPage("monthly", Exhibit("office/umbrella", theme::blue), Phrase("Insurance_Monthly"),
         Phrase("Insurance_MonthlyAbout"),
-        Column({.gap = theme::smallGap}, kit::TotalRow("premium", Phrase("Insurance_Premium"), Into(panels.premiumText)),
+        Column({.gap = theme::smallGap},
+            kit::TotalRow("premium", Phrase("Insurance_Premium"), Into(panels.premiumText)),
             kit::PrimaryButton("buy", Phrase("Insurance_Buy"), [&] { panels.InsuranceBadNewsMonthlyBuy(); })
                 .Into(panels.badNewsBuy_btn1),
             kit::DangerButton("cancel", Phrase("Insurance_Cancel"), cancel).Hidden().Into(panels.badNewsCancel_btn)));
@@ -60,7 +61,10 @@ View CompaniesPanel() {
 View ContractHome() {
     auto& panels = The<InfoButtonsManager>();
     return kit::Modal("contract-home", Phrase("ContractHome_Title"),
-        {.icon = "icons/contract", .ramp = theme::teal, .size = {1400, 820}, .onClose = [&] { panels.ContractHomeOff(); }},
+        {.icon = "icons/contract",
+            .ramp = theme::teal,
+            .size = {1400, 820},
+            .onClose = [&] { panels.ContractHomeOff(); }},
         Grid({.columns = 2, .gap = theme::largeGap},
             ContractKind("supply", theme::teal, "ContractHome_Supply", "ContractHome_SupplyAbout",
                 [&] { panels.ContracWithSharingtOn(); }),
