@@ -63,7 +63,7 @@ struct SpaceportWidgets {
     Field<Emitter> vfxLulkaZvarka1, vfxLulkaZvarka2;
 
     Field<Node> starBasePanel;
-    Field<Button> starBaseBlackBg_btn, starBaseExitMenu_btn, starBaseMenu_btn;
+    Field<Button> starBaseBlackBg_btn, starBaseMenu_btn;
     Field<Node> starBaseHint;
 };
 
@@ -71,6 +71,9 @@ struct LaunchWidgets {
     Field<Node> launchTypePanel, SelectedRocketData_Panel;
     Field<Button> launchTypeBlackBg_btn;
     std::vector<Ref<Label>> launchScrollModelName_txts, currentLaunch_txt;
+
+    /// How far from the pad the transport and its crane wait, out of sight.
+    static constexpr float offStage = 1500;
 
     Field<DrawMyRocket> drawMyLaunchRocket;
     Field<Ascent> ascent;

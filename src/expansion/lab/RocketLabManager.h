@@ -114,6 +114,7 @@ public:
     void RocketNoContractWarning();
 
     // The launch, in order.
+    static constexpr float fuelPrice = 10'000'000;
     int time = 10;
     bool isRocketSpeed = false;
     float speedProgress = 0;
@@ -144,7 +145,27 @@ public:
     void UpdateT_TimeUI();
 
 private:
-    struct Welding;
+    /// Two torches that take turns, each for a time drawn from its range of seconds. Either may be missing.
+    struct Welding {
+        Ref<Node> scene;
+        const bool* isOver;
+        Ref<Emitter> first, second;
+        std::array<float, 2> firstSeconds, secondSeconds;
+    };
+
+    /// What stands around the lab's current view.
+    enum Furniture : unsigned {
+        typeLight = 1 << 0,
+        avatarLight = 1 << 1,
+        tabs = 1 << 2,
+        infoTab = 1 << 3,
+        typeFigures = 1 << 4,
+        partDescription = 1 << 5,
+        largeRocket = 1 << 6,
+        statBars = 1 << 7,
+        backButton = 1 << 8,
+        nextButton = 1 << 9,
+    };
 
     void Start() override;
     void OnShown() override;
@@ -153,24 +174,28 @@ private:
 
     /// Starts a routine in place of the one that `slot` names.
     void Restart(RoutineId& slot, Routine routine);
-    void ShowNotice();
+    /// Flashes the notice box and gives its label to be filled.
+    Label& Notice();
     void RefusePurchase(const char* phraseKey);
 
     /// Shows the lab's furniture that `furniture` lists, and hides the rest and every view but `view`.
     void Furnish(unsigned furniture, const Node& view);
     void Present(Node& view, std::string_view header, Action back);
     void PresentSoon(Node& view, std::string_view header, Action back);
+    Node& PartPanel(RocketPart part) const;
     void ShowTab(bool info);
-    void TurnToChoice(int list, int page);
+    void TurnToChoice(int list, int page, float delay);
 
     void CheckProductionSoon();
     void ShowBuilt(float share);
+    void ShowWelders(bool shown);
     Routine ProduceTimerStateUpdater();
     Routine Weld(Welding welding);
 
     Routine StarBaseTimerStateUpdater();
     Routine CraneArrives();
     void ShowSite(float share);
+    void ShowCradle(float share);
     void StopRedLight();
     void FinishStarBase();
 
@@ -181,9 +206,11 @@ private:
     void FinishRefuel();
     Routine CountDownTimerStart();
     void Report(float missionFill, std::string_view status);
-    void StopPadEffects();
+    void StopPadEffects(float fadeSeconds);
+    void ZoomIn(float seconds);
     void ClearFlightDisplay();
     void ClearMissionClock();
+    void SetMenuUsable(bool usable);
     void EndLaunch();
     void EndCutOffLaunch();
     RocketIndex& LaunchModel() const;

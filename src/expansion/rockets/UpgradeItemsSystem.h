@@ -37,9 +37,8 @@ public:
     UpgradeGauges confirmGauges;
     Field<Label> levelUp_txt2, upgradeFill_txt2, cardName_txt2;
     Field<Image> avatarSprite2;
-    Field<Button> upgradePanel_Exit;
 
-    Field<Button> upgradePanel3;
+    Field<Node> upgradePanel3;
     UpgradeGauges resultGauges;
     Field<Graphic> upgradeFill_img;
     Field<Label> upgradeFill_txt3, cardName_txt3;

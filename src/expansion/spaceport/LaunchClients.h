@@ -25,9 +25,9 @@ inline constexpr int satellitesPerLaunch = 100;
 
 inline constexpr std::array<LaunchClient, 4> launchClients{{
     {"My Sky-Net", "expansion/client-0", 70, 15, 300, 2'000},
-    {"Drizzlewatch", "expansion/client-1", 80, 30, 450, 2'500},
-    {"Farglass Observatory", "expansion/client-2", 90, 55, 700, 3'000},
-    {"Moonmoth Minerals", "expansion/client-3", 96, 90, 950, 4'000},
+    {"Drizzlewatch", "expansion/client-1", 80, 30, 450, 3'000},
+    {"Farglass Observatory", "expansion/client-2", 90, 55, 700, 4'000},
+    {"Moonmoth Minerals", "expansion/client-3", 96, 90, 950, 5'000},
 }};
 
 }  // namespace wm

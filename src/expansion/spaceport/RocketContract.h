@@ -31,7 +31,7 @@ public:
     Field<Label> mailBadge_txt;
 
     Field<Node> contractDarkBg, contractDataList, dataListLock, stamp, payloadOzoSatelites_txt;
-    Field<Button> contractAccept_btn, contractRefuse_btn;
+    Field<Button> contractAccept_btn;
     Field<Label> relaibilityIndex_txt, payloadIndex_txt, altitude_txt, pricePerKg_txt, totalBudjet_txt, companyName_txt;
     Field<Image> logo;
 

@@ -130,6 +130,5 @@ def pictures():
     yield Picture('expansion/flame-vacuum', 600, 180, flame(VIOLET.base, BLUE.light, '#EFFBFF'))
     yield Picture('expansion/fireball', 400, 400, fireball())
     yield Picture('expansion/shockwave', 400, 400, circle(200, 200, 200, radial(200, 200, 200, (.7, WHITE, 0), (.95, WHITE, .8), (1, WHITE, 0))))
-    yield Picture('expansion/halo', 128, 128, glow(64, 64, 64, 64, WHITE, 1))
     yield Picture('expansion/shard', 48, 48, polygon([(4, 14), (30, 2), (44, 22), (34, 26), (38, 44), (12, 36)], upright(4, 44, ENAMEL)))
     yield Picture('expansion/satellite', 340, 146, satellite())

@@ -3,6 +3,7 @@ from draw import *
 from expansion.steelwork import *
 
 FLOOR = 470
+STAND = 624  # Left of the middle, where the lab shows the rocket.
 
 
 def robot_arm(x, facing):
@@ -15,21 +16,21 @@ def robot_arm(x, facing):
 
 
 def hangar():
-    wall = rect(0, 0, 1600, FLOOR, radial(760, 330, 900, '#5FA8F0', '#2C4BAE', '#18225E'))
+    wall = rect(0, 0, 1600, FLOOR, radial(STAND, 330, 900, '#5FA8F0', '#2C4BAE', '#18225E'))
     grid = join((line((x, 0), (x, FLOOR), WHITE, 1, .07) for x in range(0, 1600, 40)),
                 (line((0, y), (1600, y), WHITE, 1, .07) for y in range(30, FLOOR, 40)))
-    orbits = join((ring(760, 320, radius, WHITE, 2, .12) for radius in (110, 190, 280)),
-                  (circle(*polar((760, 320), radius, angle), 7, WHITE, .25) for radius, angle in ((190, 215), (280, 330), (110, 300))))
+    orbits = join((ring(STAND, 320, radius, WHITE, 2, .12) for radius in (110, 190, 280)),
+                  (circle(*polar((STAND, 320), radius, angle), 7, WHITE, .25) for radius, angle in ((190, 215), (280, 330), (110, 300))))
     columns = (lattice(x, 60, 46, FLOOR - 60, STEEL, 58) for x in (60, 250, 1304, 1494))
     walkways = (rect(left, 300, 300, 9, STEEL.lip) + railing(left, left + 300, 300, VOLT.base) for left in (0, 1300))
     beams = (polygon([(x - 20, 150), (x + 20, 150), (x + 170, FLOOR + 50), (x - 170, FLOOR + 50)], vertical(150, FLOOR + 50, (0, WHITE, .22), (1, WHITE, 0)))
-             + path(f'M{x - 30} 152A30 22 0 0 1 {x + 30} 152Z', INK) + glow(x, 154, 44, 14, WHITE, 1) for x in (480, 760, 1040))
+             + path(f'M{x - 30} 152A30 22 0 0 1 {x + 30} 152Z', INK) + glow(x, 154, 44, 14, WHITE, 1) for x in (STAND - 280, STAND, STAND + 280))
     floor = join(rect(0, FLOOR, 1600, 250, vertical(FLOOR, 720, '#33469C', '#111845')), hazard(0, FLOOR - 8, 1600, 8),
                  (line((800 + k * 80, FLOOR), (800 + k * 190, 720), BLUE.light, 1.5, .14) for k in range(-10, 11)),
-                 glow(760, 524, 520, 56, BLUE.light, .55), ellipse(760, 524, 440, 32, 'none', .8, stroke=TEAL.light, stroke_width=3))
-    crew = (engineer(*spot) for spot in ((170, 300, .8, TEAL), (1420, 300, .8, CORAL), (420, 506, .95, CORAL), (1090, 502, .95, TEAL)))
+                 glow(STAND, 524, 520, 56, BLUE.light, .55), ellipse(STAND, 524, 440, 32, 'none', .8, stroke=TEAL.light, stroke_width=3))
+    crew = (engineer(*spot) for spot in ((170, 300, .8, TEAL), (1420, 300, .8, CORAL), (330, 506, .95, CORAL), (930, 502, .95, TEAL)))
     return join(wall, grid, orbits, columns, walkways, girder(0, 100, 1600, 34, STEEL, 6), floor, beams,
-                robot_arm(330, 1), robot_arm(1200, -1), crew)
+                robot_arm(STAND - 400, 1), robot_arm(STAND + 400, -1), crew)
 
 
 def rocket_card():
@@ -72,7 +73,13 @@ def stamp():
                 (polygon(star_points(polar((120, 120), 90, angle), 10, 4), TEAL.lip) for angle in range(0, 360, 30)))
 
 
+def fuel():
+    drop = 'M64 6C84 38 106 58 106 82A42 42 0 0 1 22 82C22 58 44 38 64 6Z'
+    return join(path(drop, vertical(6, 124, TEAL.light, TEAL.base, TEAL.lip)), arc((64, 82), 31, 150, 205, WHITE, 6, .6), bolt(64, 80, 50, WHITE))
+
+
 def pictures():
+    yield Picture('expansion/fuel', 128, 128, fuel())
     yield Picture('expansion/hangar', 1600, 720, hangar())
     yield Picture('expansion/rocket-card', 140, 180, rocket_card())
     yield Picture('expansion/stamp', 240, 240, stamp())

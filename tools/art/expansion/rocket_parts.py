@@ -8,7 +8,7 @@ METAL = Ramp('#8592C4', '#3A4578', '#171D42')
 COPPER = Ramp('#FFD29A', '#E08A3C', '#8A4318')
 STEEL = Ramp('#F4F7FF', '#B4BEDF', '#5F6B9E')
 FAIRING = 'M0 21L30 6H92C160 6 216 48 236 79Q240 85 236 91C216 122 160 164 92 164H30L0 149Z'
-FIN = 'M238 104L96 14Q88 8 76 7L10 2Q2 2 6 11L50 104Z'
+FIN = 'M238 104L96 14Q88 8 76 7L10 2Q2 2 6 11L50 104V166H238Z'
 
 
 def tube(top, bottom, ramp):
@@ -85,6 +85,14 @@ def wings_details():
     return both_fins(fin + circle(26, 14, 4, CORAL.light), fin + circle(26, 14, 4, TEAL.light))
 
 
+def outline():
+    """The rocket as a blueprint."""
+    fin = 'M250 101L108 14L22 8L62 101'
+    data = f'M58 101H790L820 86H882C950 86 1006 128 1028 165M58 101V165M560 101V165M790 101V165M58 120L6 106V165{fin}'
+    half = stroke(data, BLUE.light, 5)
+    return join(both_fins(half, half), (line((x, 165), (x + 24, 165), BLUE.light, 2) for x in range(0, 1010, 44)))
+
+
 def engine():
     """One engine by itself, for the lab's engine view."""
     bell = path('M250 118C190 112 96 78 26 26V274C96 222 190 188 250 182Z', tube(26, 274, METAL))
@@ -147,6 +155,7 @@ def pictures():
         yield Picture(f'expansion/rocket-{name}', width, height, body())
         yield Picture(f'expansion/rocket-{name}-light', width, height, details())
     yield Picture('expansion/rocket-engine', 460, 300, engine())
+    yield Picture('expansion/rocket-outline', 1034, 330, outline())
     skins = (skin_stripes, skin_chequers, skin_chevrons, skin_stars, skin_lightning, skin_flames)
     for index, skin in enumerate(skins):
         yield Picture(f'expansion/rocket-skin-{index}', 560, 140, skin(hull()))

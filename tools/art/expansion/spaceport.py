@@ -77,10 +77,21 @@ def transporter():
     return join(glow(310, 104, 320, 7, NIGHT, .7), cradles, bed, cab, (wheel(x, 88, 17) for x in (44, *range(140, 600, 41))))
 
 
-def erector():
-    """The arm that stands the rocket up; its hinge is at the left."""
-    claws = (rect(x, 2, 14, 40, VOLT.base, 4) for x in (200, 480))
-    return join(claws, girder(14, 6, 500, 22, STEEL), circle(16, 20, 16, STEEL.lip), circle(16, 20, 7, VOLT.base))
+def flag():
+    cloth = path('M10 10Q34 2 52 12T94 14V62Q72 70 52 60T10 58Z', horizontal(10, 94, TEAL.light, TEAL.base, TEAL.light))
+    return join(line((8, 8), (8, 188), ENAMEL.base, 5), cloth, bolt(52, 36, 34, WHITE), circle(8, 7, 6, VOLT.base))
+
+
+def plot():
+    """Pegged-out ground and a hoarding, where no spaceport stands yet."""
+    corners = ((250, 246), (700, 246), (790, 286), (170, 286))
+    pegs = (line((x, y), (x, y - 44), ENAMEL.light, 4) + polygon([(x, y - 46), (x + 28, y - 36), (x, y - 26)], CORAL.base) for x, y in corners)
+    tape = stroke(through(*((x, y - 16) for x, y in corners)) + 'Z', VOLT.base, 3)
+    board = join((rect(x, 170, 12, 92, STEEL.lip) for x in (370, 570)), rect(326, 4, 300, 186, ENAMEL.base, 12),
+                 rect(336, 14, 280, 152, vertical(14, 166, BLUE.base, BLUE.lip), 6), hazard(338, 172, 278, 11),
+                 place(392, 18, tint(heather_point(), '#CFE6FF'), .17))
+    cones = (polygon([(x - 11, 282), (x, 250), (x + 11, 282)], WARN) + rect(x - 6, 263, 12, 5, WHITE) for x in (90, 126, 840))
+    return join(polygon(corners, '#8A6A4E', .75), board, tape, pegs, cones, engineer(280, 280, 1.1, CORAL), engineer(672, 276, 1.1, TEAL))
 
 
 def crane():
@@ -101,6 +112,7 @@ def pictures():
     for index, site in enumerate((heather_point, gull_harbour, aurora_gate)):
         yield Picture(f'expansion/site-{index}', 1000, 860, site())
     yield Picture('expansion/transporter', 620, 110, transporter())
-    yield Picture('expansion/erector', 520, 44, erector())
+    yield Picture('expansion/flag', 96, 190, flag())
+    yield Picture('expansion/plot', 900, 300, plot())
     yield Picture('expansion/crane', 500, 860, crane())
     yield Picture('expansion/cradle', 140, 106, cradle())

@@ -1,0 +1,154 @@
+// The launch chooser, and the instruments and panels of a launch.
+#include "core/record/SaveData.h"
+#include "expansion/lab/RocketLabManager.h"
+#include "expansion/screens/RocketViews.h"
+#include "expansion/spaceport/DrawRocketWithData.h"
+#include "platform/formats/Numbers.h"
+
+namespace wm {
+namespace {
+
+View Hangar(View content) {
+    return Panel({.color = Rgb(0x2C4BAE), .bottom = theme::ink, .radius = theme::radius},
+        kit::Glow(theme::blue.light.WithAlpha(0.7f), {900, 380}).Floating(), std::move(content));
+}
+
+View FlownCount(const Words& count) {
+    return Row({.gap = theme::smallGap}, Text(Phrase("Launch_Flown"), text::captionOnDark),
+        Text(count, text::valueOnDark).Named("flown"));
+}
+
+View ChooserSlot(int model, const ChosenRocketPanel& panel) {
+    auto& slot = Make<DrawRocketWithData>();
+    static_cast<ChosenRocketPanel&>(slot) = panel;
+    slot.rocketIndex = model;
+    slot.drawing = &Make<DrawMyRocket>();
+
+    View stand = Stack(Spot(RocketDrawing(*slot.drawing, "selection", selectionLength)).Scaled(2.2f).Into(slot.rocket),
+        Stack(Picture("expansion/rocket-outline").Size(780, 250).Faded(0.5f), kit::LockMark(130)).Into(slot.lockIcon));
+    View caption = Row({.gap = theme::gap},
+        Text(Into(slot.rocketName_txt), text::title.Sized(46).Left()).Named("name").Grow(),
+        FlownCount(Into(slot.currentLaunch_txt)));
+    View select = Stack(kit::Pill(Phrase("Spaceport_Select"), theme::volt, 34).Animated(kit::Pulse{}))
+                      .Floating()
+                      .Anchor(anchor::bottomRight, {-30, 24})
+                      .WhenLocked(false);
+    return Tappable("slot-" + std::to_string(model), {},
+        Hangar(Column({.padding = {theme::largeGap, theme::gap}}, std::move(caption), stand.Grow()).Fill()).Fill(),
+        std::move(select))
+        .Grow()
+        .FillHeight()
+        .Into(slot.rocketScroll_btn)
+        .Carry(slot);
+}
+
+/// Each model has its own name and count here; those of the chosen one are shown.
+View ChosenCaption(RocketLabManager& lab, int model) {
+    return Row({.gap = theme::gap},
+        Text({}, text::title.Sized(46).Left()).Named("name").Grow().Into(lab.launchScrollModelName_txts),
+        FlownCount(Into(lab.currentLaunch_txt.emplace_back())))
+        .FillWidth()
+        .Animated([model](Node& row, float) { row.SetOpacity(Record().rocketLaunchIndex == model ? 1 : 0); });
+}
+
+View ChosenRocket(RocketLabManager& lab, ChosenRocketPanel& panel, std::size_t models) {
+    panel.drawMyRocketOnSelectedPanel = &Make<DrawMyRocket>();
+    View picture = Hangar(Column({.padding = {theme::largeGap, theme::gap}},
+        Stack(Each(models, [&](int model) { return ChosenCaption(lab, model); })),
+        Stack(Spot(RocketDrawing(*panel.drawMyRocketOnSelectedPanel, "type", typeLength))
+                  .Scaled(1.1f)
+                  .Rotated(12)
+                  .Animated(kit::Bob{}))
+            .Grow())
+                              .Fill());
+    View figures = kit::Glass(Column({.gap = theme::gap, .justify = Align::Centre},
+        GaugeRow("reliability", Phrase("Rocket_Reliability"), theme::teal, panel.sliderReliability,
+            Into(panel.sliderReliability.accent)),
+        FigureRows(panel)));
+    View buttons = Row({.gap = theme::gap},
+        kit::TextButton("test", Phrase("Launch_Test"), [&lab] { lab.RocketTestLaunchOn(); },
+            {.ramp = theme::blue, .icon = "icons/flask", .height = 126})
+            .Grow(),
+        kit::TextButton("contract", Phrase("Launch_Contract"), [&lab] { lab.RocketContractLaunchOn(); },
+            {.icon = "icons/contract", .height = 126})
+            .Grow());
+    return UnderTopBar("chosen",
+        kit::Window(Phrase("Launch_Ready"),
+            {.icon = "icons/rocket", .size = {1500, 840}, .headerExtra = kit::CloseButton({}).Into(panel.exit_btn)},
+            Column({.gap = theme::gap},
+                Row({.gap = theme::gap, .align = Align::Stretch}, picture.Grow(), figures.Width(500)).Grow(),
+                std::move(buttons))))
+        .Scaled(0)
+        .Hidden()
+        .Into(panel.launchPanel, lab.SelectedRocketData_Panel);
+}
+
+View Dial(std::string name, const char* captionKey, const Ramp& ramp, Field<Label>& figure, Field<Graphic>& fill) {
+    return Column({.gap = 6},
+        Row({.gap = theme::smallGap}, Text(Phrase(captionKey), text::captionOnDark.Left().Lines(1)).Grow(),
+            Text(Into(figure), text::valueOnDark.Sized(42).Right()).Named(std::move(name))),
+        kit::Bar(ramp, theme::night, 12).Into(fill));
+}
+
+View Telemetry(RocketLabManager& lab) {
+    const TextStyle clock = text::valueOnDark.Sized(54).Set(Font::JetBrainsMono).In(theme::teal.light);
+    return kit::Glass(Column({.gap = 18},
+                          kit::Well(Text({"T+00:00:00", Into(lab.t_Time_txt)}, clock).Named("clock"), theme::night),
+                          Dial("altitude", "Launch_Altitude", theme::blue, lab.infoAltitude_txt, lab.infoAltitudeFill_img),
+                          Dial("speed", "Launch_Speed", theme::coral, lab.infoSpeed_txt, lab.infoSpeedFill_img),
+                          Row({.gap = theme::gap},
+                              kit::Ring(theme::volt, 108, 14)
+                                  .With(Picture("icons/rocket").Size(60))
+                                  .Into(lab.infoFill_img),
+                              Text(Into(lab.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
+                              .Height(120)))
+        .Width(470);
+}
+
+View RefuelPanel(RocketLabManager& lab) {
+    return kit::Glass(Column({.gap = theme::gap, .align = Align::Centre},
+                          Text(Phrase("Launch_Fuel"), text::headingOnDark),
+                          kit::Ring(theme::teal, 220, 26).With(Picture("expansion/fuel").Size(120)).Into(lab.reFuelFill_img),
+                          kit::PriceTag(kit::Currency::Coins, Grouped(lab.fuelPrice), true),
+                          kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(lab.reFuel_btn)))
+        .Width(400)
+        .Scaled(0, 1)
+        .Hidden()
+        .Into(lab.reFuel);
+}
+
+}  // namespace
+
+View LaunchChooser(RocketLabManager& lab) {
+    const std::size_t models = lab.avatarSprites.rocketMainIndex.size();
+    lab.currentLaunch_txt.reserve(models);
+    ChosenRocketPanel panel;
+    View backdrop = DarkBackdrop("chooser-backdrop").Into(panel.launchTypeBlackBg_btn, lab.launchTypeBlackBg_btn);
+    View chosen = ChosenRocket(lab, panel, models);
+    View list = kit::Window(Phrase("Launch_Choose"),
+        {.icon = "icons/rocket", .size = {1200, 740}, .onClose = [&lab] { lab.SelectYourLaunchTypeOff(); }},
+        Column({.gap = 18},
+            Row({.gap = theme::gap}, Each(models, [&](int model) { return ChooserSlot(model, panel); })).Grow(),
+            Text(Phrase("Launch_ChooseHint"), text::caption)));
+    return Stack(std::move(backdrop),
+        Stack(UnderTopBar("chooser", std::move(list)), std::move(chosen))
+            .Fill()
+            .Scaled(1, 0)
+            .Hidden()
+            .Into(lab.launchTypePanel))
+        .Fill();
+}
+
+View LaunchDisplay(RocketLabManager& lab) {
+    const TextStyle countdown = text::title.Sized(240).In(theme::volt.light).Outlined(theme::ink).Shadowed(theme::ink);
+    return Screen("flight", Telemetry(lab).Anchor(anchor::bottomLeft, {theme::gap, theme::gap}),
+        RefuelPanel(lab).Anchor(anchor::right, {-72, -30}),
+        Text(Into(lab.countDownTimer_txt), countdown).Named("countdown").Size(680, 320).At(580, 90).Scaled(0),
+        NoticeBox("failed", Picture("expansion/fireball").Size(130), Phrase("Launch_Failed"), theme::coral)
+            .At(60, 0)
+            .Into(lab.warningMissonFailed_txt))
+        .Hidden()
+        .Into(lab.myRocketLaunchPanel);
+}
+
+}  // namespace wm

@@ -1,0 +1,135 @@
+// The spaceport sites and the launch contracts.
+#include "expansion/lab/RocketLabManager.h"
+#include "expansion/screens/RocketViews.h"
+#include "expansion/spaceport/RocketContract.h"
+#include "expansion/spaceport/StarBaseManager.h"
+#include "office/finance/InfoButtonsManager.h"
+#include "platform/formats/Numbers.h"
+
+namespace wm {
+namespace {
+
+constexpr Ramp siteSkies[] = {{Rgb(0x7CC4F7), Rgb(0xFFE2B8), {}}, {Rgb(0x45C6E6), Rgb(0xC9F5EA), {}},
+    {Rgb(0x3B2F96), Rgb(0xAE94FF), {}}};
+
+View SiteCard(StarBaseManager& sites, int index) {
+    StarBaseManager::SiteButton& site = sites.starBaseBtns[index];
+    const std::string number = std::to_string(index);
+    View picture = kit::Showcase(siteSkies[index], Picture(RocketLabManager::starBase_sprite[index]))
+                       .With(kit::IconTile("icons/wrench", theme::volt, 72)
+                                 .Floating()
+                                 .Anchor(anchor::topLeft, {12, -12})
+                                 .Into(site.unbuiltMark));
+    View offer = Stack(Row({.gap = theme::smallGap}, kit::PriceTag(kit::Currency::Coins, Into(site.coins_txt)),
+                           kit::PriceTag(kit::Currency::Hearts, Into(site.hearts_txt)))
+                           .Into(site.prices),
+        kit::Pill(Phrase("Spaceport_Select"), theme::teal, 34).Into(site.select));
+    return kit::ChoiceCard("site-" + number, {},
+        Column({.gap = 9}, picture.Grow(), Text(Phrase("Spaceport_Site" + number), text::heading.Lines(1)),
+            Text(Into(site.status_txt), text::caption).Named("status"), offer.Height(66)))
+        .Into(site.button);
+}
+
+View Demand(std::string_view icon, const Ramp& ramp, std::string figure) {
+    return Row({.gap = 15, .padding = {theme::gap, 0}}, kit::IconTile(icon, ramp, 48),
+        Text(std::move(figure), text::value.Sized(32).Right()).Grow());
+}
+
+View ClientCard(RocketContract& contracts, int index) {
+    RocketContract::ClientButton& card = contracts.contractCompany_btns[index];
+    const LaunchClient& client = launchClients[index];
+    auto logo = Panel({.bottom = Rgb(0x8A8FA8), .radius = theme::insetRadius},
+        kit::Glow(color::white.WithAlpha(0.7f), {300, 220}).Floating(), Picture(client.logoSprite).Size(170),
+        Panel({.radius = theme::pill}, Panel({.radius = theme::pill, .gloss = true}).Size(36).Into(card.lamp))
+            .Size(48)
+            .Anchor(anchor::topRight, {-12, -12}));
+    return kit::ChoiceCard("client-" + std::to_string(index), [&contracts, index] { contracts.ButtonIndex(index); },
+        Column({.gap = 9}, logo.Grow().Into(card.frame),
+            Text(Into(card.name_txt), text::heading.Sized(32).Lines(2)).Named("name").Height(80),
+            Demand("icons/shield", theme::teal, Shortest(client.relaibilityIndex) + "%"),
+            Demand("icons/satellite", theme::coral, Shortest(client.payloadIndex) + "t"),
+            Demand("icons/up", theme::blue, Shortest(client.altitude) + "km"),
+            kit::Well(Text(Into(card.price_txt), text::valueOnDark.In(theme::volt.light)).Named("price"), theme::ink,
+                {theme::smallGap, 6})
+                .Height(72)))
+        .Into(card.button);
+}
+
+View Term(std::string name, const char* captionKey, Field<Label>& value) {
+    return Column({.gap = 6}, kit::StatRow(std::move(name), Phrase(captionKey), Into(value)), kit::Divider());
+}
+
+/// A sheet of paper that slides in from the left.
+View ContractSheet(RocketContract& contracts) {
+    View stamp = Picture("expansion/stamp").Size(260).Rotated(14).Floating().At(0, -120).Hidden().Into(contracts.stamp);
+    stamp->WhenShown([node = stamp.Get()] {
+        node->SetScale(2.2f);
+        node->ScaleTo(1, 0.15f).With(Ease::InQuad);
+    });
+    View sign = kit::PrimaryButton("sign", Phrase("LaunchContract_Sign"), {})
+                    .With(kit::LockMark(66).Floating().Anchor(anchor::topRight, {6, 18}).Into(contracts.dataListLock))
+                    .Into(contracts.contractAccept_btn);
+    return kit::Sheet(Column({.gap = 9},
+                          Row({.gap = 18}, Picture().Size(120).Into(contracts.logo),
+                              Text(Into(contracts.companyName_txt), text::heading.Sized(34).Left().Lines(3))
+                                  .Named("name")
+                                  .Grow()),
+                          Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
+                          Term("payload", "Rocket_Payload", contracts.payloadIndex_txt),
+                          Term("altitude", "Rocket_Altitude", contracts.altitude_txt),
+                          Term("rate", "LaunchContract_PricePerKg", contracts.pricePerKg_txt),
+                          kit::TotalRow("budget", Phrase("LaunchContract_Budget"), Into(contracts.totalBudjet_txt)),
+                          Text(Phrase("LaunchContract_Satellites"), text::caption.In(theme::teal.lip))
+                              .Into(contracts.payloadOzoSatelites_txt),
+                          Spacer(), std::move(sign),
+                          kit::SecondaryButton("refuse", Phrase("LaunchContract_Refuse"),
+                              [&contracts] { contracts.RefuseContract(); })),
+        theme::gap)
+        .With(std::move(stamp))
+        .Named("terms")
+        .Size(474, kit::largeWindow.y)
+        .Margin({theme::gap, theme::topBarHeight, 0, 0})
+        .Anchor(anchor::left, {contracts.dataListAway, 0})
+        .Into(contracts.contractDataList);
+}
+
+}  // namespace
+
+View SitesPanel(RocketLabManager& lab) {
+    auto& sites = The<StarBaseManager>();
+    View land = kit::Well(Row({.gap = 15}, Panel({.radius = theme::pill, .gloss = true}).Size(39).Into(sites.landCircles),
+                              Text(Phrase("Spaceport_FreeLand"), text::bodyOnDark.Lines(1))),
+        theme::ink);
+    View window = kit::Window(Phrase("Spaceport_SitesTitle"),
+        {.icon = "icons/factory",
+            .ramp = theme::teal,
+            .size = {1600, 860},
+            .onClose = [&lab] { lab.StarBaseOff(); },
+            .headerExtra = std::move(land)},
+        Grid({.columns = sites.siteCount, .gap = theme::gap},
+            Each(sites.siteCount, [&](int index) { return SiteCard(sites, index); })));
+    return Stack(DarkBackdrop("sites-backdrop", [&lab] { lab.StarBaseOff(); }).Into(lab.starBaseBlackBg_btn),
+        UnderTopBar("sites", std::move(window)).Scaled(1, 0).Hidden().Carry(sites).Into(lab.starBasePanel))
+        .Fill();
+}
+
+View ContractsPanel(RocketContract& contracts) {
+    View clients = Grid({.columns = launchClients.size(), .gap = theme::gap},
+        Each(launchClients.size(), [&](int index) { return ClientCard(contracts, index); }));
+    return kit::Modal("launch-contracts", Phrase("LaunchContract_Title"),
+        {.icon = "icons/mail", .onClose = [] { InfoButtonsManager::Instance->ContractRocketOff(); }},
+        Column({.gap = 18}, clients.Grow(), Text(Phrase("LaunchContract_Hint"), text::caption)))
+        .With(Stack(kit::Scrim(0.6f), ContractSheet(contracts)).Fill().Hidden().Into(contracts.contractDarkBg),
+            NoticeBox("warning", kit::LockMark(110), Into(contracts.warningMessage_txt), theme::coral)
+                .Into(contracts.warningMessageBox))
+        .Scaled(0)
+        .Hidden();
+}
+
+View ContractGreeting(RocketContract& contracts) {
+    return NoticeBox("delivered", Picture().Size(170).Into(contracts.greetingLogo), Phrase("LaunchContract_Delivered"),
+        theme::teal)
+        .Into(contracts.contractfinishGreeting_Box);
+}
+
+}  // namespace wm
