@@ -8,6 +8,9 @@
 
 #include "core/record/SaveDataFields.h"
 #include "core/record/SerializationManager.h"
+#include "expansion/rockets/RocketJson.h"
+#include "expansion/rockets/RocketSaveLoadData.h"
+#include "expansion/rockets/UpgradeItemsSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
@@ -92,6 +95,35 @@ void Pref(Request& request) {
     request.answer["value"] = Preference(key);
 }
 
+Json RocketCatalogue() {
+    if (!UpgradeItemsSystem::Instance) throw Failure("Only the game scene has a rocket catalogue");
+    return Json::parse(WriteRocketJson(UpgradeItemsSystem::Instance->rocketItemsData));
+}
+
+/// A member of the catalogue itself or of its first model: "isProduced", "wingsData/itemColor".
+Json& RocketMember(Json& catalogue, const std::string& name) {
+    const Json::json_pointer member(catalogue.contains(name) ? "/" + name : "/rocketIndex/0/" + name);
+    if (!catalogue.contains(member)) throw Failure("The rocket has no member " + name);
+    return catalogue[member];
+}
+
+void Rocket(Request& request) {
+    Json catalogue = RocketCatalogue();
+    Json& member = RocketMember(catalogue, request.Word());
+    if (const std::string text = request.Rest(); !text.empty()) {
+        member = member.is_string() ? Json(text) : Literal(text);
+        UpgradeItemsSystem::Instance->rocketItemsData = ReadRocketJson(Dump(catalogue));
+        RocketSaveLoadData::Instance->SaveRocketData();
+    }
+    request.answer["value"] = member;
+}
+
+void ExpectRocket(Request& request) {
+    Json catalogue = RocketCatalogue();
+    const std::string name = request.Word();
+    Expect(name, RocketMember(catalogue, name), request);
+}
+
 void Continue(Request& request) {
     request.session.Do("press continue");
     for (const double start = request.session.SecondsPlayed(); Scene::Current().Name() != "Game";) {
@@ -163,6 +195,8 @@ const Command gameCommands[] = {
             const std::string key = r.Word();
             Expect(key, Preference(key), r);
         }},
+    {"rocket", Rocket},
+    {"expect-rocket", ExpectRocket},
     {"expect-service", ExpectService},
     {"expect-error", [](Request& r) { r.session.ExpectError(r.Rest()); }},
     {"stage", [](Request& r) { EnterStage(r.session, r.Word()); }},

@@ -1,4 +1,5 @@
 // The rocket lab: its frame, and the type, naming and production views.
+#include <algorithm>
 #include <memory>
 
 #include "core/text/RocketName.h"
@@ -146,7 +147,7 @@ View TypeView(RocketLabManager& lab, UpgradeItemsSystem& items) {
     View price = Row({.gap = theme::smallGap},
         kit::PriceTag(kit::Currency::Coins, Into(items.rocketInvestPriceCoins_txt), true),
         kit::PriceTag(kit::Currency::Hearts, Into(items.rocketInvestPriceHearts_txt), true));
-    View invest = Tappable("invest", {},
+    auto invest = Tappable("invest", {},
         kit::ButtonFace(theme::teal,
             Row({.gap = theme::gap, .padding = {theme::largeGap, 0}},
                 kit::ButtonText(Phrase("Rocket_Invest"), theme::teal, 48).Grow(), std::move(price)),

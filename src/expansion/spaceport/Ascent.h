@@ -2,6 +2,7 @@
 
 #include "expansion/rockets/DrawMyRocket.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Geometry.h"
 
 namespace wm {
 
