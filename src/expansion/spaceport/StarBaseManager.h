@@ -14,7 +14,7 @@ class StarBaseManager : public RocketComponent {
 public:
     static constexpr int siteCount = 3;
     static constexpr std::array<int, siteCount> priceCoins{40'000'000, 90'000'000, 200'000'000};
-    static constexpr std::array<int, siteCount> priceHearts{300, 700, 1'500};
+    static constexpr std::array<int, siteCount> priceHearts{300, 700, 2'000};
 
     struct SiteButton {
         Field<Button> button;
