@@ -217,7 +217,8 @@ void TechDescription::ItemIsNotReady() {
 
 void TechDescription::FillTexts(PartKind kind, int index) {
     const PartInfo& part = Parts(kind)[index];
-    descriptionName->SetText(Phrase(part.nameKey));
+    descriptionPicture->SetPicture(PartPicture(kind, index));
+descriptionName->SetText(Phrase(part.nameKey));
     descriptionText->SetText(Phrase(part.descriptionKey));
     priceCoinsText->SetText(PriceLabel(part.coins));
     priceHeartsText->SetText(PriceLabel(part.hearts));

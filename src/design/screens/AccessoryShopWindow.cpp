@@ -12,11 +12,11 @@ namespace wm::workshop {
 namespace {
 
 View Prices(const Accessory& item) {
-    const TextStyle style = text::value.Sized(29).In(theme::cocoa);
+    const TextStyle style = text::value.Sized(29).In(color::white).Shadowed(theme::blue.lip);
     auto amount = [&](const char* icon, int value) {
         return Row({.gap = 4}, Picture(icon).Size(36), Text(std::to_string(value), style));
     };
-    return kit::ButtonFace(theme::volt,
+    return kit::ButtonFace(theme::blue,
         Row({.gap = 10, .justify = Align::Centre}, amount("icons/coin", item.price), amount("icons/heart", item.heartPrice)),
         theme::insetRadius);
 }

@@ -16,8 +16,7 @@ constexpr int slotsInTray = 5;
 
 Button& AddPickerCard(Node& list, const AccessoryPicker::Avatar& entry, int position) {
     View face = Row({.gap = 6}, Thumbnail(Picture(entry.image3), RampOf(entry.grade), 124),
-        Column({.gap = 3, .align = Align::Centre}, Picture("icons/coin").Size(48),
-            Text(PlusDollars(entry.price), text::value.Sized(30)))
+        Column({.gap = 3, .align = Align::Centre}, Picture("icons/coin").Size(48), Text(Dollars(entry.price), text::value.Sized(30)))
             .Grow());
     return list.Add(kit::ChoiceCard(fmt::format("item-{}", position), {},
         Column({}, std::move(face), Text(entry.companyName, text::value.Sized(30)).Grow()))
@@ -73,7 +72,7 @@ View BillLine(BikePartGroup group) {
     };
     auto name = [picked, group] { return picked() ? picked()->companyName : Phrase(GroupInfo(group).captionKey).Text(); };
     auto dim = [picked](Label& label, float) { label.SetOpacity(picked() ? 1 : 0.45f); };
-    return BillRow(Panel({.color = theme::steel.light, .radius = 12}, Picture().Size(42).Animated(follow)).Size(44),
+    return BillRow(Panel({.color = theme::frost.base, .radius = 12}, Picture().Size(42).Animated(follow)).Size(44),
         LiveText(name, text::bodyOnDark.Sized(29).Left().Lines(1)).Animated(dim),
         [picked] { return picked() ? Dollars(picked()->price) : "–"; });
 }

@@ -40,8 +40,8 @@ View Stage(OpenCloseNewBikePanel& workshop) {
 }
 
 View ModelName(Component& source) {
-    return Column({}, Text(Phrase("Design_Model"), text::captionOnDark.Left()),
-        Text({}, text::headingOnDark.Sized(34).Left().Lettering()).Named("model").Carry(source));
+    return Column({.justify = Align::Centre}, Text(Phrase("Design_Model"), text::captionOnDark.Left()),
+        Text({}, text::headingOnDark.Sized(42).Left().Lettering()).Named("model").Carry(source));
 }
 
 View NamePlate() {
@@ -110,7 +110,7 @@ View WellDoneToast() {
                                 .Floating()
                                 .Pin(anchor::left, anchor::centre, {36, -6}));
     Node* node = banner.Get();
-    return banner.Named("well-done").Anchor(anchor::top, {0, -270}).OnShown([node] {
+    return banner.Named("well-done").Anchor(anchor::top, {0, -138}).OnShown([node] {
         node->CancelTweens();
         node->SetScale(0);
         kit::PopIn(*node);

@@ -67,7 +67,7 @@ View FrameStep() {
         SoundManager::PlaySound(Sound::LenguageBtn);
         carousel.NextButtonImageChanger();
     });
-    View playMarks = Stack(Picture("icons/lock").Size(64).Hidden().Into(carousel.playLock),
+    View playMarks = Stack(Picture("icons/lock", {.tint = theme::cocoa}).Size(64).Hidden().Into(carousel.playLock),
         Picture("design/chevron").Size(48).Into(carousel.playArrow));
 
     return StepScreen("frames", Step::Frame,

@@ -28,7 +28,7 @@ View PartFace(PartKind kind, int index, ViewOf<Image> picture, std::function<boo
         image.SetPicture(isFitted() ? "design/fitted" : IsResearched(kind, index) ? "design/unlocked" : "design/research");
     };
     return Column({.gap = 3},
-        Row({.gap = 6}, Thumbnail(std::move(picture), theme::steel, 120),
+        Row({.gap = 6}, Thumbnail(std::move(picture), theme::frost, 120),
             Column({.gap = 9, .align = Align::Centre}, Picture().Size(56).Animated(mark),
                 Text(Dollars(Parts(kind)[index].unitCost), text::value.Sized(29)))
                 .Grow()),
@@ -107,14 +107,12 @@ View FontList(BikeView& bike) {
 }
 
 View ActionButton(TechDescription& catalogue) {
-    auto caption = [&](const char* key) {
-        return kit::ButtonText(Phrase(key), theme::teal).Hidden().Into(catalogue.captions);
+    constexpr const char* keys[] = {"Design_Research", "Design_Equip", "Design_Equipped", "Design_Remove"};
+auto caption = [&](int index) {
+        return kit::ButtonText(Phrase(keys[index]), theme::teal).Hidden().Into(catalogue.captions);
     };
-    // Braces keep the captions in the order of TechDescription::Caption.
-    View captions[] = {caption("Design_Research"), caption("Design_Equip"),
-        caption("Design_Equipped").Into(catalogue.installed_txt), caption("Design_Remove")};
-    View face = Stack();
-    for (View& each : captions) face->Add(std::move(each));
+    View face = Stack(Each(std::size(keys), caption));
+catalogue.installed_txt = catalogue.captions[static_cast<int>(TechDescription::Caption::Equipped)].Get();
     return Tappable("action", {}, kit::ButtonFace(theme::teal, std::move(face)))
         .Height(theme::buttonHeight)
         .Hidden()
@@ -129,8 +127,8 @@ View DescriptionPanel(TechDescription& catalogue) {
     View waiting = kit::Well(Row({.gap = theme::smallGap}, Picture("design/research").Size(64).Animated(kit::Sway{8, 1.6f}),
         Text(Phrase("Design_InResearch"), text::body.Sized(26).Left()).Grow()));
     View sheet = kit::Sheet(Column({.gap = theme::smallGap},
-                                Text(Into(catalogue.descriptionName), text::heading.Sized(36).Left().Lines(2)).Named("name"),
-                                kit::Divider(),
+                                Row({.gap = 15}, Thumbnail(Picture().Animated(kit::Sway{}).Into(catalogue.descriptionPicture), theme::blue, 132),
+ Text(Into(catalogue.descriptionName), text::heading.Sized(34).Left().Lines(3)).Named("name").Grow()),
                                 Text(Into(catalogue.descriptionText), text::caption.Sized(30).Aligned(anchor::topLeft)).Grow(),
                                 prices.Into(catalogue.price_txt), owned.Hidden().Into(catalogue.boughtImg),
                                 waiting.Height(theme::buttonHeight).Hidden().Into(catalogue.descriptionResearchText),

@@ -116,10 +116,14 @@ def cables():
 
 
 CABLES_BOX = Box(660, 70, 100, 310)
+# The bars differ much in reach, so each thumbnail has its own centre and span.
+THUMBNAILS = (((664, 68), 180), ((652, 76), 125), ((682, 84), 250), ((656, 60), 150), ((626, 66), 190), ((702, 104), 150),
+              ((714, 80), 170), ((684, 70), 200), ((676, 70), 220), ((678, 56), 220), ((716, 62), 185), ((668, 88), 185),
+              ((684, 66), 210), ((668, 54), 210), ((684, 58), 230), ((684, 50), 230))
 
 
 def pictures():
     yield layer('cables', CABLES_BOX, cables())
     for index, entry in enumerate(handlebars()):
         yield layer(f'handlebar-{index}', BOX, handlebar(entry))
-        yield icon(f'handlebar-{index}-icon', (682, 72), 250, handlebar(entry))
+        yield icon(f'handlebar-{index}-icon', *THUMBNAILS[index], handlebar(entry))
