@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "platform/draw/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Shapes.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextBlock.h"
+
+namespace wm {
+namespace {
+
+using testing::ElementsAre;
+
+class InterfaceTest : public testing::Test {
+protected:
+    InterfaceTest() { scene.Open(); }
+
+    template <class T>
+    T& Show(ViewOf<T> view) {
+        T& node = scene.Root().Add(std::move(view));
+        scene.Layout();
+        return node;
+    }
+
+    void Play(int frames) {
+        for (; frames > 0; --frames) scene.Step(1.0f / 60);
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        input.Press(from);
+        for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) input.Move(Lerp(from, to, share)), Play(1);
+        input.Release(to);
+    }
+
+    void Tap(Vec2 at) { Drag(at, at); }
+
+    Services services{{.simulated = true}};
+    Scene scene;
+    Input input;
+};
+
+TEST_F(InterfaceTest, RowsShareRoomAndAnchorsFollowTheCanvas) {
+    Node& row = Show(Row({.gap = 10, .padding = 20}, Stack().Size(100, 50), Stack().Size(80).Hidden(), Spacer(), Spacer(3))
+                         .Size(560, 200)
+                         .Anchor(anchor::topRight, {-5, 0}));
+    EXPECT_EQ(row.Child(0).CanvasRect(), (Rect{{415, 415}, {515, 465}}));
+    EXPECT_EQ(row.Child(3).Size().x, 300);
+    row.Child(1).Show();
+    EXPECT_EQ(row.Child(3).Size().x, 232.5f);
+    scene.SetCanvasSize({2340, 1440});
+    EXPECT_EQ(row.CanvasRect().max, (Vec2{1165, 720}));
+}
+
+TEST_F(InterfaceTest, LabelsWrapThenShrinkThenAreCut) {
+    const struct {
+        Vec2 box;
+        bool shrinks, isCut;
+    } cases[] = {{{900, 60}, false, false}, {{400, 120}, false, false}, {{480, 50}, true, false}, {{200, 40}, true, true}};
+    for (const auto& [box, shrinks, isCut] : cases) {
+        const TextBlock& block = Show(Text("A bicycle built for the future", {.size = 40}).Size(box)).Block();
+        EXPECT_EQ(block.SmallestLetter() < 40, shrinks) << box.x;
+        EXPECT_GE(block.SmallestLetter(), 25.99f);
+        EXPECT_EQ(block.IsCut(), isCut) << box.x;
+        EXPECT_LE(block.Size().x, box.x);
+    }
+}
+
+TEST_F(InterfaceTest, OnlyMarkupIsReadForTagsAndPhrasesFollowTheLanguage) {
+    Label& label = Show(Text("<b>Ёж</b>", {}));
+    EXPECT_EQ(label.CharacterCount(), 9);
+    label.SetMarkup("<b>Ёж</b><color=#00000000><size=200%>!</size></color>");
+    EXPECT_EQ(label.PlainText(), "Ёж!");
+    EXPECT_GT(label.Size().y, 64);
+
+    label.SetText(Phrase("Common_Yes"));
+    Phrases().SetLanguage("German");
+    Label::Retranslate(scene.Root());
+    EXPECT_EQ(label.PlainText(), "Ja");
+}
+
+TEST_F(InterfaceTest, TheTopmostControlTakesTheTapEvenWhenLocked) {
+    std::string taps;
+    Show(Catcher("below", [&] { taps += "below "; }));
+    Button& button = Show(Tappable("above", [&] { taps += "above "; }).Size(200));
+    Tap({});
+    Drag({}, {300, 0});
+    button.SetUsable(false);
+    Tap({});
+    button.SetScale(0);
+    Tap({});
+    Show(New<Veil>(color::black)).SetHole(&Show(Stack().Size(50).At(400, 0)));
+    Tap({});
+    Tap({400, 0});
+    EXPECT_EQ(taps, "above below below ");
+}
+
+TEST_F(InterfaceTest, SlidersClampRoundToEvenAndReportOnlyRealChanges) {
+    std::vector<float> reports;
+    Slider& slider = Show(New<Slider>(SliderRange{.max = 10, .whole = true}).Size(1000, 100));
+    slider.onChanged.Bind([&](float value) { reports.push_back(value); });
+    Tap({200, 0});
+    slider.SetUsable(false);
+    Tap({-200, 0});
+    slider.Hide();
+    for (const float value : {2.5f, 2.2f, 3.5f, 99.0f}) slider.SetValue(value);
+    slider.SetMax(6);
+    slider.SetValueSilently(1);
+    slider.SetMin(3);
+    EXPECT_THAT(reports, ElementsAre(7, 2, 4, 10, 6, 3));
+}
+
+TEST_F(InterfaceTest, OneToggleOfAGroupIsOn) {
+    std::string changes;
+    const auto group = std::make_shared<ToggleGroup>();
+    auto toggle = [&](char name, float x) -> Toggle& {
+        auto note = [&, name](bool on) { changes += {name, on ? '+' : '-'}; };
+        return Show(Switchable({name}, group, note).Size(100).At(x, 0));
+    };
+    Toggle& first = toggle('a', -100);
+    toggle('b', 100);
+    for (const float x : {-100.0f, -100.0f, 100.0f}) Tap({x, 0});
+    first.SetOnSilently(true);
+    first.SetOn(false);
+    EXPECT_EQ(changes, "a+a-b+a-");
+}
+
+TEST_F(InterfaceTest, AFieldEditsWholeCharactersUpToItsLimit) {
+    TextField& field = Show(New<TextField>(TextStyle{}, 4).Size(600, 100));
+    input.Type("ignored");
+    Tap({});
+    input.Type("Ё🚲z");
+    input.PressKey(Key::Left);
+    input.PressKey(Key::Backspace);
+    input.Type("\nabc");
+    EXPECT_EQ(field.GetText(), "Ёabz");
+    field.Hide();
+    input.DropHiddenControls();
+    EXPECT_FALSE(input.IsTyping());
+}
+
+TEST_F(InterfaceTest, ADragScrollsAListInsteadOfTappingAndCoastsToItsEnd) {
+    int taps = 0;
+    auto row = [&](int) { return Tappable("row", [&] { ++taps; }).Height(100); };
+    ScrollView& list = Show(Scroll("list", Axis::Vertical, Column({}, Each(8, row))).Size(400));
+    Drag({0, -150}, {0, 50});
+    EXPECT_EQ(taps, 0);
+    Play(120);
+    EXPECT_EQ(list.Offset(), 400);
+    input.Wheel(1);
+    EXPECT_LT(list.Offset(), 400);
+    Tap({0, 250});
+    Tap({0, 150});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(InterfaceTest, APagedListAnnouncesEveryPageBeforeSettingTheSharedIndex) {
+    ResetGlobals();
+    std::vector<std::pair<int, int>> heard;
+    auto& list = Show(Pager("pages", {.hardSnap = true}, Each(3, [](int) { return Stack(); })).Size(600));
+    list.onPageSelected.Bind([&](int page) { heard.emplace_back(page, *PagedScrollList::index); });
+    Drag({100, 0}, {0, 0});
+    list.GoToPanel(1);
+    list.Hide();
+    list.NextPage();
+    list.NextPage();
+    list.Show();
+    Play(60);
+    EXPECT_THAT(heard, ElementsAre(std::pair(1, 0), std::pair(1, 1), std::pair(2, 1)));
+    EXPECT_EQ(list.PageAt(2).ToCanvas(), Vec2{});
+}
+
+TEST_F(InterfaceTest, ACaptureShowsClipsFillsOpacityAndBrightness) {
+    OffscreenDisplay display({192, 108});
+    Renderer renderer(display);
+    Show(Panel({.color = color::black}).Fill());
+    Show(Stack(Panel({.color = Rgb(0xFF0000)}).Size(800)).Size(400).Clipped().Faded(0.5f));
+    Show(Panel({.color = Rgb(0x00FF00)}).Size(400).At(600, 300)).SetFill(0.5f);
+    Show(Picture("icons/app", {.sweep = Sweep::Clockwise}).Size(600).At(-600, 0)).SetFill(0.25f);
+
+    const Bitmap shot = DecodePng(EncodePng(renderer.Capture(scene, 1, {}))).value();
+    EXPECT_NEAR(shot.At(96, 54)[0], 128, 2);
+    EXPECT_EQ(shot.At(96, 80)[0], 0);
+    EXPECT_EQ(shot.At(146, 24)[1], 255);
+    EXPECT_EQ(shot.At(166, 24)[1], 0);
+    EXPECT_GT(shot.At(50, 40)[1], 150);
+    EXPECT_EQ(shot.At(50, 68)[1], 0);
+    for (const float brightness : {0.5f, 1.5f}) {
+        const Bitmap middle = renderer.Capture(scene, brightness, Rect::Around({}, {100, 100}));
+        EXPECT_EQ(middle.width, 10);
+        EXPECT_NEAR(middle.At(5, 5)[0], 128 * brightness, 3);
+    }
+}
+
+}  // namespace
+}  // namespace wm
