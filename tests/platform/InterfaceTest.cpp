@@ -48,9 +48,10 @@ protected:
 };
 
 TEST_F(InterfaceTest, RowsShareRoomAndAnchorsFollowTheCanvas) {
-    Node& row = Show(Row({.gap = 10, .padding = 20}, Stack().Size(100, 50), Stack().Size(80).Hidden(), Spacer(), Spacer(3))
-                         .Size(560, 200)
-                         .Anchor(anchor::topRight, {-5, 0}));
+    Node& row =
+        Show(Row({.gap = 10, .padding = 20}, Stack().Size(100, 50), Stack().Size(80).Hidden(), Spacer(), Spacer(3))
+                 .Size(560, 200)
+                 .Anchor(anchor::topRight, {-5, 0}));
     EXPECT_EQ(row.Child(0).CanvasRect(), (Rect{{415, 415}, {515, 465}}));
     EXPECT_EQ(row.Child(3).Size().x, 300);
     row.Child(1).Show();
@@ -63,7 +64,8 @@ TEST_F(InterfaceTest, LabelsWrapThenShrinkThenAreCut) {
     const struct {
         Vec2 box;
         bool shrinks, isCut;
-    } cases[] = {{{900, 60}, false, false}, {{400, 120}, false, false}, {{480, 50}, true, false}, {{200, 40}, true, true}};
+    } cases[] = {
+        {{900, 60}, false, false}, {{400, 120}, false, false}, {{480, 50}, true, false}, {{200, 40}, true, true}};
     for (const auto& [box, shrinks, isCut] : cases) {
         const TextBlock& block = Show(Text("A bicycle built for the future", {.size = 40}).Size(box)).Block();
         EXPECT_EQ(block.SmallestLetter() < 40, shrinks) << box.x;

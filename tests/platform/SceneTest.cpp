@@ -91,7 +91,8 @@ TEST_F(SceneTest, AllAreCreatedBeforeAnyIsShownAndStartedInOrder) {
     EXPECT_EQ(&The<Animator>(), &The<Animator>());
     scene.Open();
     Play(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("c created", "a created", "b created", "c shown", "a shown", "c started", "a started"));
+    EXPECT_THAT(TakeEvents(),
+        ElementsAre("c created", "a created", "b created", "c shown", "a shown", "c started", "a started"));
     EXPECT_EQ(first.frames, 60);
     EXPECT_EQ(first.fixedSteps, 50);
     EXPECT_THAT(first.UnwiredFields(), ElementsAre(testing::EndsWith("Probe: field 1 (Node)")));
@@ -223,7 +224,8 @@ TEST(Global, GoesBackToItsFirstValueAtARestart) {
 }
 
 TEST(Color, SurvivesHexAndHsv) {
-    for (const char* hex : {"000000", "FFFFFF", "12B5A5", "F4515F", "7B5CF0"}) EXPECT_EQ(ToHex(FromHsv(ToHsv(*FromHex(hex)))), hex);
+    for (const char* hex : {"000000", "FFFFFF", "12B5A5", "F4515F", "7B5CF0"})
+        EXPECT_EQ(ToHex(FromHsv(ToHsv(*FromHex(hex)))), hex);
     for (const char* bad : {"", "12345", "1234567", "GG0000", "-12345"}) EXPECT_FALSE(FromHex(bad)) << bad;
 }
 
