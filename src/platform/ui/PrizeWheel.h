@@ -35,6 +35,8 @@ public:
     /// The index of the piece that the running or the last spin ends on.
     int Winner() const { return pieces_.at(winner_).index; }
 
+    std::vector<Piece>& Pieces() { return pieces_; }
+
     /// A place in the list, drawn by the chances.
     static std::optional<std::size_t> DrawPlace(const std::vector<Piece>& pieces, Random& random);
 
