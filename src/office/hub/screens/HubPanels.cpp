@@ -19,7 +19,8 @@ View Spotlight(float x, float period) {
         .At(x, 40)
         .Pivot(anchor::top)
         .Rotated(-x / 22)
-        .Animated([x, period](Node& beam, float time) { beam.SetRotation(-x / 22 + 9 * std::sin(2 * pi * time / period)); });
+        .Animated(
+            [x, period](Node& beam, float time) { beam.SetRotation(-x / 22 + 9 * std::sin(2 * pi * time / period)); });
 }
 
 /// The bike rolls in from the wings each time the stage is shown.
@@ -64,18 +65,24 @@ View Glitter() {
 View NamingScreen(UIManager& office) {
     auto& name = The<BikeName>();
     auto& contract = The<BikeNameContract>();
-    View form = Column({.gap = theme::gap},
-        Text(Phrase("Naming_Hint"), text::body.In(theme::slate)).Height(130),
+    const auto start = [&](std::string button) {
+        return kit::TextButton(std::move(button), Phrase("Naming_Start"), [&] { office.MouseClick("NewFrameOn"); },
+            {.icon = "icons/wrench", .height = 126})
+            .FillWidth();
+    };
+    // A locked twin keeps the button's place until there is a name.
+    auto apply = start("apply").Into(name.apply_Btn, contract.applyBtn);
+    auto waiting = start("waiting").Do([](Button& button) { button.SetUsable(false); });
+    View form = Column({.gap = theme::gap}, Text(Phrase("Naming_Hint"), text::body.In(theme::slate)).Height(130),
         kit::TextInput("name", Phrase("Naming_Placeholder"), longestBikeName).Carry(name).Into(contract.myText),
-        Stack(kit::TextButton("apply", Phrase("Naming_Start"), [&] { office.MouseClick("NewFrameOn"); }, {.icon = "icons/wrench", .height = 126})
-                  .FillWidth()
-                  .Into(name.apply_Btn, contract.applyBtn))
-            .Height(126));
+        Stack(std::move(waiting), std::move(apply)));
     return kit::FullScreen("naming", "hub/drafting-table",
-        Stack(Row({.gap = 48},
-                  Picture("hub/blueprint").Size(900, 680).Rotated(3),
-                  kit::Window(Phrase("Naming_Title"), {.icon = "icons/pencil", .size = {820, Placement::automatic}}, std::move(form))),
-            kit::BackButton([&] { office.MouseClick("BikeNameOff"); }).Anchor(anchor::topLeft, {theme::gap, -theme::gap})))
+        Stack(Row({.gap = 48}, Picture("hub/blueprint").Size(900, 680).Rotated(3),
+                  kit::Window(Phrase("Naming_Title"), {.icon = "icons/pencil", .size = {820, Placement::automatic}},
+                      std::move(form))),
+            kit::BackButton([&] {
+                office.MouseClick("BikeNameOff");
+            }).Anchor(anchor::topLeft, {theme::gap, -theme::gap})))
         .Carry(contract)
         .Hidden()
         .Into(office.bikeName_Panel);
@@ -83,17 +90,11 @@ View NamingScreen(UIManager& office) {
 
 View PresentationScreen(UIManager& office) {
     return Screen("presentation",
-        ScaledToCover(stageSize,
-            Picture("hub/stage"),
-            kit::Rays(theme::violet.light.WithAlpha(0.35f), 1300).At(0, 0),
-            Spotlight(-620, 3.4f),
-            Spotlight(620, 4.1f),
-            BikeOnStage(),
-            Picture("hub/audience").Anchor(anchor::bottom, {0, -14}).Animated(kit::Bob{7, 0.7f}),
-            CameraFlashes(),
+        ScaledToCover(stageSize, Picture("hub/stage"), kit::Rays(theme::violet.light.WithAlpha(0.35f), 1300).At(0, 0),
+            Spotlight(-620, 3.4f), Spotlight(620, 4.1f), BikeOnStage(),
+            Picture("hub/audience").Anchor(anchor::bottom, {0, -14}).Animated(kit::Bob{7, 0.7f}), CameraFlashes(),
             Glitter()),
-        Column({},
-            Text(Phrase("Presentation_Introducing"), text::headingOnDark.In(theme::volt.light)),
+        Column({}, Text(Phrase("Presentation_Introducing"), text::headingOnDark.In(theme::volt.light)),
             Text({}, text::title.Sized(96)).Named("bike").Carry(Make<BikeName2>()))
             .Width(1400)
             .Anchor(anchor::top, {0, -theme::topBarHeight - 30}))
@@ -103,16 +104,15 @@ View PresentationScreen(UIManager& office) {
 }
 
 View InvestorsBox(UIManager& office) {
-    View content = Row({.gap = theme::largeGap},
-        Picture("hub/investors").Size(600, 440),
-        Column({.gap = theme::gap},
-            Text(Phrase("Investors_Text"), text::body.Sized(36).Left()).Grow(),
-            kit::TextButton("finance", Phrase("Investors_OpenFinance"), [&] { office.MessageBeforBankruptInvestorsOff(); }, {.icon = "icons/bank"}))
+    View content = Row({.gap = theme::largeGap}, Picture("hub/investors").Size(600, 440),
+        Column({.gap = theme::gap}, Text(Phrase("Investors_Text"), text::body.Sized(36).Left()).Grow(),
+            kit::TextButton("finance", Phrase("Investors_OpenFinance"),
+                [&] { office.MessageBeforBankruptInvestorsOff(); }, {.icon = "icons/bank"}))
             .Height(440)
             .Grow());
-    return Screen("investors",
-        kit::Scrim(),
-        kit::Window(Phrase("Investors_Title"), {.icon = "icons/chart", .ramp = theme::coral, .size = {1400, Placement::automatic}}, std::move(content))
+    return Screen("investors", kit::Scrim(),
+        kit::Window(Phrase("Investors_Title"),
+            {.icon = "icons/chart", .ramp = theme::coral, .size = {1400, Placement::automatic}}, std::move(content))
             .Scaled(0)
             .Into(office.investorsCard))
         .Hidden()

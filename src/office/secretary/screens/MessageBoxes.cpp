@@ -22,7 +22,10 @@ ViewOf<Button> TapAnywhere() {
 View GoOnArrow() { return Picture("hub/go-on").Size(40, 30).Animated(kit::Bob{5, 0.8f}); }
 
 View Dot(float side, Vec2 at) {
-    return Panel({.color = theme::cream, .radius = theme::pill, .shadow = true}).Size(side).Anchor(anchor::bottom, at).Scaled(0);
+    return Panel({.color = theme::cream, .radius = theme::pill, .shadow = true})
+        .Size(side)
+        .Anchor(anchor::bottom, at)
+        .Scaled(0);
 }
 
 View SpeakingBox(Dialogues& dialogues) {
@@ -31,15 +34,21 @@ View SpeakingBox(Dialogues& dialogues) {
     View words = Row({.gap = theme::smallGap, .align = Align::Stretch},
         Stack(Text(Into(dialogues.mainText, typist.message_txt), speech).Named("text").Fill().Carry(typist)).Grow(),
         Stack(GoOnArrow().Anchor(anchor::bottom).Into(typist.errow)).Width(40));
+    const Words speaker(std::string(secretaries.front().name), [&](Label* tag) {
+        tag->SetName("speaker");
+        dialogues.speakerText = tag;
+    });
     return Stack(kit::Scrim(0.3f),
-        Stack(Picture(secretaries.front().Figure()).Pivot(anchor::bottom).Animated(kit::Sway{0.7f, 4}).Into(dialogues.figure))
+        Stack(Picture(secretaries.front().Figure())
+                  .Pivot(anchor::bottom)
+                  .Animated(kit::Sway{0.7f, 4})
+                  .Into(dialogues.figure))
             .Anchor(anchor::bottom, figureAt)
             .Pivot(anchor::bottom)
             .Scaled(0)
             .Into(dialogues.asistent),
-        Dot(16, {-372, 440}).Into(dialogues.dot_1),
-        Dot(28, {-322, 418}).Into(dialogues.dot_2),
-        kit::SpeechBubble({std::string(secretaries.front().name), Into(dialogues.speakerText)}, std::move(words))
+        Dot(16, {-396, 392}).Into(dialogues.dot_1), Dot(28, {-340, 366}).Into(dialogues.dot_2),
+        kit::SpeechBubble(speaker, std::move(words))
             .Size(bubbleSize)
             .Anchor(anchor::bottom, bubbleAt)
             .Pivot(anchor::left)
@@ -52,23 +61,23 @@ View SpeakingBox(Dialogues& dialogues) {
 
 /// The button that goes with what she is saying.
 ViewOf<Button> ReplyButton(std::string name, const char* phrase, std::string icon, Action onTap) {
-    return kit::TextButton(std::move(name), Phrase(phrase), std::move(onTap), {.icon = std::move(icon), .textSize = 44, .height = 132})
+    return kit::TextButton(
+        std::move(name), Phrase(phrase), std::move(onTap), {.icon = std::move(icon), .textSize = 44, .height = 132})
         .Anchor(anchor::bottom, {bubbleAt.x - 60, 40})
         .Hidden();
 }
 
 /// Her face on a glowing tile.
 View Face(Dialogues& dialogues, const Ramp& ramp, float side) {
-    return kit::Showcase(ramp, Picture(secretaries.front().Portrait()).Size(side).Anchor(anchor::bottom).Into(dialogues.portraits))
+    return kit::Showcase(
+        ramp, Picture(secretaries.front().Portrait()).Size(side).Anchor(anchor::bottom).Into(dialogues.portraits))
         .Padding(0)
         .Size(side + 20, side);
 }
 
 View ShortageBox(Dialogues& dialogues) {
-    return Screen("shortage",
-        kit::Scrim(0.5f),
-        kit::Sheet(Row({.gap = theme::largeGap},
-                       Face(dialogues, theme::coral, 240),
+    return Screen("shortage", kit::Scrim(0.5f),
+        kit::Sheet(Row({.gap = theme::largeGap}, Face(dialogues, theme::coral, 240),
                        Text(Into(dialogues.nomoneyText), speech).Named("warning").Height(240).Grow(),
                        Stack(GoOnArrow().Anchor(anchor::bottom)).Size(40, 240)))
             .Width(1100))
@@ -78,10 +87,8 @@ View ShortageBox(Dialogues& dialogues) {
 }
 
 View MapBox(Dialogues& dialogues) {
-    return Screen("on-map",
-        kit::Scrim(0.3f),
-        kit::Glass(Row({.gap = theme::largeGap},
-                       Face(dialogues, theme::teal, 200),
+    return Screen("on-map", kit::Scrim(0.3f),
+        kit::Glass(Row({.gap = theme::largeGap}, Face(dialogues, theme::teal, 200),
                        Text(Into(dialogues.mapMainText), speech.In(color::white)).Named("hint").Height(200).Grow(),
                        Stack(GoOnArrow().Anchor(anchor::bottom)).Size(40, 200)))
             .Width(1100)
@@ -94,13 +101,9 @@ View MapBox(Dialogues& dialogues) {
 
 /// A question with two answers. A tap beside it counts as a tap on any other message.
 View ChoiceBox(std::string name, Dialogues& dialogues, const Words& question, View no, View yes) {
-    return Screen(std::move(name),
-        kit::Scrim(0.6f),
-        TapAnywhere().Named("outside"),
-        kit::Sheet(Row({.gap = theme::largeGap},
-                       Face(dialogues, theme::violet, 340),
-                       Column({.gap = theme::gap},
-                           Text(question, speech).Named("text").Grow(),
+    return Screen(std::move(name), kit::Scrim(0.6f), TapAnywhere().Named("outside"),
+        kit::Sheet(Row({.gap = theme::largeGap}, Face(dialogues, theme::violet, 340),
+                       Column({.gap = theme::gap}, Text(question, speech).Named("text").Grow(),
                            Row({.gap = theme::gap}, no.Grow(), yes.Grow()))
                            .Height(340)
                            .Grow()))
@@ -113,15 +116,13 @@ View ChoiceBox(std::string name, Dialogues& dialogues, const Words& question, Vi
 
 View MessageBoxes(Dialogues& dialogues, UIManager& office) {
     return Stack(
-        Screen("secretary",
-            SpeakingBox(dialogues),
-            MapBox(dialogues),
-            ShortageBox(dialogues),
+        Screen("secretary", SpeakingBox(dialogues), MapBox(dialogues), ShortageBox(dialogues),
             TapAnywhere().Hidden().Into(dialogues.tapCatcher),
             ReplyButton("to-map", "Secretary_GoToMap", "icons/globe", [&] { dialogues.AfterChargeSharingMapPanelOn(); })
                 .Into(dialogues.map_Btn),
             ReplyButton("register", "Secretary_Register", "icons/rocket", {}).Into(dialogues.registerSpaceCompany_Btn),
-            ReplyButton("start-selling", "Secretary_StartSellingButton", "icons/store", [&] { office.MessageBeforSellingOff(); })
+            ReplyButton("start-selling", "Secretary_StartSellingButton", "icons/store",
+                [&] { office.MessageBeforSellingOff(); })
                 .With(kit::Beacon(theme::volt.light))
                 .Into(office.messageBoxStartSelling)),
         // The steps that open these two give the buttons their operations.
@@ -137,10 +138,15 @@ View MessageBoxes(Dialogues& dialogues, UIManager& office) {
 }
 
 View LoanNotice(Dialogues& dialogues) {
-    return kit::Sheet(Row({.gap = theme::gap},
-                          kit::IconTile("icons/bank", theme::teal, 120),
-                          Stack(Text(Phrase("Secretary_LoanGranted"), text::heading.Left()).Named("granted").Fill().Into(dialogues.loanMessageText1),
-                              Text(Phrase("Secretary_LoanRepaid"), text::heading.Left()).Named("repaid").Fill().Into(dialogues.loanMessageText2))
+    return kit::Sheet(Row({.gap = theme::gap}, kit::IconTile("icons/bank", theme::teal, 120),
+                          Stack(Text(Phrase("Secretary_LoanGranted"), text::heading.Left())
+                                    .Named("granted")
+                                    .Fill()
+                                    .Into(dialogues.loanMessageText1),
+                              Text(Phrase("Secretary_LoanRepaid"), text::heading.Left())
+                                  .Named("repaid")
+                                  .Fill()
+                                  .Into(dialogues.loanMessageText2))
                               .Height(120)
                               .Grow(),
                           Picture("icons/coins-medium").Size(120)),
