@@ -12,8 +12,8 @@ namespace {
 
 /// Notices hang under the coins, each kind in a place of its own, and let taps through.
 View Notice(std::string name, int place, const Ramp& ramp, std::string_view icon, const Phrase& title, View detail) {
-    constexpr float height = 144;
-    const float top = theme::topBarHeight + theme::tickerHeight + 18 + static_cast<float>(place) * (height + 12);
+    constexpr float belowTheSign = 270, height = 144;
+    const float top = belowTheSign + static_cast<float>(place) * (height + 12);
     return Panel({.color = theme::navy,
                      .bottom = theme::ink,
                      .radius = 42,
@@ -54,10 +54,10 @@ View FanLoss() {
         .Named("fan-loss")
         .Size(33)
         .Floating()
-        .Pin(anchor::left, anchor::centre)
+        .Anchor(anchor::right)
         .Animated([](Image& arrow, float time) {
             const float fall = std::fmod(time, 0.85f) / 0.85f;
-            arrow.SetPosition({-30, -12 - 30 * fall});
+            arrow.SetPosition({0, 12 - 24 * fall});
             arrow.SetOpacity(3 * (1 - fall));
         });
 }

@@ -1,3 +1,4 @@
+#include "core/record/SaveDataFamilies.h"
 #include "core/sound/ButtonClick.h"
 #include "kit/Kit.h"
 #include "management/dreams/AchivementSmallDreams.h"
@@ -33,13 +34,22 @@ View SmallDream(DreamsManager& manager, int index) {
     const dreams::Dream& dream = dreams::At(dreams::Small(index));
     const bool isFree = index == 0;
     const Words price = isFree ? Words(Phrase("Common_Free")) : Words(DreamsManager::FormatNumber(dream.price));
-    auto button = kit::ChoiceCard(
-        "small-" + std::to_string(index), [&, index] { manager.SmallDreamButtonClick(index); },
-        Column({.gap = 6, .justify = Align::Stretch},
-            Stack(Picture(dreams::PictureOf(dreams::Small(index))).Size(172, 129),
-                Sparkles({170, 120}).Into(manager.arraySmallFreeDreamLights[at])),
-            Text(price, text::value.Sized(32)).Named("price"),
-            kit::Bar(theme::volt, theme::sand, 18).Into(manager.sliderInstanceSmall[at])))
+    View face = kit::Card(Column({.gap = 6, .justify = Align::Stretch},
+                              Stack(Picture(dreams::PictureOf(dreams::Small(index))).Size(172, 129),
+                                  Sparkles({170, 120}).Into(manager.arraySmallFreeDreamLights[at])),
+                              Text(price, text::value.Sized(32)).Named("price"),
+                              kit::Bar(theme::volt, theme::sand, 18).Into(manager.sliderInstanceSmall[at])),
+        theme::smallGap)
+                    .Fill()
+                    .Styled([](Node& card, ControlState state) { card.SetOpacity(state.usable ? 1 : 0.55f); });
+    // A dream is locked either because it has just been lived, or until the free one has.
+    const auto markWhen = [index](bool lived) {
+        return [=](Node& mark, float) { mark.SetOpacity(family::isSmallDream[index] == lived ? 1 : 0); };
+    };
+    auto button = Tappable(
+        "small-" + std::to_string(index), [&, index] { manager.SmallDreamButtonClick(index); }, std::move(face),
+        kit::TickMark().WhenLocked().Animated(markWhen(true)),
+        kit::LockMark().At(0, 42).WhenLocked().Animated(markWhen(false)))
                       .Into(manager.arraySmallFreeDreams[at]);
     if (!isFree) return button.Into(manager.smallDreamsBtn);
     return button.Into(manager.smallFreeDream)
@@ -51,7 +61,7 @@ View AlbumButton() {
     return Tappable(
         "open-album", [&album = The<AchivementSmallDreams>()] { album.DreamPanelOn(); },
         kit::ButtonFace(theme::violet,
-            Column({.gap = 6, .padding = {0, 9}, .align = Align::Centre, .justify = Align::Centre},
+            Column({.gap = 6, .padding = 12, .align = Align::Centre, .justify = Align::Centre},
                 Picture("icons/gallery").Size(108), kit::ButtonText(Phrase("Dream_Album"), theme::violet, 28)))
             .Fill());
 }
@@ -137,7 +147,7 @@ View DreamCard(DreamsManager& manager) {
                 Sparkles({680, 500}))
                 .Width(720),
             Column({.gap = 18, .justify = Align::Centre},
-                Text(Into(manager.smallDreamDescription_txt), text::body.Left()).Named("description").Grow(),
+                Text(Into(manager.smallDreamDescription_txt), text::body.Sized(36).Left()).Named("description").Grow(),
                 kit::Well(Row({.gap = 18}, Picture("icons/coin").Size(66).Into(manager.priceCoin_img),
                               Text(Into(manager.bigDreamMoney_txt), figure.In(theme::volt.light)).Named("price")),
                     theme::ink)

@@ -23,7 +23,7 @@ View Candidate(int page) {
                 walls[at % walls.size()], Stack(Picture(candidate.Figure()).Size(300, 412).Anchor(anchor::bottom)))
                 .Width(310),
             Column({.gap = 6}, Text(std::string(candidate.name), text::value.Sized(54).Left()).Named("name"),
-                Text(Phrase(candidate.PitchKey()), text::body.Sized(30).In(theme::slate).Left()).Grow(),
+                Text(Phrase(candidate.PitchKey()), text::body.Sized(36).In(theme::slate).Left()).Grow(),
                 Terms(candidate.FeeText(), candidate.SalaryText(), false))
                 .Grow()),
         18)
@@ -34,7 +34,7 @@ View Resume(Dialogues& chosen, Ref<Node>& portrait) {
     return kit::Glass(
         Column({.gap = 6}, Text(Phrase("Staff_YourChoice"), text::headingOnDark.In(theme::volt.light).Lines(1)),
             kit::Showcase(
-                theme::violet, Stack(Picture().Size(240).Anchor(anchor::bottom).Into(chosen.currentAvatarImageResume)))
+                theme::violet, Stack(Picture().Size(300).Anchor(anchor::bottom).Into(chosen.currentAvatarImageResume)))
                 .With(kit::TickMark())
                 .Grow()
                 .Into(portrait),

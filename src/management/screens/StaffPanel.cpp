@@ -84,13 +84,13 @@ View SecretaryCard() {
     auto& chosen = The<Dialogues>();
     return kit::Card(Row({.gap = theme::largeGap, .align = Align::Stretch},
                          kit::Showcase(theme::violet,
-                             Stack(Picture().Size(440).Anchor(anchor::bottom).Into(chosen.currentAvatarImage)))
+                             Stack(Picture().Size(480).Anchor(anchor::bottom).Into(chosen.currentAvatarImage)))
                              .With(parts.Rating(), parts.Stamp())
                              .Width(480),
                          Column({.gap = theme::smallGap},
                              Row({.gap = theme::gap}, Text(Into(chosen.nameText), text::value.Sized(60)).Named("name"),
                                  kit::Pill(Phrase("Staff_Secretary"))),
-                             Text(Phrase("Staff_SecretaryNote"), text::body.In(theme::slate).Left()).Grow(),
+                             Text(Phrase("Staff_SecretaryNote"), text::body.Sized(36).In(theme::slate).Left()).Grow(),
                              kit::TotalRow("salary", Phrase("Staff_Salary"), Into(chosen.secretaryEmployeesSalaryText)),
                              parts.Buttons())
                              .Grow()))

@@ -188,16 +188,18 @@ void BuildStockPanel() {
             .Height(theme::touch);
     };
 
-    View terminal = Panel({.radius = 42, .shadow = true},
-        Row({.gap = 18, .padding = theme::gap, .align = Align::Stretch},
-            Column({.gap = 18}, Toolbar(chart), Inset(New<ChartView>(chart, colors).Named("chart"), 0).Grow(),
-                OrderRow(chart))
-                .Grow(),
-            Ledger(chart).Width(480))
-            .Fill())
-                        .Fill()
-                        .Margin({theme::gap, theme::topBarHeight + 18, theme::gap, 18})
-                        .Into(colors.background);
+    View terminal =
+        Panel({.radius = 42, .shadow = true},
+            Row({.gap = 18, .padding = theme::gap, .align = Align::Stretch},
+                Column({.gap = 18}, Toolbar(chart), Inset(New<ChartView>(chart, colors).Named("chart"), 0).Grow(),
+                    OrderRow(chart))
+                    .Grow(),
+                Ledger(chart).Width(480))
+                .Fill())
+            .Fill()
+            .Margin({theme::gap, theme::topBarHeight + 18, theme::gap, 18})
+            .With(Panel({.color = color::clear, .radius = 42, .border = 4, .borderColor = theme::slate}).Fill())
+            .Into(colors.background);
     Mount(Layer::Panel,
         SlidingPanel("stock", StockPanelManager::stockY, StockPanelManager::awayY,
             Stack(kit::Scrim(), std::move(terminal)).Fill())
