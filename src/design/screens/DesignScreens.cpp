@@ -64,8 +64,7 @@ View SellingInfo() {
 }
 
 View PricingStep(OpenCloseNewBikePanel& workshop) {
-    return Screen("pricing", Header(Step::Price, kit::BackButton([&] { workshop.SwichSellSetUpToNewBike(); })),
-        SellingInfo().Into(workshop.newBikeSellingInfo), Stack(PriceStep()).Fill().Padding({0, headerHeight, 0, 0}));
+    return Screen("pricing", PriceStep(), SellingInfo().Into(workshop.newBikeSellingInfo));
 }
 
 View LaterSteps(OpenCloseNewBikePanel& workshop) {

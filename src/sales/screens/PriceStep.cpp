@@ -1,4 +1,4 @@
-#include "core/money/Game.h"
+#include "design/screens/StepLayout.h"
 #include "design/workshop/OpenCloseNewBikePanel.h"
 #include "office/secretary/Dialogues.h"
 #include "sales/price/Pricing.h"
@@ -22,60 +22,59 @@ View Shoppers(SliderPrice& price) {
     return Grid({.columns = count / 2, .gap = 6}, Each(count, shopper));
 }
 
-View SalePotential(SliderPrice& price) {
+View Outlook(SliderPrice& price) {
     const Ramp untinted{color::white, color::white, theme::grey.base};
-    return kit::Well(
-        Row({.gap = theme::largeGap},
-            Column({.gap = 6}, Text(Phrase("Sales_Potential"), text::captionOnDark.Left().Lines(1)), Shoppers(price))
-                .Grow(),
-            kit::Ring(untinted, 200, 24, theme::navy)
-                .Into(price.salePotential_img)
-                .With(Text("", text::valueOnDark.Sized(52)).Named("potential").Into(price.salePotential_txt))),
-        theme::night);
+    View gauge = kit::Ring(untinted, 190, 22)
+                     .Into(price.salePotential_img)
+                     .With(Text("", text::valueOnDark.Sized(52)).Named("potential").Into(price.salePotential_txt),
+                         kit::PointingArrow(kit::Side::Left).Hidden().Into(price.pricePointArrow));
+    return kit::Glass(Column({.gap = theme::smallGap}, Text(Phrase("Sales_Potential"), text::bodyOnDark.Sized(28).Lines(1)),
+                          Stack(std::move(gauge)), Shoppers(price),
+                          kit::Well(Row({.gap = theme::smallGap},
+                                        Text(Phrase("Sales_IncomePerBike"), text::captionOnDark.Left().Lines(2)).Grow(),
+                                        Text("", text::valueOnDark.Sized(42)).Named("income").Into(price.totalIncomeUI)),
+                              theme::night, {18, 9})),
+        21)
+        .FillWidth()
+        .Anchor(anchor::top);
 }
 
-View Figure(const Phrase& caption, ViewOf<Label> value) {
-    return kit::Well(CaptionedValue(Picture("icons/coin").Size(60), caption, std::move(value)), theme::night, {18, 9})
-        .Grow();
+View PriceSlider(SliderPrice& price) {
+    const SliderRange range{.min = lowestPrice, .max = HighestPrice(0), .value = lowestPrice, .whole = true};
+    return Column({.gap = 6, .padding = {theme::largeGap, 0, theme::gap, 0}, .justify = Align::Centre},
+        Row({.gap = 18, .justify = Align::Centre}, Picture("sales/price-tag").Size(92).Animated(kit::Sway{6, 2.4f}),
+            Text(Phrase("Sales_SellingPrice"), text::headingOnDark.Lines(1)),
+            Text("", text::valueOnDark.Sized(76).Left()).Named("amount").Width(380).Into(price.sellingPriceUI)),
+        kit::Slider("slider", range, [&](float value) { price.OnValueChanged(value); }, theme::teal, theme::navy)
+            .Into(price.sliderInstance)
+            .With(Stack(kit::PointingArrow().Hidden().Into(The<Dialogues>().pricePointArrow))
+                      .Size(96)
+                      .Anchor(anchor::left)));
 }
 
 /// "Next" or, while the price is too low for it, what to do about that.
 View Confirmation(SliderPrice& price) {
+    auto next = workshop::NextButton([] { OpenCloseNewBikePanel::Instance->SellSetUpToShare(); });
     auto hint = Text(Phrase("Sales_PriceTooLow"), text::bodyOnDark.Sized(30).In(theme::coral.light)).Named("hint");
-    const auto next = [] { OpenCloseNewBikePanel::Instance->SellSetUpToShare(); };
-    return Stack()
-        .Height(theme::buttonHeight)
-        .Animated([&price, hint = hint.Get()](Node&, float) {
-            hint->SetVisible(!price.applyButton->IsVisible() && price.totalIncome <= 0);
-        })
-        .With(hint.Hidden(), kit::PrimaryButton("next", Phrase("Common_Next"), next)
-                                 .FillWidth()
-                                 .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(price.pricePointArrow))
-                                 .Hidden()
-                                 .Into(price.applyButton));
+    const auto explain = [&price, hint = hint.Get()](Node&, float) {
+        hint->SetVisible(!price.applyButton->IsVisible() && price.totalIncome <= 0);
+    };
+    const Vec2 size = next->GetPlacement().size;
+    return Stack(hint.Fill().Hidden(), next.Hidden().Into(price.applyButton)).Size(size).Animated(explain);
 }
 
 }  // namespace
 
 View PriceStep() {
     auto& price = The<SliderPrice>();
-    const TextStyle figure = text::valueOnDark.Sized(42).Left();
-    const SliderRange range{.min = lowestPrice, .max = HighestPrice(0), .value = lowestPrice, .whole = true};
-    return kit::Glass(
-        Column({.justify = Align::Stretch},
-            Row({.gap = theme::gap}, Picture("sales/price-tag").Size(104).Animated(kit::Sway{6, 2.4f}),
-                Text(Phrase("Sales_SellingPrice"), text::headingOnDark.Left().Lines(2)).Grow(),
-                Text("", text::valueOnDark.Sized(80).Right()).Named("amount").Width(380).Into(price.sellingPriceUI)),
-            kit::Slider("slider", range, [&](float value) { price.OnValueChanged(value); }, theme::teal, theme::night)
-                .Into(price.sliderInstance)
-                .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(The<Dialogues>().pricePointArrow)),
-            Row({.gap = 18},
-                Figure(Phrase("Sales_UnitCost"), Text("", figure).Named("cost").Into(The<Game>().bikeCostUIText)),
-                Figure(Phrase("Sales_IncomePerBike"), Text("", figure).Named("income").Into(price.totalIncomeUI))),
-            SalePotential(price), Confirmation(price)),
-        30)
-        .Named("price")
-        .Fill();
+    return workshop::StepScreen("price", workshop::Step::Price,
+        {
+            .back = kit::BackButton([] { OpenCloseNewBikePanel::Instance->SwichSellSetUpToNewBike(); }),
+            .left = Stack(),
+            .right = Outlook(price),
+            .tray = workshop::InTray(PriceSlider(price)),
+            .next = Confirmation(price),
+        });
 }
 
 }  // namespace wm

@@ -5,7 +5,7 @@
 // The parts of the workshop that belong to selling. Each wires itself to the workshop's operations.
 namespace wm {
 
-/// The price slider, what buyers make of it, and "next". It fills a column of about 800 by 800 beside the bike.
+/// The price slider, what buyers make of it, and "next". It fills the room under the top bar, like the other steps.
 View PriceStep();
 
 /// The share step and the final panel, with a backdrop and a bike of their own. It fills the screen, starts hidden and
