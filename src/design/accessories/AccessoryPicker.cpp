@@ -72,7 +72,9 @@ void AccessoryPicker::SetDefaultColor() {
 
 void AccessoryPicker::ShowPointer(bool shown) { Card(0).Find("pointer")->SetVisible(shown); }
 
-const AccessoryPicker::Avatar& AccessoryPicker::EntryAt(int position) const { return avatarList.at(Existing(position)); }
+const AccessoryPicker::Avatar& AccessoryPicker::EntryAt(int position) const {
+    return avatarList.at(Existing(position));
+}
 
 int AccessoryPicker::Existing(int position) const {
     return position >= 0 && position < std::ssize(avatarList) ? position : 0;

@@ -12,7 +12,8 @@ template <class Base, template <BikePartGroup> class Member>
 Base& ComponentOfGroup(BikePartGroup group) {
     constexpr auto finders = []<std::size_t... tab>(std::index_sequence<tab...>) {
         return std::array<Base& (*)(), groupCount>{[]() -> Base& { return The<Member<allGroups[tab]>>(); }...};
-    }(std::make_index_sequence<groupCount>());
+    }
+    (std::make_index_sequence<groupCount>());
     return finders.at(TabOf(group))();
 }
 

@@ -76,6 +76,8 @@ void SetResearched(PartKind kind, int index) { (*Info(kind).researched)[index] =
 
 int& EquippedTier(PartKind kind) { return Record().*Info(kind).equipped; }
 
-void RecordPartName(PartKind kind, int tier) { Record().*Info(kind).nameText = Phrase(Parts(kind)[tier].nameKey).Text(); }
+void RecordPartName(PartKind kind, int tier) {
+    Record().*Info(kind).nameText = Phrase(Parts(kind)[tier].nameKey).Text();
+}
 
 }  // namespace wm

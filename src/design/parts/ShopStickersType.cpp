@@ -33,6 +33,8 @@ void ShopStickersType::StickerONOff(int shape, int page) {
     Record().stickerIndex = sticker;
 }
 
-void ShopStickersType::ShowOnCard(int sticker) { smallAvatar->SetPicture(fmt::format("design/sticker-{}-icon", sticker)); }
+void ShopStickersType::ShowOnCard(int sticker) {
+    smallAvatar->SetPicture(fmt::format("design/sticker-{}-icon", sticker));
+}
 
 }  // namespace wm

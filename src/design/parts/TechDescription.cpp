@@ -23,8 +23,9 @@ constexpr float revealDelay = 9;
 constexpr int tiersOpenFromStart = 2;
 
 Global<int>& Surcharge(int feature) {
-    return *std::array{&TechDescription::price0, &TechDescription::price1, &TechDescription::price2,
-        &TechDescription::price3}.at(feature);
+    return *std::array{
+        &TechDescription::price0, &TechDescription::price1, &TechDescription::price2, &TechDescription::price3}
+                .at(feature);
 }
 
 Global<int>& ChecklistTier(PartKind kind) {
@@ -218,7 +219,7 @@ void TechDescription::ItemIsNotReady() {
 void TechDescription::FillTexts(PartKind kind, int index) {
     const PartInfo& part = Parts(kind)[index];
     descriptionPicture->SetPicture(PartPicture(kind, index));
-descriptionName->SetText(Phrase(part.nameKey));
+    descriptionName->SetText(Phrase(part.nameKey));
     descriptionText->SetText(Phrase(part.descriptionKey));
     priceCoinsText->SetText(PriceLabel(part.coins));
     priceHeartsText->SetText(PriceLabel(part.hearts));

@@ -43,7 +43,7 @@ public:
     std::vector<Ref<ShopStickersType>> stickersScrollAvatars;
     std::vector<Ref<ShopFontsType>> fontScrollAvatars;
     Field<Node> descriptionPanel;
-Field<Image> descriptionPicture;
+    Field<Image> descriptionPicture;
     Field<Label> descriptionName, descriptionText, priceCoinsText, priceHeartsText;
     Field<Node> price_txt, boughtImg, installed_txt, descriptionResearchText;
 

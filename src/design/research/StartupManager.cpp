@@ -17,7 +17,8 @@ void StartupManager::Select(PartKind kind) {
     SoundManager::PlaySound(Sound::OkButton);
     const int open = static_cast<int>(kind);
     OpenTab(toggles, shopPanels, open);
-    for (int tab = 0; tab < std::ssize(shopText); ++tab) shopText[tab]->SetColor(tab == open ? color::white : closedTabInk);
+    for (int tab = 0; tab < std::ssize(shopText); ++tab)
+        shopText[tab]->SetColor(tab == open ? color::white : closedTabInk);
 }
 
 void StartupFromBikeCreate::SectorOn() {

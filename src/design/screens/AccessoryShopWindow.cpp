@@ -17,7 +17,8 @@ View Prices(const Accessory& item) {
         return Row({.gap = 4}, Picture(icon).Size(36), Text(std::to_string(value), style));
     };
     return kit::ButtonFace(theme::blue,
-        Row({.gap = 10, .justify = Align::Centre}, amount("icons/coin", item.price), amount("icons/heart", item.heartPrice)),
+        Row({.gap = 10, .justify = Align::Centre}, amount("icons/coin", item.price),
+            amount("icons/heart", item.heartPrice)),
         theme::insetRadius);
 }
 
@@ -49,13 +50,16 @@ View AccessoryShopWindow() {
         }).Into(tabs.toggles);
     };
     auto shelfOf = [&](int tab) { return Shelves(allGroups[tab]).Into(tabs.shopPanelsShop); };
-    View hand = Picture("icons/hand").Size(140).Animated(kit::Bob{120, 1.6f}).Hidden().Into(The<Dialogues>().shopHandClick);
+    View hand =
+        Picture("icons/hand").Size(140).Animated(kit::Bob{120, 1.6f}).Hidden().Into(The<Dialogues>().shopHandClick);
     View content = Row({.gap = theme::gap}, Stack(TabGrid(Each(groupCount, tileOf), 168)).Width(leftWidth).FillHeight(),
         kit::Well(Stack(Each(groupCount, shelfOf), std::move(hand)), theme::sand, 0).Grow().FillHeight());
     tabs.Wheels2();
 
     return kit::Modal("shop", Phrase("Design_ShopTitle"),
-        {.icon = "icons/cart", .ramp = theme::violet, .onClose = [] { OpenCloseNewBikePanel::Instance->OpenWorkShop(); }},
+        {.icon = "icons/cart",
+            .ramp = theme::violet,
+            .onClose = [] { OpenCloseNewBikePanel::Instance->OpenWorkShop(); }},
         std::move(content))
         .Carry(tabs)
         .OnShown([] {

@@ -16,7 +16,8 @@ constexpr int slotsInTray = 5;
 
 Button& AddPickerCard(Node& list, const AccessoryPicker::Avatar& entry, int position) {
     View face = Row({.gap = 6}, Thumbnail(Picture(entry.image3), RampOf(entry.grade), 124),
-        Column({.gap = 3, .align = Align::Centre}, Picture("icons/coin").Size(48), Text(Dollars(entry.price), text::value.Sized(30)))
+        Column({.gap = 3, .align = Align::Centre}, Picture("icons/coin").Size(48),
+            Text(Dollars(entry.price), text::value.Sized(30)))
             .Grow());
     return list.Add(kit::ChoiceCard(fmt::format("item-{}", position), {},
         Column({}, std::move(face), Text(entry.companyName, text::value.Sized(30)).Grow()))
@@ -26,9 +27,10 @@ Button& AddPickerCard(Node& list, const AccessoryPicker::Avatar& entry, int posi
 
 /// Room for the items still to be bought.
 View EmptySlot(BikePartGroup group, int slot) {
-    return Panel({.color = theme::navy.WithAlpha(0.45f), .radius = theme::radius, .border = 3, .borderColor = theme::navy},
-        Picture(AccessoryCatalogue(group)[slot].image, {.tint = theme::night.WithAlpha(0.8f)}).Size(140),
-        Picture("icons/cart").Size(48).Faded(0.45f).Anchor(anchor::bottomRight, {-14, 14}))
+    return Panel(
+        {.color = theme::navy.WithAlpha(0.45f), .radius = theme::radius, .border = 3, .borderColor = theme::navy},
+        Picture(AccessoryCatalogue(group)[slot].image, {.tint = theme::slate}).Size(140),
+        Picture("icons/lock").Size(48).Faded(0.45f).Anchor(anchor::bottomRight, {-14, 14}))
         .Size(cardSize);
 }
 
@@ -57,7 +59,12 @@ View GroupTab(BikePartGroup group) {
         if (group == BikePartGroup::Pedals) Dialogues::Instance->MessageBeforShopOn1();
     };
     return GroupTile(group, open)
-        .With(Picture("design/fitted").Size(44).Floating().Anchor(anchor::topRight, {4, 4}).Hidden().Into(tabs.chosenMarks),
+        .With(Picture("design/fitted")
+                  .Size(44)
+                  .Floating()
+                  .Anchor(anchor::topRight, {4, 4})
+                  .Hidden()
+                  .Into(tabs.chosenMarks),
             arrow ? kit::PointingArrow().Hidden().Into(*arrow) : View())
         .Into(tabs.toggles)
         .Into(The<UIManager>().shopToggles);
@@ -70,7 +77,9 @@ View BillLine(BikePartGroup group) {
         icon.SetPicture(picked() ? picked()->image3 : AccessoryCatalogue(group).front().image);
         icon.SetOpacity(picked() ? 1 : 0.35f);
     };
-    auto name = [picked, group] { return picked() ? picked()->companyName : Phrase(GroupInfo(group).captionKey).Text(); };
+    auto name = [picked, group] {
+        return picked() ? picked()->companyName : Phrase(GroupInfo(group).captionKey).Text();
+    };
     auto dim = [picked](Label& label, float) { label.SetOpacity(picked() ? 1 : 0.45f); };
     return BillRow(Panel({.color = theme::frost.base, .radius = 12}, Picture().Size(42).Animated(follow)).Size(44),
         LiveText(name, text::bodyOnDark.Sized(29).Left().Lines(1)).Animated(dim),
@@ -83,7 +92,9 @@ View BillAndShop(OpenCloseNewBikePanel& workshop) {
         workshop.OpenShop();
     };
     return Column({.gap = 18},
-        kit::Glass(Column({.justify = Align::Stretch}, Each(groupCount, [](int tab) { return BillLine(allGroups[tab]); }))).Height(450),
+        kit::Glass(
+            Column({.justify = Align::Stretch}, Each(groupCount, [](int tab) { return BillLine(allGroups[tab]); })))
+            .Height(450),
         kit::TextButton("open-shop", Phrase("Design_Shop"), open, {.ramp = theme::violet, .icon = "icons/cart"})
             .With(kit::Beacon().Hidden().Into(The<Dialogues>().shopBtnCircleEffect))
             .Into(workshop.shop_Btn))
@@ -102,8 +113,9 @@ View AccessoryStep(BikeView& bike) {
             .left = TabGrid(Each(groupCount, [](int tab) { return GroupTab(allGroups[tab]); }), 135),
             .right = BillAndShop(workshop),
             .tray = InTray(Stack(Each(groupCount, listOf))),
-            .next = NextButton([&] { workshop.NewBikeToSellSetup(); })
-                        .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(workshop.partsNextPointArrow2))})
+            .next = NextButton([&] {
+                workshop.NewBikeToSellSetup();
+            }).With(kit::PointingArrow(kit::Side::Left).Hidden().Into(workshop.partsNextPointArrow2))})
         .Carry(tabs);
 }
 

@@ -25,8 +25,8 @@ constexpr PaintTab paintTabs[paintCount] = {
     {"logo", "design/tab-logo", "Design_Logo"},
 };
 
-constexpr Color readyMixed[] = {Rgb(0xFF5A66), Rgb(0xFF8A3C), Rgb(0xFFC933), Rgb(0xA8E04A), Rgb(0x2FD0B0), Rgb(0x4FB0FF),
-    Rgb(0x9A7BFF), Rgb(0xFF6FB5), Rgb(0x454C68), color::white};
+constexpr Color readyMixed[] = {Rgb(0xFF5A66), Rgb(0xFF8A3C), Rgb(0xFFC933), Rgb(0xA8E04A), Rgb(0x2FD0B0),
+    Rgb(0x4FB0FF), Rgb(0x9A7BFF), Rgb(0xFF6FB5), Rgb(0x454C68), color::white};
 
 View PaintPot(int index, ColorPicker& picker) {
     const Color paint = readyMixed[index];
@@ -38,7 +38,8 @@ View PaintPot(int index, ColorPicker& picker) {
         if (const bool isUsed = picker.CurrentColor() == paint; isUsed != pot.IsSelected()) pot.SetSelected(isUsed);
     };
     return Tappable(fmt::format("pot-{}", index), dip, kit::Glow(paint, {220, 220}).Floating().WhenSelected(),
-        Picture("design/pot").Fill(), Picture("design/pot-paint", {.tint = paint}).Fill(), kit::TickMark().WhenSelected())
+        Picture("design/pot").Fill(), Picture("design/pot-paint", {.tint = paint}).Fill(),
+        kit::TickMark().WhenSelected())
         .Height(170)
         .Grow()
         .Animated(lift);
@@ -47,14 +48,19 @@ View PaintPot(int index, ColorPicker& picker) {
 View Mixer(const PaintTab& tab, ViewOf<ColorPicker> picker) {
     ColorPicker* source = picker.Get();
     auto follow = [source](Box& swatch, float) { swatch.SetColor(source->CurrentColor()); };
-    return kit::Glass(Column({.gap = theme::smallGap, .justify = Align::Stretch},
-        Row({.gap = theme::smallGap}, Picture("icons/palette").Size(60),
-            Text(Phrase(tab.captionKey), text::headingOnDark.Left().Lines(1)).Grow()),
-        Row({.gap = theme::gap},
-            Panel({.radius = theme::insetRadius, .lip = 8, .lipColor = theme::grey.lip, .gloss = true}).Height(110).Grow().Animated(follow),
-            LiveText([source] { return "#" + ToHex(source->CurrentColor()); }, text::captionOnDark.Set(Font::JetBrainsMono).Sized(32))
-                .Width(150)),
-        std::move(picker)))
+    return kit::Glass(
+        Column({.gap = theme::smallGap, .justify = Align::Stretch},
+            Row({.gap = theme::smallGap}, Picture("icons/palette").Size(60),
+                Text(Phrase(tab.captionKey), text::headingOnDark.Left().Lines(1)).Grow()),
+            Row({.gap = theme::gap},
+                Panel({.radius = theme::insetRadius, .lip = 8, .lipColor = theme::grey.lip, .gloss = true})
+                    .Height(110)
+                    .Grow()
+                    .Animated(follow),
+                LiveText([source] { return "#" + ToHex(source->CurrentColor()); },
+                    text::captionOnDark.Set(Font::JetBrainsMono).Sized(32))
+                    .Width(150)),
+            std::move(picker)))
         .Size(rightWidth, 576)
         .Anchor(anchor::top);
 }
@@ -66,12 +72,14 @@ View PaintPanel(Painted part, BikeView& bike) {
     auto picker = PickColor("mixer").Into(panel.picker);
     View pots = Row({.gap = 6, .padding = {theme::gap, 0}},
         Each(std::size(readyMixed), [&](int index) { return PaintPot(index, *picker.Get()); }));
-    return Screen(fmt::format("{}-paint", tab.name), AtRight(Mixer(tab, std::move(picker))), InTray(std::move(pots))).Hidden();
+    return Screen(fmt::format("{}-paint", tab.name), AtRight(Mixer(tab, std::move(picker))), InTray(std::move(pots)))
+        .Hidden();
 }
 
 /// Sweeps along the hue slider.
 View SlidingHand() {
-    View hand = Stack(Picture("icons/hand").Size(120).Animated(kit::Bob{120, 2, {1, 0}})).Anchor(anchor::top, {0, -352});
+    View hand =
+        Stack(Picture("icons/hand").Size(120).Animated(kit::Bob{120, 2, {1, 0}})).Anchor(anchor::top, {0, -300});
     return AtRight(hand.Hidden().Into(The<Dialogues>().colorHandSlide));
 }
 
@@ -82,8 +90,9 @@ View ColorStep(BikeView& bike) {
     auto& tabs = The<ColorToggleManager>();
     auto tileOf = [&](int part) {
         const PaintTab& tab = paintTabs[part];
-        return TabTile(tab.name, tab.picture, tab.captionKey, [&tabs, part] { tabs.Select(static_cast<Painted>(part)); })
-            .Into(tabs.toggleBtns);
+        return TabTile(tab.name, tab.picture, tab.captionKey, [&tabs, part] {
+            tabs.Select(static_cast<Painted>(part));
+        }).Into(tabs.toggleBtns);
     };
     auto panelOf = [&](int part) { return PaintPanel(static_cast<Painted>(part), bike).Into(tabs.colorsPanels); };
 

@@ -13,7 +13,8 @@ namespace wm::workshop {
 namespace {
 
 View PriceLine(std::string_view icon, std::string amount) {
-    return kit::Well(Row({.gap = theme::smallGap}, Picture(icon).Size(48), Text(amount, text::valueOnDark.Right()).Grow()),
+    return kit::Well(
+        Row({.gap = theme::smallGap}, Picture(icon).Size(48), Text(amount, text::valueOnDark.Right()).Grow()),
         theme::night, {theme::gap, 8});
 }
 
@@ -24,14 +25,17 @@ View ShapeCard(int shape) {
     auto buy = kit::TextButton("buy", Phrase(isFree ? "Design_Take" : "Common_Buy"),
         [shape] { Shop::Instance->BuyFrame(shape); }, {.ramp = theme::teal});
     if (isFree) buy->Add(kit::PointingArrow(kit::Side::Left).Hidden().Into(The<Shop>().pointArrowBuy));
-    View owned = Column({.gap = theme::smallGap, .align = Align::Centre}, Picture("design/rosette").Size(190).Animated(kit::Sway{}),
+    View owned = Column({.gap = theme::smallGap, .align = Align::Centre},
+        Picture("design/rosette").Size(190).Animated(kit::Sway{}),
         Text(Phrase("Common_Owned"), text::headingOnDark.In(theme::teal.light)));
     return kit::Glass(Column({.gap = theme::smallGap},
-        Text(Phrase(fmt::format("Design_Shape{}", shape)), text::title.Sized(48).Left()),
-        Text(Phrase(fmt::format("Design_Shape{}_Note", shape)), text::captionOnDark.Sized(30).Aligned(anchor::topLeft)).Grow(),
-        PriceLine("icons/coin", Grouped(price.coins)).Into(carousel.priceText),
-        PriceLine("icons/gold-star", Grouped(price.rating)).Into(carousel.ratingText), buy.Into(carousel.buyText),
-        owned.Into(carousel.purchasedText)))
+                          Text(Phrase(fmt::format("Design_Shape{}", shape)), text::title.Sized(48).Left()),
+                          Text(Phrase(fmt::format("Design_Shape{}_Note", shape)),
+                              text::captionOnDark.Sized(30).Aligned(anchor::topLeft))
+                              .Grow(),
+                          PriceLine("icons/coin", Grouped(price.coins)).Into(carousel.priceText),
+                          PriceLine("icons/gold-star", Grouped(price.rating)).Into(carousel.ratingText),
+                          buy.Into(carousel.buyText), owned.Into(carousel.purchasedText)))
         .Size(rightWidth, 576);
 }
 
@@ -44,10 +48,15 @@ View ShapePage(int shape) {
 }
 
 View PageTile(int shape, PagedScrollList& list) {
-    auto tile = kit::Tile(fmt::format("page-{}", shape), nullptr,
-        Picture(fmt::format("design/shape-{}-icon", shape)).Size(150), {}, {});
+    auto tile = kit::Tile(
+        fmt::format("page-{}", shape), nullptr, Picture(fmt::format("design/shape-{}-icon", shape)).Size(150), {}, {});
     list.AddPageToggle(*tile.Get());
-    return tile.With(Picture().Size(54).Floating().Anchor(anchor::topRight, {6, 10}).Into(The<FramePlayButtonsManager>().pagination))
+    return tile
+        .With(Picture()
+                  .Size(54)
+                  .Floating()
+                  .Anchor(anchor::topRight, {6, 10})
+                  .Into(The<FramePlayButtonsManager>().pagination))
         .Height(176)
         .Grow();
 }
@@ -77,7 +86,8 @@ View FrameStep() {
             .next = NextButton({}, playMarks.Size(64))
                         .Into(carousel.playButton)
                         .With(kit::PointingArrow().Hidden().Into(The<Shop>().pointArrowNext)),
-            .middle = Stack(pages.Fill(), TurnButton("turn-left", "icons/back", anchor::left, [&list] { list.PreviousPage(); }),
+            .middle = Stack(pages.Fill(),
+                TurnButton("turn-left", "icons/back", anchor::left, [&list] { list.PreviousPage(); }),
                 TurnButton("turn-right", "icons/next", anchor::right, [&list] { list.NextPage(); }))
                           .Fill()})
         .With(HeaderFigure("icons/gold-star", Phrase("Design_Rating"),

@@ -25,10 +25,12 @@ Phrase ShortName(PartKind kind, int index) { return Phrase(fmt::format("Design_{
 /// A part's picture beside its share of the unit cost and its state, over its name.
 View PartFace(PartKind kind, int index, ViewOf<Image> picture, std::function<bool()> isFitted) {
     auto mark = [=](Image& image, float) {
-        image.SetPicture(isFitted() ? "design/fitted" : IsResearched(kind, index) ? "design/unlocked" : "design/research");
+        image.SetPicture(isFitted()         ? "design/fitted"
+                : IsResearched(kind, index) ? "design/unlocked"
+                                            : "design/research");
     };
     return Column({.gap = 3},
-        Row({.gap = 6}, Thumbnail(std::move(picture), theme::frost, 120),
+        Row({.gap = 6}, Thumbnail(std::move(picture), kind == PartKind::Feature ? theme::steel : theme::frost, 120),
             Column({.gap = 9, .align = Align::Centre}, Picture().Size(56).Animated(mark),
                 Text(Dollars(Parts(kind)[index].unitCost), text::value.Sized(29)))
                 .Grow()),
@@ -47,17 +49,17 @@ View TierList(PartKind kind, BikeView& bike) {
         TierCard& card = MakeTierCard(kind, tier);
         card.currentAvatarImage = &bike;
         shelf.scrollAvatars.emplace_back(&card);
-        auto cover = Panel({.color = theme::navy.WithAlpha(0.72f), .radius = theme::radius});
-        cover->Add(kit::LockMark().At(0, 20).Animated([box = cover.Get()](Node& lock, float) {
-            lock.SetOpacity(box->GetFill());
-        }));
+        auto cover = Panel({.color = theme::navy.WithAlpha(0.55f), .radius = theme::radius});
+        cover->Add(kit::LockMark().At(-62, 26).Animated(
+            [box = cover.Get()](Node& lock, float) { lock.SetOpacity(box->GetFill()); }));
         return PageCard(fmt::format("tier-{}", tier),
             PartFace(kind, tier, Picture(PartPicture(kind, tier)), [&shelf, tier] { return shelf.equipped == tier; }))
             .With(cover.Fill().Into(shelf.researchSliders))
             .Carry(card);
     };
-    return CardList(fmt::format("{}-list", KindName(kind)), Each(tierCount, cardOf), [kind] { Catalogue().Browse(kind); })
-        .Into(shelf.list);
+    return CardList(fmt::format("{}-list", KindName(kind)), Each(tierCount, cardOf), [kind] {
+        Catalogue().Browse(kind);
+    }).Into(shelf.list);
 }
 
 View FeatureList() {
@@ -65,7 +67,8 @@ View FeatureList() {
         View face = PartFace(PartKind::Feature, feature,
             Picture(TechDescription::FeatureIcon(feature, false)).Into(Catalogue().featureIcons),
             [feature] { return TechDescription::Instance->isFeaturesEquiped[feature]; });
-        return Tappable(fmt::format("feature-{}", feature), [feature] { Catalogue().FeatureDescriptionData(feature); },
+        return Tappable(
+            fmt::format("feature-{}", feature), [feature] { Catalogue().FeatureDescriptionData(feature); },
             kit::Card(std::move(face), theme::smallGap).Fill(), SelectionRing())
             .Height(cardSize.y)
             .Grow()
@@ -108,11 +111,11 @@ View FontList(BikeView& bike) {
 
 View ActionButton(TechDescription& catalogue) {
     constexpr const char* keys[] = {"Design_Research", "Design_Equip", "Design_Equipped", "Design_Remove"};
-auto caption = [&](int index) {
+    auto caption = [&](int index) {
         return kit::ButtonText(Phrase(keys[index]), theme::teal).Hidden().Into(catalogue.captions);
     };
     View face = Stack(Each(std::size(keys), caption));
-catalogue.installed_txt = catalogue.captions[static_cast<int>(TechDescription::Caption::Equipped)].Get();
+    catalogue.installed_txt = catalogue.captions[static_cast<int>(TechDescription::Caption::Equipped)].Get();
     return Tappable("action", {}, kit::ButtonFace(theme::teal, std::move(face)))
         .Height(theme::buttonHeight)
         .Hidden()
@@ -120,19 +123,23 @@ catalogue.installed_txt = catalogue.captions[static_cast<int>(TechDescription::C
 }
 
 View DescriptionPanel(TechDescription& catalogue) {
-    View prices = Row({.gap = theme::smallGap}, kit::PriceTag(kit::Currency::Coins, Into(catalogue.priceCoinsText)).Grow(),
-        kit::PriceTag(kit::Currency::Hearts, Into(catalogue.priceHeartsText)).Grow());
+    View prices =
+        Row({.gap = theme::smallGap}, kit::PriceTag(kit::Currency::Coins, Into(catalogue.priceCoinsText)).Grow(),
+            kit::PriceTag(kit::Currency::Hearts, Into(catalogue.priceHeartsText)).Grow());
     View owned = Row({.gap = theme::smallGap, .justify = Align::Centre}, Picture("design/fitted").Size(44),
         Text(Phrase("Design_Researched"), text::value.Sized(30).In(theme::teal.lip)));
-    View waiting = kit::Well(Row({.gap = theme::smallGap}, Picture("design/research").Size(64).Animated(kit::Sway{8, 1.6f}),
-        Text(Phrase("Design_InResearch"), text::body.Sized(26).Left()).Grow()));
-    View sheet = kit::Sheet(Column({.gap = theme::smallGap},
-                                Row({.gap = 15}, Thumbnail(Picture().Animated(kit::Sway{}).Into(catalogue.descriptionPicture), theme::blue, 132),
- Text(Into(catalogue.descriptionName), text::heading.Sized(34).Left().Lines(3)).Named("name").Grow()),
-                                Text(Into(catalogue.descriptionText), text::caption.Sized(30).Aligned(anchor::topLeft)).Grow(),
-                                prices.Into(catalogue.price_txt), owned.Hidden().Into(catalogue.boughtImg),
-                                waiting.Height(theme::buttonHeight).Hidden().Into(catalogue.descriptionResearchText),
-                                ActionButton(catalogue)),
+    View waiting =
+        kit::Well(Row({.gap = theme::smallGap}, Picture("design/research").Size(64).Animated(kit::Sway{8, 1.6f}),
+            Text(Phrase("Design_InResearch"), text::body.Sized(26).Left()).Grow()));
+    View sheet = kit::Sheet(
+        Column({.gap = theme::smallGap},
+            Row({.gap = 15},
+                Thumbnail(Picture().Animated(kit::Sway{}).Into(catalogue.descriptionPicture), theme::blue, 132),
+                Text(Into(catalogue.descriptionName), text::heading.Sized(34).Left().Lines(3)).Named("name").Grow()),
+            Text(Into(catalogue.descriptionText), text::caption.Sized(30).Aligned(anchor::topLeft)).Grow(),
+            prices.Into(catalogue.price_txt), owned.Hidden().Into(catalogue.boughtImg),
+            waiting.Height(theme::buttonHeight).Hidden().Into(catalogue.descriptionResearchText),
+            ActionButton(catalogue)),
         theme::gap);
     View slider = sheet.Named("description").Fill().At(0, TechDescription::panelOut).Into(catalogue.descriptionPanel);
     return Stack(Stack(std::move(slider)).Fill().At(0, -TechDescription::panelIn)).Fill().Clipped();
@@ -144,7 +151,8 @@ View Bill() {
         const PartKind kind = tieredKinds[index];
         auto follow = [kind](Image& icon, float) { icon.SetPicture(PartPicture(kind, EquippedTier(kind))); };
         return BillRow(Picture().Size(64).Animated(follow),
-            LiveText([kind] { return ShortName(kind, EquippedTier(kind)).Text(); }, text::bodyOnDark.Sized(29).Left().Lines(1)),
+            LiveText([kind] { return ShortName(kind, EquippedTier(kind)).Text(); },
+                text::bodyOnDark.Sized(29).Left().Lines(1)),
             [kind] { return Dollars(Parts(kind)[EquippedTier(kind)].unitCost); });
     };
     auto featureRow = [](int feature) {
@@ -154,8 +162,9 @@ View Bill() {
             Text(ShortName(PartKind::Feature, feature), text::captionOnDark.Left().Lines(1)),
             [=] { return isFitted() ? Dollars(Parts(PartKind::Feature)[feature].unitCost) : "–"; });
     };
-    return kit::Glass(Column({.justify = Align::Stretch}, Text(Phrase("Design_YourBuild"), text::headingOnDark.Left().Lines(1)),
-        Each(3, tierRow), kit::Divider(theme::slate), Each(featureCount, featureRow)))
+    return kit::Glass(
+        Column({.justify = Align::Stretch}, Text(Phrase("Design_YourBuild"), text::headingOnDark.Left().Lines(1)),
+            Each(3, tierRow), kit::Divider(theme::slate), Each(featureCount, featureRow)))
         .Fill();
 }
 
@@ -169,12 +178,14 @@ View PartStep(BikeView& bike) {
 
     Views tiles;
     View lists = Stack();
-    auto addTab = [&](const char* name, const char* picture, const char* caption, void (BikePartsManager::*open)(), View list) {
+    auto addTab = [&](const char* name, const char* picture, const char* caption, void (BikePartsManager::*open)(),
+                      View list) {
         tiles.push_back(TabTile(name, picture, caption, [&tabs, open] { (tabs.*open)(); }).Into(tabs.toggleBtns));
         lists->Add(list.Fill().Hidden().Into(tabs.shopPanels).Into(catalogue.itemTypeScrolls));
     };
     addTab("alloy", "design/alloy-0", "Design_Alloy", &BikePartsManager::Frames, TierList(PartKind::Frame, bike));
-    addTab("battery", "design/battery-0", "Design_Battery", &BikePartsManager::Batterys, TierList(PartKind::Battery, bike));
+    addTab("battery", "design/battery-0", "Design_Battery", &BikePartsManager::Batterys,
+        TierList(PartKind::Battery, bike));
     addTab("engine", "design/engine-1", "Design_Engine", &BikePartsManager::Engines, TierList(PartKind::Engine, bike));
     addTab("features", "design/feature-3", "Design_Features", &BikePartsManager::Features, FeatureList());
     addTab("stickers", "design/tab-sticker", "Design_Sticker", &BikePartsManager::Stickers, StickerList(bike));

@@ -1,6 +1,6 @@
 """Thirty-two paintable stickers, four to a frame shape. A design is a strip about 190 by 36 around the origin."""
 from design.geometry import ORIGIN, Box, around, icon, layer
-from draw import MIST, WHITE, blob, cog, join, line, place, polar, ring, star_points, stroke, through
+from draw import WHITE, blob, cog, join, line, place, polar, ring, star_points, stroke, through
 
 EDGE = '#3C3C3C'
 BOX = Box(-110, -30, 220, 60)
@@ -80,4 +80,4 @@ def pictures():
     for index, design in enumerate(designs()):
         yield layer(f'sticker-{index + 1}', BOX, design)
         yield icon(f'sticker-{index + 1}-icon', ORIGIN, 180, design, -35)
-    yield icon('sticker-0-icon', ORIGIN, 160, ring(0, 0, 44, MIST, 10) + line((-30, 30), (30, -30), MIST, 10))
+    yield icon('sticker-0-icon', ORIGIN, 160, ring(0, 0, 44, WHITE, 10) + line((-30, 30), (30, -30), WHITE, 10))
