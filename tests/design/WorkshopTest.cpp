@@ -102,7 +102,7 @@ TEST_F(Workshop, EveryVisitToThePriceStepAndTheClosingChargeTheUnitCost) {
     game.Do("visit design-accessories");
     const float unitCost = Game::Instance->bikeCost;
     Record().coinsCost = 100'000;
-    game.Do("press accessories/next\npress pricing/back\npress accessories/next");
+    game.Do("press accessories/next\npress price/back\npress accessories/next");
     OpenCloseNewBikePanel::Instance->CloseCreatNewBike();
     EXPECT_EQ(Record().bikeCost, unitCost);
     EXPECT_EQ(Record().coinsCost, 100'000 - 3 * unitCost);
