@@ -1,8 +1,5 @@
-#include "core/record/SaveData.h"
 #include "core/sound/SoundManager.h"
-#include "platform/formats/Numbers.h"
 #include "sales/contracts/ContractDeveloperControl.h"
-#include "sales/contracts/Partners.h"
 #include "sales/screens/SalesViews.h"
 #include "sales/screens/WorkshopSteps.h"
 
@@ -28,9 +25,7 @@ View Sheet(Checklist& list) {
         list.CancelContract();
     };
     auto penalty = Text("", text::caption.Sized(26).Lines(1)).Named("penalty");
-    const auto quote = [penalty = penalty.Get()] {
-        penalty->SetText(Phrase("Sales_Penalty").With("coins", Dollars(ContractPenalty(Record().coinsCost))));
-    };
+    const auto quote = [penalty = penalty.Get()] { penalty->SetText(PenaltyNotice()); };
     return kit::Sheet(
         Column({.justify = Align::Stretch}, Text(Phrase("Sales_PartnerWants"), text::heading.Left().Lines(1)),
             Demand(framePart, "frame", list.chekMarkFrame_img, list.frames),
@@ -45,7 +40,8 @@ View Sheet(Checklist& list) {
 }
 
 View Handle(Checklist& list) {
-    return Tappable("handle", [&] { list.DataOnOff(); },
+    return Tappable(
+        "handle", [&] { list.DataOnOff(); },
         kit::ButtonFace(theme::violet,
             Row({.gap = theme::smallGap, .justify = Align::Centre}, Picture("icons/contract").Size(60),
                 kit::ButtonText(Phrase("Sales_Contract"), theme::violet, 32),

@@ -21,10 +21,12 @@ View PartnerTile(ContractManager& contracts, int partner, const std::shared_ptr<
     };
     const BoxStyle face{.radius = theme::radius, .borderColor = theme::volt.base, .lip = 8, .lipColor = theme::tan};
     const BoxStyle dot{.radius = theme::pill, .gloss = true};
-    return Switchable("partner-" + std::to_string(partner), group, [&contracts, partner](bool) { contracts.Select(partner); },
-        Panel(face, Column({.gap = 3, .padding = {9, 12}}, Picture(PartnerLogo(partner)).Height(96),
-                        Text(name, text::value.Sized(28)))
-                        .Fill())
+    return Switchable(
+        "partner-" + std::to_string(partner), group, [&contracts, partner](bool) { contracts.Select(partner); },
+        Panel(face,
+            Column({.gap = 3, .padding = {9, 12}}, Picture(PartnerLogo(partner)).Height(96),
+                Text(name, text::value.Sized(28)))
+                .Fill())
             .Fill()
             .Styled(highlight),
         Panel(dot).Size(30).Anchor(anchor::topRight, {-14, -14}).Hidden().Into(contracts.redDot_img[partner]),
@@ -56,7 +58,8 @@ View PartTerm(ContractManager& contracts, int part, std::string name, Field<Labe
     contracts.onCardFilled.Bind(
         [part, icon = icon.Get()](int partner) { icon->SetPicture(PartIcon(part, partners[partner].tiers[part])); });
     return Term(std::move(icon), PartCaption(part), TermText(std::move(name)).Into(value),
-        MetMark(contracts, [part](const Partner& terms) { return IsResearched(tieredKinds[part], terms.tiers[part]); }));
+        MetMark(
+            contracts, [part](const Partner& terms) { return IsResearched(tieredKinds[part], terms.tiers[part]); }));
 }
 
 View Terms(ContractManager& contracts) {
@@ -64,15 +67,18 @@ View Terms(ContractManager& contracts) {
     contracts.onCardFilled.Bind(
         [capital = capital.Get()](int partner) { capital->SetText(Dollars(partners[partner].coinsToSign)); });
     const auto tile = [](const char* icon, const Ramp& ramp) { return kit::IconTile(icon, ramp, 66); };
-    const LineStyle list{.gap = 21};
-    return Row({.gap = theme::gap},
-        Column(list, PartTerm(contracts, framePart, "frame", contracts.frames),
+    const auto list = [](auto... terms) {
+        return kit::Well(Column({.gap = 18}, std::move(terms)...).Fill(), theme::cream, 15);
+    };
+    return Row({.gap = 15},
+        list(PartTerm(contracts, framePart, "frame", contracts.frames),
             PartTerm(contracts, batteryPart, "battery", contracts.batterys),
             PartTerm(contracts, enginePart, "engine", contracts.engines))
             .Grow(1.14f),
-        Column(list,
-            Term(tile("icons/bike", theme::blue), Phrase("Sales_BatchSize"), TermText("quantity").Into(contracts.quantity)),
-            Term(tile("icons/coin", theme::teal), Phrase("Sales_PricePerBike"), TermText("price").Into(contracts.price)),
+        list(Term(tile("icons/bike", theme::blue), Phrase("Sales_BatchSize"),
+                 TermText("quantity").Into(contracts.quantity)),
+            Term(
+                tile("icons/coin", theme::teal), Phrase("Sales_PricePerBike"), TermText("price").Into(contracts.price)),
             Term(tile("icons/bank", theme::violet), Phrase("Sales_CapitalNeeded"), std::move(capital),
                 MetMark(contracts, [](const Partner& terms) { return Record().coinsCost >= terms.coinsToSign; })))
             .Grow());
@@ -99,10 +105,15 @@ View Status(ContractManager& contracts) {
         SoundManager::PlaySound(Sound::ButtonClick);
         contracts.RefuseContract();
     };
+    auto running = note("running", Phrase("Sales_ContractRunning"), theme::blue.lip, contracts.contractInProgress_txt);
+    const auto quotePenalty = [running = running.Get()] {
+        running->SetMarkup(
+            Phrase("Sales_ContractRunning").Markup() + "\n<color=#B02A48>" + PenaltyNotice().Markup() + "</color>");
+    };
     return Row({.gap = 18}, Picture("icons/lock").Size(84).Hidden().Into(contracts.lock_img),
         note("barred", Phrase("Sales_CannotSign"), theme::coral.lip, contracts.warningText),
         note("busy", Phrase("Sales_OtherContract"), theme::slate, contracts.contractNotFinished_txt),
-        note("running", Phrase("Sales_ContractRunning"), theme::blue.lip, contracts.contractInProgress_txt),
+        running.OnShown(quotePenalty),
         note("delivered", Phrase("Sales_ContractResting"), theme::teal.lip, contracts.contractFinishText),
         Each(partnerCount, [&](int partner) { return Countdown(contracts, partner); }),
         kit::TextButton("accept", Phrase("Sales_Sign"), [&] { contracts.AcceptContract(); }, {.icon = "icons/pencil"})
@@ -131,8 +142,8 @@ View TermsCard(ContractManager& contracts) {
             .Grow()
             .Margin({0, 0, 170, 0})
             .Into(contracts.textPanel));
-    View card = kit::Card(Column({.justify = Align::Stretch}, std::move(heading), kit::Divider(), Terms(contracts),
-                              kit::Divider(), Status(contracts), Stamp(contracts)),
+    View card = kit::Card(
+        Column({.justify = Align::Stretch}, std::move(heading), Terms(contracts), Status(contracts), Stamp(contracts)),
         30);
     // The card is slid between two fixed heights; its holder makes the upper one the middle of the window.
     return Stack(Stack(card.Named("card").Fill().At(0, ContractManager::cardAwayY).Into(contracts.descriptionPanels))
@@ -143,13 +154,18 @@ View TermsCard(ContractManager& contracts) {
 
 }  // namespace
 
+Phrase PenaltyNotice() { return Phrase("Sales_Penalty").With("coins", Dollars(ContractPenalty(Record().coinsCost))); }
+
 View ContractScreen() {
     auto& contracts = The<ContractManager>();
     for (int partner = 0; partner < partnerCount; ++partner) contracts.logoTextures.push_back(PartnerLogo(partner));
     const auto group = std::make_shared<ToggleGroup>();
     Ref<Button> close;
     View screen = kit::Modal("contracts", Phrase("Sales_Contracts"),
-        {.icon = "icons/contract", .size = {1820, 924}, .onClose = [&] { contracts.Exit(); }, .closeButton = Into(close)},
+        {.icon = "icons/contract",
+            .size = {1820, 924},
+            .onClose = [&] { contracts.Exit(); },
+            .closeButton = Into(close)},
         Row({.gap = theme::gap, .align = Align::Stretch},
             Grid({.columns = 3, .gap = 15},
                 Each(partnerCount, [&](int partner) { return PartnerTile(contracts, partner, group); }),

@@ -5,6 +5,8 @@
 namespace wm {
 namespace {
 
+constexpr float figuresWidth = 720;
+
 View FigureRow(MyBikesManager& history, int row, std::string name, std::string icon, const Ramp& ramp,
     const Phrase& caption, Field<Label>& value) {
     View line = Row({.gap = 15}, kit::IconTile(icon, ramp, 57), Text(caption, text::captionOnDark.Left().Lines(1)),
@@ -29,7 +31,7 @@ View Figures(MyBikesManager& history) {
     rows.push_back(next("rank", "icons/star", theme::violet, Phrase("Sales_Rating"), history.rank_txt));
     rows.push_back(next("sold", "icons/cart", theme::blue, Phrase("Sales_Sold"), history.bikeSold_txt));
     rows.push_back(next("profit", "icons/coin", theme::teal, Phrase("Marketing_Income"), history.bikeProfit_txt));
-    return kit::Glass(Column({.gap = 6}, std::move(rows))).Width(720);
+    return kit::Glass(Column({.gap = 6}, std::move(rows))).Width(figuresWidth);
 }
 
 View Exhibit(MyBikesManager& history) {
@@ -42,7 +44,8 @@ View Exhibit(MyBikesManager& history) {
                 Row({.gap = theme::gap}, Stars(220, Into(history.fillStars)),
                     Text("", text::bodyOnDark.Sized(28).Left().Lines(1)).Named("date").Into(history.date_txt)))
                 .Grow(),
-            kit::Well(Text("", text::valueOnDark.Sized(48).In(theme::volt.light)).Named("price").Into(history.price_txt),
+            kit::Well(
+                Text("", text::valueOnDark.Sized(48).In(theme::volt.light)).Named("price").Into(history.price_txt),
                 theme::night)),
         Stack(OnTurntable(Bike().Into(history.bike)).Fill().Margin({100, 0}),
             arrow("older", "icons/back", anchor::left, [&] { history.PreviousPicture(); }).Into(history.left_btn),
@@ -63,7 +66,9 @@ ViewOf<Button> StockButton(std::string name, Action onTap, ViewOf<Image> icon, V
         box.Style().borderColor = state.usable ? theme::volt.base : theme::slate;
     };
     return Tappable(std::move(name), std::move(onTap),
-        Panel(face, Row({.gap = 15, .padding = {21, 6, 21, 12}}, icon.Size(76), caption.Grow()).Fill()).Fill().Styled(dim))
+        Panel(face, Row({.gap = 15, .padding = {21, 6, 21, 12}}, icon.Size(76), caption.Grow()).Fill())
+            .Fill()
+            .Styled(dim))
         .Height(126);
 }
 
@@ -78,7 +83,8 @@ View Dock(MyBikesManager& history) {
                 Text("", caption).Into(history.addToMyFleet_Btn_txt))
                 .Grow(1.3f)
                 .Into(history.addToMyFleet_btn),
-            StockButton("sell-out", [&] { history.SaleWithDiscount(); }, Picture("sales/price-tag"),
+            StockButton(
+                "sell-out", [&] { history.SaleWithDiscount(); }, Picture("sales/price-tag"),
                 Text(Phrase("Sales_SellOut"), caption).Into(history.sell_txt))
                 .Grow()
                 .Into(history.sell_btn),
@@ -95,9 +101,14 @@ View Dock(MyBikesManager& history) {
 View HistoryScreen() {
     auto& office = The<UIManager>();
     auto& history = The<MyBikesManager>();
-    View card = Row({.gap = theme::largeGap}, Exhibit(history).FillHeight().Grow(), Figures(history).Margin({0, 96, 0, 0}));
-    View empty = Column({.gap = theme::smallGap}, OnTurntable(Bike(ShowroomLook(0)).Faded(0.25f)).Grow(),
-        Text(Phrase("Sales_NoModels"), text::title.Sized(44)).Named("empty"));
+    View card =
+        Row({.gap = theme::largeGap}, Exhibit(history).FillHeight().Grow(), Figures(history).Margin({0, 96, 0, 0}));
+    View empty = Row({.gap = theme::largeGap},
+        Stack(OnTurntable(Bike(ShowroomLook(0)).Faded(0.3f)).Fill().Margin({100, 120, 100, 0})).FillHeight().Grow(),
+        kit::Glass(Column({.gap = theme::gap}, Picture("icons/history").Height(150),
+                       Text(Phrase("Sales_NoModels"), text::headingOnDark.Sized(42)).Named("empty")),
+            60)
+            .Width(figuresWidth));
     return kit::FullScreen("history", "sales/showroom",
         Column({},
             Stack(card.Fill().Into(history.modelCard), empty.Fill().Hidden().Into(history.emptyNotice),

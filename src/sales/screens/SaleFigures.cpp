@@ -55,15 +55,17 @@ View Panels(MarketingManager& sale) {
         Drawer("earnings", MarketingManager::earningsSlide, sale.earning_Panel,
             Column(lines, Line("sold", "icons/bike", theme::blue, Phrase("Sales_Sold"), sale.copiesSoldText),
                 Line("turnover", "icons/cart", theme::teal, Phrase("Sales_Turnover"), sale.incomeTuroverText),
-                kit::Well(Row({.gap = theme::smallGap},
-                              Text(sale.marketingIncome, text::valueOnDark.Sized(32).Left()).Grow().Into(sale.incomeText),
-                              Text("$0", text::valueOnDark.Sized(42)).Named("profit").Into(sale.onBikeEarningsText)),
+                kit::Well(
+                    Row({.gap = theme::smallGap},
+                        Text(sale.marketingIncome, text::valueOnDark.Sized(32).Left()).Grow().Into(sale.incomeText),
+                        Text("$0", text::valueOnDark.Sized(42)).Named("profit").Into(sale.onBikeEarningsText)),
                     theme::night, {18, 9}))));
 }
 
 /// There is nothing to look up before the first run.
 View PanelsButton(MarketingManager& sale) {
-    auto button = kit::IconButton("figures", "icons/chart", theme::steel, [&] { sale.DataOnOff(); }, theme::touch)
+    auto button = kit::IconButton(
+        "figures", "icons/chart", theme::steel, [&] { sale.DataOnOff(); }, theme::touch)
                       .Into(The<UIManager>().earningPanel_Btn, The<CountDownTimer2>().earningPanel_Btn);
     const auto follow = [&sale, button = button.Get()](Node&, float) {
         const UIManager& office = *UIManager::Instance;
@@ -88,7 +90,8 @@ ViewOf<Emitter> Rising(std::string picture, float rate, float seconds = 0) {
 
 /// Hearts and coins rise from the shop floor while it sells.
 View Takings(MarketingManager& sale) {
-    View takings = Stack(Rising("icons/heart", 1.4f), Rising("icons/coin", 2)).At(-200, -200).Hidden().Into(sale.heartFx);
+    View takings =
+        Stack(Rising("icons/heart", 1.4f), Rising("icons/coin", 2)).At(-200, -200).Hidden().Into(sale.heartFx);
     auto& fade = Make<Animator>()
                      .Define({"HeartOn", 1, [&sale](float time) { sale.heartFx->SetOpacity(time); }})
                      .Define({"HeartOff", 0.3f, [&sale](float time) { sale.heartFx->SetOpacity(1 - time); }});
@@ -110,14 +113,14 @@ View DeliveryNotice() {
     auto& sale = The<MarketingManager>();
     for (int partner = 0; partner < partnerCount; ++partner) sale.logoTextures.push_back(PartnerLogo(partner));
     return Stack(kit::Rays(theme::volt.light.WithAlpha(0.6f), 900).Floating(),
-        kit::Sheet(Row({.gap = theme::largeGap},
-            Stack(Picture().Size(190).Into(sale.logoSprite), kit::TickMark()),
-            Column({.gap = 6}, Text(Phrase("Sales_ContractClosed"), text::heading.Sized(50).Left().In(theme::teal.lip)),
-                Text(Phrase("Sales_ContractThanks"), text::body.Left()))
-                .Grow()))
-            .Width(920))
+        kit::Sheet(Row({.gap = theme::largeGap}, Stack(Picture().Size(190).Into(sale.logoSprite), kit::TickMark()),
+                       Column({.gap = 6},
+                           Text(Phrase("Sales_ContractClosed"), text::heading.Sized(50).Left().In(theme::teal.lip)),
+                           Text(Phrase("Sales_ContractThanks"), text::body.Left()))
+                           .Grow()))
+            .Width(880))
         .Named("delivery")
-        .At(-200, -200)
+        .At(-270, -200)
         .Hidden()
         .Into(sale.contractMessagePanel);
 }

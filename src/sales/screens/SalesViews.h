@@ -25,6 +25,8 @@ View Stars(float width, Slot<Graphic> fill);
 /// "Frame", "Battery" or "Engine".
 Phrase PartCaption(int part);
 std::string PartIcon(int part, int tier);
+/// What breaking the running contract would cost now.
+Phrase PenaltyNotice();
 /// An icon, then a caption over its value.
 View CaptionedValue(View icon, const Words& caption, View value, bool onDark = true);
 

@@ -17,8 +17,8 @@ constexpr float dockHeight = 170;
 
 View PartLine(int part, const int& tier, const Ramp& ramp, Field<Label>& name, Field<Graphic>& bar) {
     auto icon = Picture().Size(96);
-    return CaptionedValue(
-        icon.OnShown([part, &tier, icon = icon.Get()] { icon->SetPicture(PartIcon(part, tier)); }), PartCaption(part),
+    return CaptionedValue(icon.OnShown([part, &tier, icon = icon.Get()] { icon->SetPicture(PartIcon(part, tier)); }),
+        PartCaption(part),
         Column({.gap = 9}, Text("", text::valueOnDark.Sized(32).Left()).Into(name), kit::Bar(ramp).Into(bar)));
 }
 
@@ -75,6 +75,20 @@ View PhotoCaption(TakeScreenshot& camera) {
         .Into(camera.ratingText);
 }
 
+View Confetti() {
+    return New<Emitter>(ParticleStyle{.pictures = {"icons/gold-star", "core/fx-sparkle"},
+                            .burst = 40,
+                            .life = {1.2f, 2},
+                            .speed = {700, 1400},
+                            .angle = {60, 120},
+                            .size = {28, 64},
+                            .spin = {-240, 240},
+                            .gravity = {0, -1200},
+                            .area = {700, 20}})
+        .Floating()
+        .At(-320, dockHeight / 2);
+}
+
 View FinalPanel(TakeScreenshot& camera) {
     return Dock("finish",
         Row({.gap = theme::gap}, kit::IconTile("icons/calendar", theme::violet, 90),
@@ -86,6 +100,7 @@ View FinalPanel(TakeScreenshot& camera) {
                 .With(kit::Beacon().Hidden().Into(The<Dialogues>().createBtnCircleLightEffect),
                     kit::PointingArrow().Hidden().Into(camera.finishPointArrow))
                 .Into(camera.applyBtn)))
+        .With(Confetti())
         .Into(camera.share_Panel);
 }
 

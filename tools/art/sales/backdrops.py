@@ -69,12 +69,12 @@ def audience():
 
 def press_stage():
     velvet = Ramp('#6E55D8', '#4E36B0', '#2A1C72')
-    bulbs = (polar((800, 400), 250, turn) for turn in range(150, 391, 12))
+    bulbs = (polar((800, 436), 250, turn) for turn in range(174, 367, 12))
     return join(
         wall(INK, velvet.lip), curtain(0, WIDTH, 0, 480, velvet),
         rect(0, 0, WIDTH, 480, vertical(0, 480, (0, NIGHT, .75), (.5, NIGHT, .2), (1, NIGHT, .3))),
-        circle(800, 400, 268, VOLT.lip), circle(800, 400, 262, NAVY),
-        circle(800, 400, 234, radial(800, 350, 280, '#BFE6FF', BLUE.light, BLUE.base)),
+        circle(800, 436, 268, VOLT.lip), circle(800, 436, 262, NAVY),
+        circle(800, 436, 234, radial(800, 350, 280, '#BFE6FF', BLUE.light, BLUE.base)),
         (glow(x, y, 24, 24, LAMPLIGHT, .8) + circle(x, y, 7, '#FFFBE0') for x, y in bulbs),
         tiled_floor(470, '#1B1650', '#3B2C8C', VIOLET.light), rect(0, 466, WIDTH, 6, VOLT.base),
         glow(800, 490, 420, 60, VIOLET.light, .6),
