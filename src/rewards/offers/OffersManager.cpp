@@ -89,8 +89,7 @@ void OffersManager::OnSceneEnding() {
 }
 
 void OffersManager::Initialize() {
-    smallClaimRewardPanel_Shadow->onTap.Clear();
-    smallClaimRewardPanel_Shadow->onTap.Add([this] { SmallClaimRewardPanelOff(); });
+    smallClaimRewardPanel_Shadow->onTap.Replace([this] { SmallClaimRewardPanelOff(); });
     if (!openKind_) ResetBox();
 
     if (dailyDealsTimer->canClaimReward) {

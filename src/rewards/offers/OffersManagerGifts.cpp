@@ -33,7 +33,8 @@ constexpr Color Dimmed(Color color, float alphaOf255) { return color.WithAlpha(a
 
 constexpr Color dealAmountInk = Rgb(0x9EFDE8);
 constexpr GiftLook dealReady{true, Rgb(0xFBC531), color::white, dealAmountInk};
-constexpr GiftLook dealCollected{false, Rgb(0x7F8FA6), Dimmed(color::white, 100), Dimmed(dealAmountInk, 100)};
+constexpr GiftLook dealCollected{
+    false, Rgb(0x7F8FA6), Dimmed(color::white, 100), Dimmed(dealAmountInk, 100), Rgb(0x5F6380)};
 constexpr GiftLook boxReady{true, color::white, color::white, color::white};
 constexpr GiftLook boxWaiting{
     false, Dimmed(Rgb(0xB0B0B0), 50), Dimmed(color::white, 150), Dimmed(color::white, 80), Rgb(0xDCDDFF)};
@@ -90,8 +91,7 @@ void OffersManager::CheckStatusGoldHeartCard() {
     const ShopCardItems& pictures = shopCardItems.at(0);
     goldHeartCard.picture->SetPicture(isCoins ? pictures.Icon_G : pictures.Icon_H);
     goldHeartCard.caption->SetText("+" + FormatNumber(static_cast<float>(random_Reward_Amount)));
-    goldHeartCard.button->onTap.Clear();
-    goldHeartCard.button->onTap.Add([this, isCoins] { CollectGoldHeart(isCoins ? 1 : 0); });
+    goldHeartCard.button->onTap.Replace([this, isCoins] { CollectGoldHeart(isCoins ? 1 : 0); });
 }
 
 void OffersManager::CollectGoldHeart(int index) {
@@ -150,8 +150,7 @@ void OffersManager::CollectRocketCard(int index) {
 
 void OffersManager::AcivateFreeBackpackBtn() {
     SoundManager::PlaySound(Sound::OkButton);
-    freeBackpackBtn.button->onTap.Clear();
-    freeBackpackBtn.button->onTap.Add([this] { CollectFreeBackpack(); });
+    freeBackpackBtn.button->onTap.Replace([this] { CollectFreeBackpack(); });
     freeBackpackBtn.state->SetText(Phrase("Free"));
     Dress(freeBackpackBtn, boxReady);
     freeBackpackTimer->statusFreeBackpack->Hide();

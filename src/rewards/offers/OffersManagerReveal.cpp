@@ -57,8 +57,7 @@ void OffersManager::OpenReveal(int kind, int slot, const std::string& picture) {
 
     StopRoutine(tapPause_);
     reveal.button->SetUsable(true);
-    reveal.button->onTap.Clear();
-    reveal.button->onTap.Add([this, kind, slot] { BigRewardPanelOff(kind, slot); });
+    reveal.button->onTap.Replace([this, kind, slot] { BigRewardPanelOff(kind, slot); });
     reveal.button->CancelTweens();
     reveal.button->SetScale(0);
     reveal.button->Show();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/Scene.h"
 #include "rewards/boxes/RewardsTimer.h"
 #include "rewards/offers/OffersManager.h"
 #include "rewards/screens/RewardsViews.h"
@@ -27,11 +28,14 @@ ViewOf<Box> CardStock(const Ramp& ramp) {
 
 View CardFront(CardSort sort, const CardFace& face, bool withCaption) {
     const Ramp& ramp = RampOf(sort);
-    const TextStyle lettering = text::headingOnDark.Sized(40).Shadowed(ramp.lip).Lines(2);
+    const TextStyle lettering = text::headingOnDark.Sized(40).Outlined(ramp.lip).Lines(2);
     const bool isPart = face.amount.empty();
-    const BoxStyle window{.color = isPart ? color::white : theme::navy,
-        .bottom = isPart ? Mix(ramp.light, color::white, 0.45f) : theme::ink,
-        .radius = theme::radius - 6};
+    // Parts come in black and in silver, and both must stand out.
+    const BoxStyle window{.color = isPart ? Mix(ramp.base, ramp.lip, 0.4f) : theme::navy,
+        .bottom = isPart ? ramp.light : theme::ink,
+        .radius = theme::radius - 6,
+        .border = 4,
+        .borderColor = ramp.lip};
 
     auto name = Text("", lettering).Named("name").Do([&](Label& label) { WriteCardText(label, face.itemName); });
     return CardStock(ramp)
@@ -64,6 +68,24 @@ View ContentsTile(CardSort sort, View picture, Field<Label>& count) {
 View PartTile(BoxPreview& preview, int tier) {
     const CardSort sort = SortOf(Rarity{tier});
     return ContentsTile(sort, Picture("rewards/cards-" + NameOf(sort)), preview.partCounts[tier]);
+}
+
+/// A hand of cards, face down, that hovers over the box until the first one is drawn.
+View WaitingCards(const OffersManager& offers) {
+    constexpr CardSort hand[] = {CardSort::Casual, CardSort::Heart, CardSort::Rare, CardSort::Epic, CardSort::Legend};
+    constexpr float places[] = {-2, 2, -1, 1, 0};
+    const auto card = [&](int index) {
+        const float place = places[index];
+        return Stack(CardBack(hand[index]))
+            .Size(revealedSize * 0.8f)
+            .At(place * 190, 190 - place * place * 22)
+            .Rotated(-11 * place)
+            .Animated(kit::Bob{.shift = 0.2f * place});
+    };
+    return Stack(Each(std::size(hand), card)).Animated([&offers](Node& fan, float) {
+        const bool isUntouched = offers.cardLayoutParent->ChildCount() == 0;
+        fan.SetOpacity(isUntouched ? 1 : fan.Opacity() - Scene::Current().FrameSeconds() * 5);
+    });
 }
 
 }  // namespace
@@ -151,6 +173,9 @@ void ArrangeSummary(Node& summary) {
         const int inRow = std::min(columns, count - row * columns);
         summary.Child(index).SetPosition(pitch * Vec2{offCentre(index % columns, inRow), -offCentre(row, rows)});
     }
+    // A small haul is shown larger.
+    const Vec2 room = pitch * Vec2{summaryColumns, 2.3f};
+    summary.Parent()->SetScale(Clamp(std::min(room.x / (pitch.x * columns), room.y / (pitch.y * rows)), 1, 1.6f));
 }
 
 View RevealPanel() {
@@ -159,13 +184,17 @@ View RevealPanel() {
     const TextStyle shout = text::title.Sized(52).Lines(2);
     View counter = Panel({.color = theme::coral.light, .bottom = theme::coral.base, .radius = theme::pill, .border = 6},
         Text(Into(reveal.cardsLeft), text::valueOnDark.Sized(48)).Named("left"));
-    View stage = Stack(Picture("rewards/pedestal").Width(640).Anchor(anchor::bottom, {0, -30}),
+    View stage = Stack(kit::Rays(theme::violet.light.WithAlpha(0.3f), 2400).Floating().At(0, -310),
+        WaitingCards(offers), Picture("rewards/pedestal").Width(640).Anchor(anchor::bottom, {0, -30}),
         Stack().Fill().At(0, 150).Into(offers.cardItemsParent),
-        Stack(Picture().Fill().Into(reveal.boxPicture), counter.Size(96).Anchor(anchor::topRight, {30, -40}))
+        Stack(Picture().Fill().Into(reveal.boxPicture),
+            counter.Size(96).Anchor(anchor::topRight, {30, -40}).Animated([&offers](Node& badge, float) {
+                badge.SetOpacity(offers.cardsTotal > 0 ? 1 : 0);
+            }))
             .Size(330)
             .Pin(anchor::bottom, anchor::centre, {0, 230})
             .Into(reveal.box),
-        Stack().Named("summary").At(0, 140).Scaled(0).Into(offers.cardLayoutParent),
+        Stack(Stack().Named("summary").Scaled(0).Into(offers.cardLayoutParent)).At(0, 140),
         Text(Phrase("Reveal_Summary"), shout.In(theme::volt.light))
             .Size(540, 140)
             .At(-600, -370)
@@ -173,7 +202,7 @@ View RevealPanel() {
             .Into(reveal.summaryHint),
         Text(Into(reveal.caption), shout).Named("caption").Size(520, 140).At(600, -370));
     return Catcher("reveal", {})
-        .With(Spotlit(theme::violet.base), Twinkles({1900, 1000}, 8, theme::violet.light), stage.Size(1920, 1080))
+        .With(Spotlit(theme::violet.base, 1), Twinkles({1900, 1000}, 8, theme::violet.light), stage.Size(1920, 1080))
         .Hidden()
         .Into(reveal.button);
 }

@@ -33,15 +33,17 @@ View DealCard(OffersManager& offers) {
         Stack(kit::Rays(theme::volt.light.WithAlpha(0.5f), 340).Floating(), Twinkles({150, 150}))
             .Fill()
             .Into(deal.readyDecoration),
-        Column({.padding = 6}, Picture("icons/coins-medium").Grow().Into(deal.picture),
-            Text(Into(deal.caption), text::valueOnDark.Sized(40)).Named("amount"))
+        Column({.padding = 6}, Stack(Picture("icons/coins-medium").Fill().Into(deal.picture)).Grow(),
+            Text(Into(deal.caption), text::valueOnDark.Sized(40).Outlined(theme::ink)).Named("amount").Height(48))
             .Fill())
                      .Clipped();
     View terms = Column({.gap = 6, .justify = Align::Stretch},
         Text(Phrase("Offers_Deal"), text::heading.Sized(32).In(theme::cocoa).Lines(2)).Grow(),
-        Text(Into(The<DailyDealsTimer>().statusShopDailyDeals), text::value.Sized(32)).Named("countdown").WhenLocked(),
-        kit::ButtonFace(theme::teal, kit::ButtonText(Into(deal.state), theme::teal, 32).Named("state").Margin({8, 0}),
-            theme::insetRadius)
+        Text(Into(The<DailyDealsTimer>().statusShopDailyDeals), text::valueOnDark.Sized(34).Outlined(theme::navy))
+            .Named("countdown")
+            .WhenLocked(),
+        Stack(kit::ButtonFace(theme::teal,
+                  kit::ButtonText(Into(deal.state), theme::teal, 34).Named("state").Margin({8, 0}), theme::insetRadius))
             .Height(78));
     return Tappable("deal", {},
         Panel(
@@ -98,9 +100,9 @@ View BoxCard(OffersManager& offers, int kind) {
     View price = kit::Amount(kit::Currency::Hearts, Grouped(boxesOnSale[kind].hearts), text::value.In(theme::cocoa));
     return Tappable(
         "box-" + std::to_string(kind), [&offers, kind] { offers.OnBuyBackpack(kind); },
-        kit::Card(Column({.gap = 6}, kit::Showcase(ramp, std::move(picture)).Grow(),
+        kit::Card(Column({.gap = 3}, kit::Showcase(ramp, std::move(picture)).Grow(),
                       Text(Phrase("Offers_Box" + std::to_string(kind)), text::value.Sized(30)),
-                      kit::ButtonFace(theme::volt, Stack(std::move(price)), theme::insetRadius).Height(72)),
+                      Stack(kit::ButtonFace(theme::volt, Stack(std::move(price)), theme::insetRadius)).Height(66)),
             9)
             .Fill(),
         Fountain("icons/coin").Into(offers.mainBackpackCoinEffects[kind]))
@@ -129,7 +131,7 @@ View OffersPage() {
     return Column({.gap = cardGap},
         Row({.gap = cardGap, .align = Align::Stretch}, DealCard(offers).Grow(2.07f),
             Each(2, [&](int index) { return RocketOfferCard(offers.RocketCard[index], index).Grow(); }))
-            .Height(246),
+            .Height(228),
         Grid({.columns = soldBoxKinds, .gap = cardGap}, Each(soldBoxKinds, std::bind_front(BoxCard, std::ref(offers))))
             .Grow(),
         SlotRow(offers, slots))
@@ -165,7 +167,7 @@ View FreeBackpackButton() {
         });
     return Tappable("free-box", {},
         Stack(Stack(kit::Rays(theme::volt.light, 240).Floating(), Twinkles({150, 150})).Into(gift.readyDecoration),
-            Panel({.color = theme::ink.WithAlpha(0.7f), .radius = theme::pill}).Fill(),
+            Panel({.color = theme::ink, .radius = theme::pill, .border = 6, .borderColor = theme::mist}).Fill(),
             Panel(disc).Fill().Into(gift.face), std::move(bag))
             .Size(130)
             .Anchor(anchor::top),
@@ -173,7 +175,7 @@ View FreeBackpackButton() {
             .Padding({14, 3})
             .Anchor(anchor::bottom, {0, 9}),
         Text({"E-Backpack", Into(gift.caption)}, text::valueOnDark.Sized(14).Lettering()).At(0, 2),
-        Text(Into(timer.statusFreeBackpack), text::valueOnDark.Sized(30).Outlined(theme::night))
+        Text(Into(timer.statusFreeBackpack), text::valueOnDark.Sized(28).Outlined(theme::night))
             .Named("countdown")
             .At(0, 36)
             .Hidden(),

@@ -81,8 +81,8 @@ View Fountain(std::string picture) {
         .Hidden();
 }
 
-View Spotlit(Color light) {
-    return Stack(kit::Scrim(0.93f), kit::Glow(light.WithAlpha(0.55f), {2200, 1500}).Floating()).Fill();
+View Spotlit(Color light, float darkness) {
+    return Stack(kit::Scrim(darkness), kit::Glow(light.WithAlpha(0.55f), {2200, 1500}).Floating()).Fill();
 }
 
 void BuildRewardsScreens() {

@@ -28,7 +28,7 @@ View Twinkles(Vec2 area, float perSecond = 3, Color color = color::white);
 /// A hidden fountain of pictures that plays each time it is shown.
 View Fountain(std::string picture);
 /// A dark screen with a patch of coloured light, which a scaled panel around it does not shrink.
-View Spotlit(Color light);
+View Spotlit(Color light, float darkness);
 
 View FreeBackpackButton();
 View BoxPreviewHolder();

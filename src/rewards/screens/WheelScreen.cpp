@@ -104,7 +104,7 @@ View WheelPanel() {
     View stand = Stack(kit::Rays(theme::violet.light.WithAlpha(0.6f), 1300).Floating(), std::move(price),
         std::move(video), Wheel(spinner));
     return Screen("wheel",
-        Stack(Spotlit(theme::violet.base), Twinkles({1900, 1000}, 8, theme::volt.light), kit::CloseButton([&] {
+        Stack(Spotlit(theme::violet.base, 0.9f), Twinkles({1900, 1000}, 8, theme::volt.light), kit::CloseButton([&] {
             spinner.SpinWheelOff();
         }).Anchor(anchor::topRight, {-theme::largeGap, -theme::topBarHeight - theme::gap}))
             .Fill()

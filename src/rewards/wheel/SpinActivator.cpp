@@ -46,10 +46,8 @@ SpinActivator::SpinActivator()
 
 void SpinActivator::Start() {
     isWhatchAds = isColected = false;
-    spinButtonPay->onTap.Clear();
-    spinButtonPay->onTap.Add([this] { SpinPayStart(); });
-    spinButtonFree->onTap.Clear();
-    spinButtonFree->onTap.Add([this] { WhatchAds(); });
+    spinButtonPay->onTap.Replace([this] { SpinPayStart(); });
+    spinButtonFree->onTap.Replace([this] { WhatchAds(); });
     ShowPrice();
 }
 

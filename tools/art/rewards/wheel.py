@@ -31,7 +31,7 @@ def glass():
 def frame():
     middle = (340, 340)
     sockets = (circle(*polar(middle, 301, (socket + .5) * 18), 10, GOLD.lip) for socket in range(20))
-    return join(glow(340, 700, 260, 20, NIGHT, .7), blob('M270 600H410L470 684H210Z', lit(VIOLET, 560, 690), 10),
+    return join(glow(340, 700, 260, 20, NIGHT, .7), blob('M270 600H410L470 684H210Z', vertical(620, 690, CORAL.lip, CORAL.base), 10),
                 rect(170, 684, 340, 26, GOLD.lip, 13), rect(170, 678, 340, 24, lit(GOLD, 678, 702), 12),
                 cog(middle, 340, 60, 8, '#3A4270'), circle(*middle, 331, '#232842'), arc(middle, 326, 200, 290, '#7C87BC', 4),
                 circle(*middle, 320, GOLD.lip), circle(*middle, 316, linear(100, 40, 560, 640, GOLD.light, GOLD.base, '#E0920E', GOLD.base)),
