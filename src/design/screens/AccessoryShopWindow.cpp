@@ -12,12 +12,12 @@ namespace wm::workshop {
 namespace {
 
 View Prices(const Accessory& item) {
-    const TextStyle style = text::value.Sized(29).In(color::white).Shadowed(theme::blue.lip);
+    const TextStyle style = text::value.Sized(33).In(color::white).Shadowed(theme::blue.lip);
     auto amount = [&](const char* icon, int value) {
-        return Row({.gap = 4}, Picture(icon).Size(36), Text(std::to_string(value), style));
+        return Row({.gap = 4}, Picture(icon).Size(42), Text(std::to_string(value), style));
     };
     return kit::ButtonFace(theme::blue,
-        Row({.gap = 10, .justify = Align::Centre}, amount("icons/coin", item.price),
+        Row({.gap = theme::gap, .justify = Align::Centre}, amount("icons/coin", item.price),
             amount("icons/heart", item.heartPrice)),
         theme::insetRadius);
 }
@@ -26,7 +26,8 @@ Button& AddShopCard(Node& grid, const Accessory& item, int index) {
     View owned = Row({.gap = 9, .justify = Align::Centre}, Picture("design/fitted").Size(44),
         Text(Phrase("Common_Owned"), text::value.Sized(29).In(theme::teal.lip)));
     View face = Column({.gap = 3}, kit::Showcase(RampOf(item.grade), Picture(item.image).Fill()).Padding(6).Grow(),
-        Text(item.name, text::value.Sized(32)), Text(NameOf(item.grade), text::caption.Sized(26).Lines(1)),
+        Row({.gap = 9, .padding = {6, 0}, .justify = Align::Stretch}, Text(item.name, text::value.Sized(32)),
+            Text(NameOf(item.grade), text::caption.Sized(26).Lines(1))),
         Stack(Prices(item).WhenLocked(false), owned.Fill().WhenLocked()).Height(72));
     return grid.Add(Tappable(fmt::format("item-{}", index), {}, kit::Card(std::move(face), theme::smallGap).Fill()));
 }
@@ -35,7 +36,7 @@ View Shelves(BikePartGroup group) {
     AccessoryShop& shop = AccessoryShop::Of(group);
     shop.itemTemplate = AddShopCard;
     return Scroll(fmt::format("{}-shelf", GroupInfo(group).name), Axis::Vertical,
-        Grid({.columns = 4, .gap = 15, .padding = 15, .rowHeight = 336}).Into(shop.shopScrollView))
+        Grid({.columns = 3, .gap = 15, .padding = 15, .rowHeight = 336}).Into(shop.shopScrollView))
         .Fill();
 }
 
