@@ -10,6 +10,7 @@
 #include "office/news/News.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/scene/Director.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "playtest/Session.h"
 
@@ -71,7 +72,8 @@ TEST_F(Trading, AMarginCallOffScreenPutsThePanelAwayAndTheNextShareStartsFresh) 
     EXPECT_FALSE(panels().isStockOpen);
 
     chart().elapsed = 0;
-    game.Do("tap office/stocks\npress share-7\nwait 0.4\nexpect-text stock/title Tyrelle");
+    game.Do("tap office/stocks\npress share-7\nwait 0.4");
+    EXPECT_EQ(chart().title->PlainText(), "Tyrelle");
     EXPECT_GT(chart().set_buy, 8'800);
     EXPECT_LT(chart().set_buy, 9'902);
 }

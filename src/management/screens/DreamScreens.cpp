@@ -61,8 +61,9 @@ View AlbumButton() {
     return Tappable(
         "open-album", [&album = The<AchivementSmallDreams>()] { album.DreamPanelOn(); },
         kit::ButtonFace(theme::violet,
-            Column({.gap = 6, .padding = 12, .align = Align::Centre, .justify = Align::Centre},
-                Picture("icons/gallery").Size(108), kit::ButtonText(Phrase("Dream_Album"), theme::violet, 28)))
+            Column({.gap = 6, .padding = {0, 12}, .align = Align::Centre, .justify = Align::Centre},
+                Picture("icons/gallery").Size(108),
+                kit::ButtonText(Phrase("Dream_Album"), theme::violet, 28).Width(174)))
             .Fill());
 }
 

@@ -24,8 +24,8 @@ constexpr Spot miniFactory[] = {{620, 632, 0.7f}, {980, 632, -0.7f}, {420, 636, 
     {800, 640, 0.72f}, {520, 696, 0.8f}, {890, 700, -0.8f}, {710, 702, 0.8f}};
 constexpr Spot megaFactory[] = {{640, 640, 0.62f}, {960, 640, -0.62f}, {430, 640, 0.62f}, {1170, 640, -0.62f},
     {440, 312, 0.42f}, {1160, 312, -0.42f}, {800, 650, 0.64f}, {560, 312, 0.42f}, {535, 698, 0.7f}, {1065, 698, -0.7f}};
-constexpr Spot gigaFactory[] = {{680, 668, 0.62f}, {920, 668, -0.62f}, {545, 660, 0.6f}, {1055, 660, -0.6f},
-    {800, 696, 0.66f}, {410, 684, 0.64f}, {1190, 684, -0.64f}};
+constexpr Spot gigaFactory[] = {{690, 668, 0.62f}, {915, 668, -0.62f}, {580, 690, 0.65f}, {1030, 690, -0.65f},
+    {800, 696, 0.66f}, {470, 660, 0.6f}, {365, 690, 0.65f}};
 constexpr std::array<std::span<const Spot>, staff::buildingCount> spots{
     office, studio, miniFactory, megaFactory, gigaFactory};
 
