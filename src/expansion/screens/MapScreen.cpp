@@ -69,7 +69,7 @@ View World(MapUpdater& map) {
     };
     return ScaledToFit(worldSize, Picture("expansion/world").Size(worldSize),
         Each(countryCount,
-            [&](int index) { return Silhouette(index, theme::violet.base.WithAlpha(0)).Into(map.colorCountries); }),
+            [&](int index) { return Silhouette(index, theme::teal.lip.WithAlpha(0)).Into(map.colorCountries); }),
         Each(countryCount, [&](int index) { return CountryTarget(map, index); }),
         Stack(Each(countryCount, beckon)).Hidden().Into(map.mapCircleEffect),
         Each(countryCount, [&](int index) { return CountryPins(map, index); }));

@@ -15,6 +15,8 @@ constexpr float lineHeight = 1.22f;
 constexpr float baseline = 0.975f;
 constexpr float leading = 0.24f;  ///< What a box may lack of the lines' height with no letter reaching out of it.
 
+constexpr float extraWordSpace = 0.04f;  ///< The heavy weights set their words very close.
+
 constexpr float slack = 0.05f;
 constexpr float shrinkStep = 0.95f;
 constexpr char32_t ellipsis = U'…';
@@ -62,7 +64,8 @@ TextBlock::TextBlock(std::string_view markup, const TextStyle& style) : style_(s
         if (!letters_.empty() && letters_.back().font == font) {
             letters_.back().advance += Kerning(font, letters_.back().character, character) * size;
         }
-        letters_.push_back({character, font, size, character == '\n' ? 0 : GlyphAdvance(font, character) * size,
+        const float advance = GlyphAdvance(font, character) + (character == ' ' ? extraWordSpace : 0);
+        letters_.push_back({character, font, size, character == '\n' ? 0 : advance * size,
             tags.colors.empty() ? std::nullopt : std::optional(tags.colors.back())});
     }
 }
