@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/draw/Renderer.h"
+#include "platform/scene/Director.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/services/Services.h"
+
+namespace wm {
+
+/// Opens the game's window and shows its first, empty frame. Throws when there is no display.
+class GameWindow : public SdlWindow {
+public:
+    GameWindow();
+};
+
+/// The game in its window, on the real clock.
+class Application {
+public:
+    /// Throws, naming the file, when the game's fonts or pictures are not beside it.
+    Application(SdlWindow& window, std::string dataFolder);
+
+    /// Until the player quits.
+    void Run();
+    void PlayFrame(float seconds);
+
+private:
+    SdlWindow& window_;
+    Services services_;
+    Renderer renderer_;
+    Director director_;
+};
+
+}  // namespace wm
