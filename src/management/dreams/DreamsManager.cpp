@@ -120,7 +120,7 @@ void DreamsManager::OpenCard(int dream, Action buy) {
     bigDreamHearts_txt->SetText(HeartsText(dream));
     priceCoin_img->SetVisible(!isFree);
     if (isFree) {
-        bigDreamMoney_txt->SetText(Phrase("Common_Free"));
+        bigDreamMoney_txt->SetText(Phrase("Dream_Free"));
         dreamIconHandTut_img2->Hide();
     } else {
         bigDreamMoney_txt->SetText("-$" + FormatNumber(dreams::Cost(dream, coins)));

@@ -33,7 +33,7 @@ View SmallDream(DreamsManager& manager, int index) {
     const auto at = static_cast<std::size_t>(index);
     const dreams::Dream& dream = dreams::At(dreams::Small(index));
     const bool isFree = index == 0;
-    const Words price = isFree ? Words(Phrase("Common_Free")) : Words(DreamsManager::FormatNumber(dream.price));
+    const Words price = isFree ? Words(Phrase("Dream_Free")) : Words(DreamsManager::FormatNumber(dream.price));
     View face = kit::Card(Column({.gap = 6, .justify = Align::Stretch},
                               Stack(Picture(dreams::PictureOf(dreams::Small(index))).Size(172, 129),
                                   Sparkles({170, 120}).Into(manager.arraySmallFreeDreamLights[at])),
