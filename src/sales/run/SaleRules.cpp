@@ -18,9 +18,9 @@ struct RunTerms {
     float demand = 1;
     // Shares of the batch that sell...
     float beforeLevel2 = 1;
-    float inFirstLaps = 1;   // ...up to lap 3...
-    float inMiddleLaps = 1;  // ...up to lap 8, when less than half would...
-    float atWorst = 1;       // ...and at any time, when less than a tenth would.
+    float inFirstLaps = 1;       // ...up to lap 3...
+    float inMiddleLaps = 1;      // ...up to lap 8, when less than half would...
+    float atWorst = 1;           // ...and at any time, when less than a tenth would.
     float fewestFans, mostFans;  // For each bike; for a resale in all.
     Hearts fromLevel3, belowLevel3;
 };
@@ -47,7 +47,7 @@ bool IsPresold(RunKind kind) { return kind == RunKind::Contract || kind == RunKi
 
 float Demand(const RunTerms& terms, const Market& market) {
     float sold = market.made * market.rating * market.salePotential * terms.demand;
-    sold *= market.hasBigStore ? 1.35f : market.hasSmallStore ? 1.15f : 1;
+    sold *= market.hasBigStore ? bigStoreBoost : market.hasSmallStore ? smallStoreBoost : 1;
     return std::min(sold, market.made) * market.newsFactor.value_or(1);
 }
 
@@ -104,10 +104,9 @@ SaleResult SettleSale(RunKind kind, const Market& market, Random& random) {
                            : random.Range(terms.fewestFans, terms.mostFans) * audience;
 
     const Hearts& hearts = market.isLevel3 ? terms.fromLevel3 : terms.belowLevel3;
-    result.hearts =
-        IsPresold(kind)
-            ? DrawWhole(random, hearts.fewest, hearts.most)
-            : static_cast<float>(HeartsForSale(market.made, result.sold, hearts.fewest, hearts.most) + hearts.bonus);
+    result.hearts = IsPresold(kind)
+        ? DrawWhole(random, hearts.fewest, hearts.most)
+        : static_cast<float>(HeartsForSale(market.made, result.sold, hearts.fewest, hearts.most) + hearts.bonus);
     return result;
 }
 

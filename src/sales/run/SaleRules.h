@@ -6,6 +6,9 @@
 
 namespace wm {
 
+/// What each store multiplies the copies sold by.
+inline constexpr float smallStoreBoost = 1.15f, bigStoreBoost = 1.35f;
+
 class Random;
 
 /// Everything that decides how a batch sells.

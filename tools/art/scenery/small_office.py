@@ -87,10 +87,16 @@ def workshop_corner():
                 anvil(1078, 632, .92))
 
 
+def jig():
+    """The frame that the welder works on."""
+    return join(floor_shadow(440, 560, 70), stroke('M440 462V546L412 562M440 546L468 562', SLATE, 7), place(440, 504, bike_frame(CORAL), .62),
+                rect(424, 466, 24, 14, VOLT.base, 4))
+
+
 def room():
     return join(walls(), floorboards(FLOOR, '#B46C40', '#D6945A', '#86492C'),
                 light_shaft((590, 970, 560), (560, 1090, 760), opacity=.4),
-                window_frame(), blueprint(), bookcase(), plant(496, 552, .86, CHINA),
+                window_frame(), blueprint(), bookcase(), plant(524, 548, .7, CHINA), jig(),
                 desk(566, sales_screen(), CORAL), desk(796, drawing_screen(), BLUE), workshop_corner())
 
 

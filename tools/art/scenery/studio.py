@@ -82,7 +82,7 @@ def workshop():
     stand = join(floor_shadow(1270, 572, 130), stroke('M1236 420V556L1196 574M1236 556L1290 576', BLUE.base, 9), bike(1270, 520, .95, CORAL),
                  rect(1224, 410, 24, 14, BLUE.light, 4))
     return join(sign, pegboard(1390, 170), (wheel(1180 + index * 66, 324, 27, PAINTS[index].base) for index in range(3)), chest, stand,
-                anvil(1160, 624, .8))
+                machines.robot_stand(1160, 452, 548, CHINA, .62), anvil(1160, 624, .8))
 
 
 def room():

@@ -8,6 +8,7 @@
 #include "office/finance/screens/FinanceParts.h"
 #include "office/hub/UIManager.h"
 #include "platform/formats/Numbers.h"
+#include "sales/run/SaleRules.h"
 
 namespace wm {
 namespace {
@@ -23,9 +24,9 @@ View Prices(const Words& coins, const Words& hearts) {
 View Preview(View scene, Listing& listing) {
     constexpr float frame = 9;
     View dimmer = Panel({.color = theme::ink.WithAlpha(0.55f)}, kit::LockMark(150)).Fill();
-    return Stack(scene.Margin(frame - 1),
-        dimmer.Margin(frame - 1).Animated(
-            [&listing](Node& node, float) { node.SetOpacity(listing.lock_btn && listing.lock_btn->IsVisible()); }),
+    return Stack(scene.Margin(frame - 1), dimmer.Margin(frame - 1).Animated([&listing](Node& node, float) {
+        node.SetOpacity(listing.lock_btn && listing.lock_btn->IsVisible());
+    }),
         Panel({.color = color::clear, .radius = theme::insetRadius, .border = frame, .borderColor = theme::navy})
             .Fill());
 }
@@ -40,7 +41,8 @@ View Lock(const Premises& before) {
         .Fill();
 }
 
-View ListingPage(const Premises& premises, const Premises* before, View scene, Views facts, Listing& listing, Action buy) {
+View ListingPage(
+    const Premises& premises, const Premises* before, View scene, View facts, Listing& listing, Action buy) {
     return ProductPage(premises.name, Preview(std::move(scene), listing), Phrase(premises.titleKey),
         Phrase(premises.aboutKey),
         Column({.gap = theme::smallGap}, facts, Prices(Grouped(premises.coins), Grouped(premises.hearts)),
@@ -53,10 +55,10 @@ View ListingPage(const Premises& premises, const Premises* before, View scene, V
 View BuildingPage(int index) {
     const Building& building = buildings[index];
     scenery::Workforce crew;
-    Views facts;
-    facts.push_back(kit::StatRow("seats", Phrase("Premises_Staff"), std::to_string(staff::WorkplaceAt(index + 1).seats),
-        {.icon = "icons/staff", .ramp = theme::violet}));
-    facts.push_back(kit::StatRow("rent", Phrase("Finance_Rent"), Dollars(building.rent), {.icon = "icons/calendar"}));
+    View facts = Column({.gap = theme::smallGap},
+        kit::StatRow("seats", Phrase("Premises_Staff"), std::to_string(staff::WorkplaceAt(index + 1).seats),
+            {.icon = "icons/staff", .ramp = theme::violet}),
+        kit::StatRow("rent", Phrase("Finance_Rent"), Dollars(building.rent), {.icon = "icons/calendar"}));
     return ListingPage(building, index > 0 ? &buildings[index - 1] : nullptr, scenery::BuildingScene(index + 1, crew),
         std::move(facts), The<InfoButtonsManager>().buildingListings[index],
         [index] { UIManager::Instance->OfferBuilding(index); });
@@ -64,8 +66,11 @@ View BuildingPage(int index) {
 
 View StorePage(int index) {
     auto& panels = The<InfoButtonsManager>();
-    return ListingPage(stores[index], index > 0 ? &stores[index - 1] : nullptr, scenery::StoreScene(index + 1), {},
-        panels.storeListings[index], [&panels, index] { panels.BuyStore(index); });
+    const float boost = index == 0 ? smallStoreBoost : bigStoreBoost;
+    View facts = kit::StatRow("boost", Phrase("Premises_SalesBoost"), "+" + Grouped((boost - 1) * 100) + "%",
+        {.icon = "icons/stocks", .ramp = theme::teal});
+    return ListingPage(stores[index], index > 0 ? &stores[index - 1] : nullptr, scenery::StoreScene(index + 1),
+        std::move(facts), panels.storeListings[index], [&panels, index] { panels.BuyStore(index); });
 }
 
 }  // namespace
@@ -80,8 +85,9 @@ View BuildingsPanel() {
 
 View StoresPanel() {
     auto& panels = The<InfoButtonsManager>();
-    return PagedPanel("stores-panel", Phrase("Finance_Stores"), {"icons/store", theme::coral, [&] { panels.StoresOff(); }},
-        Each(stores.size(), StorePage), panels.storeScrollSnap)
+    return PagedPanel("stores-panel", Phrase("Finance_Stores"),
+        {"icons/store", theme::coral, [&] { panels.StoresOff(); }}, Each(stores.size(), StorePage),
+        panels.storeScrollSnap)
         .Into(panels.storesPanel);
 }
 
@@ -91,19 +97,19 @@ View BuildingOffer() {
     View picture = kit::Showcase(theme::blue,
         Stack(kit::Rays(color::white.WithAlpha(0.5f), 440).Floating(),
             Picture().Fill().Margin(theme::smallGap).Floating().Into(office.officeFactoryPicture)));
-    View offer = Column({.gap = theme::gap},
-        Text(Into(office.messageOfficeFactoryMainText), speech).Named("text").Grow(),
-        Text(Phrase("Premises_Greeting"), speech.Sized(44).In(theme::teal.lip))
-            .Named("greeting")
-            .Grow()
-            .Hidden()
-            .Into(office.messageOfficeFactoryGreetingText),
-        Prices(Into(office.officeFactoryCoinsText), Into(office.officeFactoryHeartsText)),
-        Row({.gap = theme::gap},
-            kit::SecondaryButton("exit", Phrase("Bank_NotNow"), [&] { office.OfficeFactoryMessBoxOff(); })
+    View offer =
+        Column({.gap = theme::gap}, Text(Into(office.messageOfficeFactoryMainText), speech).Named("text").Grow(),
+            Text(Phrase("Premises_Greeting"), speech.Sized(44).In(theme::teal.lip))
+                .Named("greeting")
                 .Grow()
-                .Into(office.exitOfficeFactoryBtn),
-            kit::PrimaryButton("buy", Phrase("Common_Buy"), {}).Grow().Into(office.buyOfficeFactoryBtn)));
+                .Hidden()
+                .Into(office.messageOfficeFactoryGreetingText),
+            Prices(Into(office.officeFactoryCoinsText), Into(office.officeFactoryHeartsText)),
+            Row({.gap = theme::gap},
+                kit::SecondaryButton("exit", Phrase("Bank_NotNow"), [&] { office.OfficeFactoryMessBoxOff(); })
+                    .Grow()
+                    .Into(office.exitOfficeFactoryBtn),
+                kit::PrimaryButton("buy", Phrase("Common_Buy"), {}).Grow().Into(office.buyOfficeFactoryBtn)));
     return kit::Modal("building-offer", Phrase("Premises_OfferTitle"),
         {.icon = "icons/factory", .ramp = theme::violet, .size = {1400, 690}},
         Row({.gap = theme::largeGap, .align = Align::Stretch}, picture.Width(600), offer.Grow()))

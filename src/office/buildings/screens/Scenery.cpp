@@ -17,15 +17,15 @@ View Belt(float y, float scale, int bikes, float speed) {
 
 View FirstOffice(Workforce& crew) {
     return Stack(Layer("office-outside", {570, 138}), Clouds(205, 0.5f, 510, 1050), Turbine({892, 270}, 0.8f),
-        Turbine({948, 288}, 0.6f), Layer("office"), Welder(crew, {1296, 612}, 0.9f, -1),
+        Turbine({948, 288}, 0.6f), Layer("office"), Welder(crew, {334, 566}, 0.8f, 1),
         Mechanic(crew, {1078, 632}, 0.92f));
 }
 
 View Loft(Workforce& crew) {
     return Stack(Layer("studio-outside", {510, 120}),
         Passing({.name = "airship", .y = 235, .scale = 0.5f, .speed = 10, .left = 450, .right = 1150, .bob = 3}),
-        Layer("studio"), Shimmer({1246, 222}, {320, 220}, theme::teal.light, 2.4f),
-        Welder(crew, {1366, 596}, 0.8f, -1), Welder(crew, {1150, 562}, 0.72f, 1), Mechanic(crew, {1160, 624}, 0.8f));
+        Layer("studio"), Shimmer({1246, 222}, {320, 220}, theme::teal.light, 2.4f), Welder(crew, {1366, 596}, 0.8f, -1),
+        Robot(crew, "white", {1160, 452}, 0.62f, 1), Mechanic(crew, {1160, 624}, 0.8f));
 }
 
 View MiniFactory(Workforce& crew) {
@@ -45,12 +45,12 @@ View MegaFactory(Workforce& crew) {
 }
 
 View GigaFactory(Workforce& crew) {
-    return Stack(Layer("giga-factory-outside"), Passing({.name = "airship", .y = 200, .scale = 0.6f, .speed = 12, .bob = 4}),
-        Layer("giga-factory"), Shimmer({800, 280}, {420, 420}, theme::teal.light, 2), Belt(418, 0.2f, 24, 22),
-        Belt(466, 0.31f, 15, -32), Robot(crew, "white", {560, 436}, 0.4f, 1),
-        Robot(crew, "white", {1040, 436}, 0.4f, -1), Belt(546, 0.46f, 10, 46),
-        Robot(crew, "white", {330, 490}, 0.62f, 1), Robot(crew, "white", {730, 490}, 0.62f, 1),
-        Robot(crew, "white", {1270, 490}, 0.62f, -1),
+    return Stack(Layer("giga-factory-outside"),
+        Passing({.name = "airship", .y = 200, .scale = 0.6f, .speed = 12, .bob = 4}), Layer("giga-factory"),
+        Shimmer({800, 280}, {420, 420}, theme::teal.light, 2), Belt(418, 0.2f, 24, 22), Belt(466, 0.31f, 15, -32),
+        Robot(crew, "white", {560, 436}, 0.4f, 1), Robot(crew, "white", {1040, 436}, 0.4f, -1),
+        Belt(546, 0.46f, 10, 46), Robot(crew, "white", {330, 490}, 0.62f, 1),
+        Robot(crew, "white", {730, 490}, 0.62f, 1), Robot(crew, "white", {1270, 490}, 0.62f, -1),
         Passing({.name = "drone", .count = 3, .y = 270, .scale = 0.6f, .speed = 70, .bob = 10}),
         Passing({.name = "drone", .count = 4, .y = 330, .scale = 0.36f, .speed = -44, .bob = 6}));
 }
@@ -70,9 +70,10 @@ View MarketStall() {
 View HighStreetShop() { return Stack(Layer("shop-outside"), Clouds(140, 0.8f), Layer("shop"), Cyclists(3)); }
 
 View Flagship() {
-    return Stack(Layer("flagship-outside"), Passing({.name = "airship", .y = 190, .scale = 0.8f, .speed = -16, .bob = 5}),
-        Layer("flagship"), Shimmer({800, 186}, {300, 260}, theme::teal.light, 1.8f),
-        Shimmer({800, 430}, {420, 300}, pink, 3.1f), Cyclists(5));
+    return Stack(Layer("flagship-outside"),
+        Passing({.name = "airship", .y = 190, .scale = 0.8f, .speed = -16, .bob = 5}), Layer("flagship"),
+        Shimmer({800, 186}, {300, 260}, theme::teal.light, 1.8f), Shimmer({800, 430}, {420, 300}, pink, 3.1f),
+        Cyclists(5));
 }
 
 }  // namespace
@@ -81,8 +82,8 @@ View BuildingScene(int building, Workforce& crew, View staff) {
     constexpr std::array scenes{FirstOffice, Loft, MiniFactory, MegaFactory, GigaFactory};
     constexpr int megaFactory = 3;
     View carts = building == megaFactory
-                     ? Passing({.name = "cart", .count = 2, .y = 712, .scale = 0.7f, .speed = 90}).Fill()
-                     : View();
+        ? Passing({.name = "cart", .count = 2, .y = 712, .scale = 0.7f, .speed = 90}).Fill()
+        : View();
     return ScaledToCover(sheetSize, scenes.at(building)(crew).Fill(), staff, carts).Clipped();
 }
 

@@ -30,10 +30,10 @@ ParticleStyle Sparks() {
         .endTint = theme::warn,
         .life = {0.25f, 0.6f},
         .speed = {110, 330},
-        .size = {5, 9},
+        .size = {7, 13},
         .endSize = 0.4f,
         .gravity = {0, -620},
-        .additive = true,
+
         .streaks = true};
 }
 
@@ -84,7 +84,8 @@ View Shimmer(Vec2 centre, Vec2 size, Color color, float period) {
 View Passing(const Traffic& traffic) {
     const float span = traffic.right - traffic.left;
     return Stack(Each(traffic.count, [&](int index) {
-        const std::string name = traffic.name + (traffic.variants ? "-" + std::to_string(index % traffic.variants) : "");
+        const std::string name =
+            traffic.name + (traffic.variants ? "-" + std::to_string(index % traffic.variants) : "");
         const float y = traffic.y - SizeOf(name).y * traffic.scale / 2;
         const float lead = span * (static_cast<float>(index) + 0.35f) / static_cast<float>(traffic.count);
         return Piece(name, traffic.scale)
@@ -99,9 +100,13 @@ View Passing(const Traffic& traffic) {
 
 View Clouds(float y, float scale, float left, float right) {
     const int count = 1 + static_cast<int>((right - left) / 700);
-    return Stack(
-        Passing({.name = "cloud", .count = count, .y = y + 50 * scale, .scale = scale * 0.6f, .speed = -4, .left = left,
-            .right = right}),
+    return Stack(Passing({.name = "cloud",
+                     .count = count,
+                     .y = y + 50 * scale,
+                     .scale = scale * 0.6f,
+                     .speed = -4,
+                     .left = left,
+                     .right = right}),
         Passing({.name = "cloud", .count = count, .y = y, .scale = scale, .speed = 7, .left = left, .right = right}));
 }
 

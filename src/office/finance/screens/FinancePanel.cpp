@@ -27,23 +27,24 @@ View Entry(const char* name, const char* icon, const Ramp& ramp, const char* key
 Views Costs(InfoPanel& info) {
     Views entries;
     entries.push_back(Entry("rent", "icons/factory", theme::blue, "Finance_Rent", info.rentText, theme::loss));
-    entries.push_back(Entry("salaries", "icons/staff", theme::violet, "Finance_Salaries", info.salaryText, theme::loss));
+    entries.push_back(
+        Entry("salaries", "icons/staff", theme::violet, "Finance_Salaries", info.salaryText, theme::loss));
     entries.push_back(
         Entry("instalment", "icons/bank", theme::teal, "Finance_Loan", info.monthlyPaymentLoanInfoText, theme::loss));
-    entries.push_back(Entry("premium", "icons/shield", theme::coral, "Finance_Premium", info.insuranceText, theme::loss));
+    entries.push_back(
+        Entry("premium", "icons/shield", theme::coral, "Finance_Premium", info.insuranceText, theme::loss));
     return entries;
 }
 
 /// The sums, on a dark ground.
 View Totals(InfoPanel& info) {
-    return kit::Well(
-        Column({.gap = 4, .justify = Align::Stretch},
-            Entry("costs", "icons/calendar", theme::coral, "Finance_Costs", info.totalExpenceText, theme::coral.light,
-                theme::mist),
-            Entry("passive", "icons/globe", theme::blue, "Finance_PassiveIncome", info.passiveIncomeText, theme::gain,
-                theme::mist),
-            Entry("earned", "icons/stocks", theme::teal, "Finance_TotalEarning", info.totalIncomeText, color::white,
-                theme::mist)),
+    return kit::Well(Column({.gap = 4, .justify = Align::Stretch},
+                         Entry("costs", "icons/calendar", theme::coral, "Finance_Costs", info.totalExpenceText,
+                             theme::coral.light, theme::mist),
+                         Entry("passive", "icons/globe", theme::blue, "Finance_PassiveIncome", info.passiveIncomeText,
+                             theme::gain, theme::mist),
+                         Entry("earned", "icons/stocks", theme::teal, "Finance_TotalEarning", info.totalIncomeText,
+                             color::white, theme::mist)),
         theme::ink, {theme::gap, 18});
 }
 
@@ -87,13 +88,15 @@ View Services(InfoPanel& info) {
             .Into(info.infoButtons),
         Service("stores", "Finance_Stores", Exhibit("office/store", theme::coral), [&] { panels.StoresOn(); })
             .Into(info.infoButtons),
-        Service("insurance", "Finance_Insurance", Exhibit("office/umbrella", theme::blue), [&] { panels.InsuranceOn(); })
+        Service(
+            "insurance", "Finance_Insurance", Exhibit("office/umbrella", theme::blue), [&] { panels.InsuranceOn(); })
             .Into(info.infoButtons),
         Service("companies", "Finance_Companies", Exhibit("office/companies", theme::steel),
             [&] { panels.MyCompaniesOn(); })
             .Into(info.infoButtons),
         Service("free-coins", "Finance_FreeCoins",
-            Exhibit("office/free-coins", theme::volt).With(Tag(kit::Currency::Coins, "+" + Compact(finance::freeCoins))),
+            Exhibit("office/free-coins", theme::volt)
+                .With(Tag(kit::Currency::Coins, "+" + Compact(finance::freeCoins))),
             [&] { info.Free1M_Ads(); })
             .With(CoinFountain(900).Into(info.vfx_Coins[InfoPanel::freeCoinsEffect])));
 }
@@ -101,11 +104,11 @@ View Services(InfoPanel& info) {
 View HeartPack(InfoPanel& info, int index) {
     constexpr std::array ramps{theme::teal, theme::blue, theme::violet, theme::coral};
     const finance::HeartPack& pack = finance::heartPacks[index];
-    return kit::Card(Column({.gap = theme::smallGap},
-                         Exhibit("office/coins-" + std::to_string(index), ramps[index]).Grow(),
-                         Text(Grouped(pack.coins), text::value).Named("coins"),
-                         kit::TextButton("trade", Grouped(pack.hearts), [&info, index] { info.Exchange(index); },
-                             {.icon = "icons/heart"})),
+    return kit::Card(
+        Column({.gap = theme::smallGap}, Exhibit("office/coins-" + std::to_string(index), ramps[index]).Grow(),
+            Text(Grouped(pack.coins), text::value.Sized(33)).Named("coins"),
+            kit::TextButton(
+                "trade", Grouped(pack.hearts), [&info, index] { info.Exchange(index); }, {.icon = "icons/heart"})),
         theme::smallGap)
         .With(CoinFountain(1000).Into(info.vfx_Coins[index]))
         .Named("pack-" + std::to_string(index));
@@ -117,8 +120,9 @@ View Exchange(InfoPanel& info) {
                       Text(Phrase("Finance_ExchangeHint"), text::body.Left().Lines(2)).Grow(),
                       Picture("icons/coin").Size(72)))
             .Height(110),
-        Grid({.columns = 4, .gap = 18}, Each(finance::heartPacks.size(), [&](int i) { return HeartPack(info, i); }))
-            .Grow());
+        Grid({.columns = 4, .gap = 18}, Each(finance::heartPacks.size(), [&](int i) {
+            return HeartPack(info, i);
+        })).Grow());
 }
 
 /// The three pages under their tabs.
@@ -180,13 +184,14 @@ View BalanceDrawer() {
     return kit::Sheet(
         Row({.gap = 18, .align = Align::Stretch},
             Column({.gap = theme::smallGap}, Text(Phrase("Finance_Balance"), text::heading.Sized(50).Left().Lines(1)),
-                kit::Card(std::move(holdings)).Grow())
+                kit::Card(std::move(holdings), {theme::gap, 16}).Grow())
                 .Grow(),
-            kit::Card(Column({.justify = Align::Stretch}, Costs(info))).Grow(), Totals(info).Grow()),
+            kit::Card(Column({.justify = Align::Stretch}, Costs(info)), {theme::gap, 16}).Grow(),
+            Totals(info).Padding({theme::gap, 54}).Grow()),
         theme::gap)
         .With(kit::CloseButton(close).Pin(anchor::bottomRight, anchor::centre).Floating())
         .Named("balance-drawer")
-        .Size(1380, 410)
+        .Size(1380, 440)
         .Margin({0, 30, 0, 0})
         .Anchor(anchor::top, {0, InfoBalanceButton::closedY})
         .Hidden()

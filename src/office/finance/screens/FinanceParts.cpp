@@ -12,12 +12,12 @@ View PagedPanel(std::string name, const Words& title, SubPanelStyle style, Views
 }
 
 View ProductPage(std::string name, View picture, const Words& title, const Words& about, View terms) {
-    return kit::Card(Row({.gap = theme::largeGap, .align = Align::Stretch}, picture.Width(740),
-                         Column({.gap = theme::smallGap},
-                             Text(title, text::heading.Sized(50).Left().Lines(2)).Named("title"),
-                             Text(about, text::body.In(theme::slate).Aligned(anchor::topLeft)).Named("about").Grow(),
-                             terms)
-                             .Grow()))
+    return kit::Card(
+        Row({.gap = theme::largeGap, .align = Align::Stretch}, picture.Width(740),
+            Column({.gap = theme::smallGap}, Text(title, text::heading.Sized(50).Left().Lines(2)).Named("title"),
+                Text(about, text::body.Sized(38).In(theme::slate).Aligned(anchor::topLeft)).Named("about").Grow(),
+                terms)
+                .Grow()))
         .Named(std::move(name));
 }
 

@@ -28,7 +28,8 @@ View LifetimeCover(InfoButtonsManager& panels) {
         Text(Phrase("Insurance_LifetimeSource"), text::body.Left().Lines(2)).Grow()));
     return ProductPage("lifetime", Exhibit("office/golden-shield", theme::violet), Phrase("Insurance_Lifetime"),
         Phrase("Insurance_LifetimeAbout"),
-        Column({.gap = theme::smallGap}, source, OwnedMark().Hidden().Into(panels.badNewsBought_img)));
+        Column({.gap = theme::smallGap}, kit::TotalRow("premium", Phrase("Insurance_Premium"), Phrase("Common_Free")),
+            source, OwnedMark().Hidden().Into(panels.badNewsBought_img)));
 }
 
 View ContractKind(const char* name, const Ramp& ramp, const char* titleKey, const char* aboutKey, Action onTap) {

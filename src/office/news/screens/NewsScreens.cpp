@@ -32,10 +32,10 @@ View NewsCard() {
                           Column({.gap = 4},
                               Text(Into(news.headText), text::heading.Sized(34).In(theme::violet.base).Left().Lines(1))
                                   .Named("header"),
-                              Text(Into(news.newsText), text::body.Aligned(anchor::topLeft)).Named("text").Grow())
+                              Text(Into(news.newsText), text::body.Sized(36).Left()).Named("text").Grow())
                               .Grow()),
         {18, 18, 54, 18})
-        .With(kit::CloseButton([&] { news.NewsBlockOff(); }).Pin(anchor::topRight, anchor::centre, {30, -6}).Floating())
+        .With(kit::CloseButton([&] { news.NewsBlockOff(); }).Pin(anchor::topRight, anchor::centre, {36, 0}).Floating())
         .Named("news-card")
         .Size(1120, 252)
         .Anchor(anchor::top, {0, -(theme::topBarHeight + theme::tickerHeight + theme::largeGap)})
