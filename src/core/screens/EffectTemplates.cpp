@@ -187,7 +187,7 @@ void DefineEffects(vfxController& effects) {
     }
 
     const std::tuple<Fx::StarFx, Ramp, const char*> cards[] = {{Fx::goldCard, theme::volt, "icons/coin"},
-        {Fx::casualCard, theme::frost, "core/fx-puff"}, {Fx::rareCard, theme::blue, "icons/bolt"},
+        {Fx::casualCard, theme::teal, "core/fx-puff"}, {Fx::rareCard, theme::blue, "icons/bolt"},
         {Fx::epicCard, theme::violet, "core/fx-sparkle"}, {Fx::legendCard, theme::volt, "core/fx-star"},
         {Fx::heartCard, theme::coral, "core/fx-heart"}};
     for (const auto& [slot, ramp, picture] : cards) {

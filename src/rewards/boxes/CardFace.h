@@ -15,6 +15,7 @@ struct CardFace {
     std::string itemIcon;
     CardText itemName;
     std::string amount{};
+    CardText group{};  ///< Says what an accessory is, which its name does not.
 };
 
 }  // namespace wm

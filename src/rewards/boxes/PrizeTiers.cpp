@@ -30,7 +30,8 @@ void GrantAccessory(PrizeGroup group, int item) {
 
 CardFace AccessoryFace(PrizeGroup group, int item) {
     const Accessory& accessory = AccessoryCatalogue(PartGroupOf(group)).at(item);
-    return {group == PrizeGroup::Wheel ? accessory.image4 : accessory.image3, accessory.name};
+    return {group == PrizeGroup::Wheel ? accessory.image4 : accessory.image3, accessory.name, "",
+        std::string(GroupInfo(PartGroupOf(group)).captionKey)};
 }
 
 std::optional<int> FirstUnowned(Rarity tier, PrizeGroup group) {

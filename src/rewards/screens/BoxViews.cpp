@@ -31,8 +31,8 @@ View CardFront(CardSort sort, const CardFace& face, bool withCaption) {
     const TextStyle lettering = text::headingOnDark.Sized(40).Outlined(ramp.lip).Lines(2);
     const bool isPart = face.amount.empty();
     // Parts come in black and in silver, and both must stand out.
-    const BoxStyle window{.color = isPart ? Mix(ramp.base, ramp.lip, 0.4f) : theme::navy,
-        .bottom = isPart ? ramp.light : theme::ink,
+    const BoxStyle window{.color = isPart ? Rgb(0x6F8BDC) : theme::navy,
+        .bottom = isPart ? Rgb(0x9FB8F5) : theme::ink,
         .radius = theme::radius - 6,
         .border = 4,
         .borderColor = ramp.lip};
@@ -42,10 +42,13 @@ View CardFront(CardSort sort, const CardFace& face, bool withCaption) {
         .With(Column({.gap = 6, .padding = {14, 14, 14, 20}},
             withCaption && sort != CardSort::Rocket ? View(Text(CaptionOf(sort), lettering.Sized(36).Lines(1)))
                                                     : View(),
-            Panel(window, kit::Glow(ramp.light.WithAlpha(0.6f), {300, 200}).Floating(),
+            Panel(window, kit::Glow(ramp.light.WithAlpha(isPart ? 0.3f : 0.6f), {300, 200}).Floating(),
                 Picture(face.itemIcon).Fill().Margin(10))
                 .Grow(),
-            face.itemName.empty() ? View() : View(name.Height(isPart ? 100 : 48)),
+            face.itemName.empty() ? View() : View(name.Height(isPart && face.group.empty() ? 100 : 48)),
+            face.group.empty()
+                ? View()
+                : View(Text(Phrase(face.group), text::bodyOnDark.Sized(38).Shadowed(ramp.lip).Lines(1)).Height(46)),
             isPart ? View() : View(Text(face.amount, lettering.Sized(64).Lines(1)).Named("amount")))
                   .Fill())
         .Fill();

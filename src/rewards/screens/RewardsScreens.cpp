@@ -40,15 +40,15 @@ void StockBoxes(OffersManager& offers, ItemChanceSystem& slots) {
 }  // namespace
 
 const Ramp& RampOf(CardSort sort) {
-    static constexpr Ramp silver{Rgb(0xC9D5EE), Rgb(0x8497C4), Rgb(0x51608F)};
-    static constexpr Ramp amber{Rgb(0xFFD24D), Rgb(0xFF8A1F), Rgb(0xB8500A)};
+    static constexpr Ramp amber{Rgb(0xFFC24D), Rgb(0xFF741F), Rgb(0xB8400A)};
     static constexpr Ramp ramps[cardSortCount] = {
-        theme::teal, theme::coral, silver, theme::blue, theme::violet, amber, theme::steel};
+        theme::volt, theme::coral, theme::teal, theme::blue, theme::violet, amber, theme::steel};
     return ramps[static_cast<int>(sort)];
 }
 
 const Ramp& RampOfBox(int kind) {
-    constexpr CardSort likeCard[] = {CardSort::Gold, CardSort::Epic, CardSort::Rare, CardSort::Legend, CardSort::Heart};
+    constexpr CardSort likeCard[] = {
+        CardSort::Casual, CardSort::Epic, CardSort::Rare, CardSort::Legend, CardSort::Heart};
     return RampOf(likeCard[kind]);
 }
 

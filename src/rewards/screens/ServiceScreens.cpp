@@ -34,11 +34,11 @@ View BestScore(std::string name, const ServiceEntry& board, std::string_view ico
 
 /// A picture and its name, dimmed under a padlock until the achievement is won.
 View Trophy(const ServiceEntry& entry, View picture, const Words& name) {
-    View lock = kit::LockMark(56).Named("locked");
+    View lock = kit::LockMark(50).Named("locked").Anchor(anchor::bottomRight, {-3, 3});
     View tick = kit::TickMark().Named("won");
     const auto refresh = [entry, picture = picture.Get(), lock = lock.Get(), tick = tick.Get()] {
         const bool isWon = Achievements().IsUnlocked(entry.PlatformId());
-        picture->SetOpacity(isWon ? 1 : 0.35f);
+        picture->SetOpacity(isWon ? 1 : 0.5f);
         lock->SetVisible(!isWon);
         tick->SetVisible(isWon);
     };

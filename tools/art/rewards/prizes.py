@@ -19,7 +19,7 @@ def cards(ramp, mark):
 
 
 def card_marks():
-    yield 'casual', SILVER, cog((0, 0), 30, 8, 8, SILVER.lip) + circle(0, 0, 11, SILVER.light)
+    yield 'casual', TEAL, cog((0, 0), 30, 8, 8, WHITE) + circle(0, 0, 11, TEAL.lip)
     yield 'rare', BLUE, cog((0, 0), 31, 10, 6, WHITE) + circle(0, 0, 19, BLUE.lip) + bolt(0, 0, 27, VOLT.light)
     yield 'epic', VIOLET, gem(0, 2, 54, Ramp(WHITE, '#FFC2F4', '#D05AD0'))
     yield 'legend', AMBER, blob('M-22 18L-27 -16L-11 -3L0 -23L11 -3L27 -16L22 18Z', WHITE, 5) + circle(0, 7, 6, CORAL.base)
