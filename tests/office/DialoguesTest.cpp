@@ -7,8 +7,10 @@
 #include "design/workshop/OpenCloseNewBikePanel.h"
 #include "office/secretary/AllMessagesOff.h"
 #include "office/secretary/Secretaries.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextBlock.h"
 #include "playtest/Session.h"
 
 namespace wm {
@@ -21,7 +23,17 @@ protected:
     static D& Her() { return *D::Instance; }
     static std::string Saying() { return Her().mainText->GetPhrase()->Key(); }
 
-    /// A finger on an empty corner of the screen, once things have settled.
+    void ExpectItFitsInEveryLanguage() {
+        Scene::Current().Layout();
+        Label& label = Her().mapBgPanel->IsShown() ? *Her().mapMainText : *Her().mainText;
+        EXPECT_TRUE(label.GetPhrase()->Exists()) << label.GetPhrase()->Key();
+        for (const std::string_view language : PhraseBook::languages) {
+            game.SetLanguage(std::string(language));
+            EXPECT_FALSE(label.Block().IsCut()) << label.PlainText();
+        }
+    }
+
+    /// A finger on an empty part of the screen, once things have settled.
     void Tap() {
         game.Wait(1);
         game.Tap({0, 400});
@@ -30,7 +42,7 @@ protected:
     playtest::Session game;
 };
 
-TEST_F(DialoguesTest, EveryMessageHasItsPhrasesAndEndsAfterItsLastPage) {
+TEST_F(DialoguesTest, EveryMessageFitsItsBoxAndEndsAfterItsLastPage) {
     const struct {
         void (D::*open)();
         int pages;
@@ -49,7 +61,7 @@ TEST_F(DialoguesTest, EveryMessageHasItsPhrasesAndEndsAfterItsLastPage) {
         (Her().*message.open)();
         for (int page = 0; page < message.pages; ++page) {
             ASSERT_TRUE(AllMessagesOff::AnyWaiting());
-            EXPECT_TRUE(Her().mainText->GetPhrase()->Exists()) << Saying();
+            ExpectItFitsInEveryLanguage();
             Tap();
         }
         EXPECT_FALSE(AllMessagesOff::AnyWaiting());

@@ -94,10 +94,10 @@ View PresentationScreen(UIManager& office) {
             Spotlight(-620, 3.4f), Spotlight(620, 4.1f), BikeOnStage(),
             Picture("hub/audience").Anchor(anchor::bottom, {0, -14}).Animated(kit::Bob{7, 0.7f}), CameraFlashes(),
             Glitter()),
-        Column({}, Text(Phrase("Presentation_Introducing"), text::headingOnDark.In(theme::volt.light)),
+        Column({}, Text(Phrase("Presentation_Introducing"), text::title.Sized(44).In(theme::volt.light)),
             Text({}, text::title.Sized(96)).Named("bike").Carry(Make<BikeName2>()))
             .Width(1400)
-            .Anchor(anchor::top, {0, -theme::topBarHeight - 30}))
+            .Anchor(anchor::top, {0, -theme::topBarHeight - 62}))
         .BlockTaps()
         .Hidden()
         .Into(office.prezentacionPanel);

@@ -13,6 +13,15 @@ namespace {
 
 constexpr Vec2 homeButtonSize{440, 140};
 
+/// Calms a busy background behind a column of buttons.
+View EdgeShade(Vec2 side) {
+    return Picture("hub/edge-shade", {.fit = Fit::Stretch})
+        .Width(officeSideWidth * 1.5f)
+        .FillHeight()
+        .Anchor(side)
+        .Scaled(side == anchor::left ? 1 : -1, 1);
+}
+
 /// Hangs from the ceiling on two cords.
 View CompanySign(UIManager& office) {
     constexpr BoxStyle cord{.color = theme::ink};
@@ -108,7 +117,8 @@ Views SideButtons(UIManager& office, Dialogues& dialogues) {
 View OfficeScreen(UIManager& office) {
     auto& dialogues = The<Dialogues>();
     return Screen("office",
-        Stack(CompanySign(office), SideButtons(office, dialogues), PromoteButton(office), HomeButton(office, dialogues))
+        Stack(EdgeShade(anchor::left), EdgeShade(anchor::right), CompanySign(office), SideButtons(office, dialogues),
+            PromoteButton(office), HomeButton(office, dialogues))
             .Fill()
             .Into(office.staticUiCanvas),
         Stack().Fill().Into(office.mainMenuCanvas));

@@ -28,6 +28,20 @@ View Dot(float side, Vec2 at) {
         .Scaled(0);
 }
 
+/// Her face on a glowing tile.
+View Face(Dialogues& dialogues, const Ramp& ramp, float side) {
+    auto portrait = Picture(secretaries.front().Portrait()).Size(side).Anchor(anchor::bottom).Into(dialogues.portraits);
+    return kit::Showcase(ramp, std::move(portrait)).Padding(0).Size(side + 20, side);
+}
+
+/// Stands in for her figure when the bubble opens alone.
+View FaceBesideBubble(Dialogues& dialogues) {
+    return kit::Sheet(Face(dialogues, theme::violet, 200), theme::smallGap)
+        .Floating()
+        .Pin(anchor::left, anchor::right, {-104, 0})
+        .Animated([&](Node& face, float) { face.SetOpacity(dialogues.asistent->Scale().x == 0 ? 1 : 0); });
+}
+
 View SpeakingBox(Dialogues& dialogues) {
     auto& typist = Make<TextAsistent>();
     typist.isNeeded = true;
@@ -49,6 +63,7 @@ View SpeakingBox(Dialogues& dialogues) {
             .Into(dialogues.asistent),
         Dot(16, {-396, 392}).Into(dialogues.dot_1), Dot(28, {-340, 366}).Into(dialogues.dot_2),
         kit::SpeechBubble(speaker, std::move(words))
+            .With(FaceBesideBubble(dialogues))
             .Size(bubbleSize)
             .Anchor(anchor::bottom, bubbleAt)
             .Pivot(anchor::left)
@@ -65,14 +80,6 @@ ViewOf<Button> ReplyButton(std::string name, const char* phrase, std::string ico
         std::move(name), Phrase(phrase), std::move(onTap), {.icon = std::move(icon), .textSize = 44, .height = 132})
         .Anchor(anchor::bottom, {bubbleAt.x - 60, 40})
         .Hidden();
-}
-
-/// Her face on a glowing tile.
-View Face(Dialogues& dialogues, const Ramp& ramp, float side) {
-    return kit::Showcase(
-        ramp, Picture(secretaries.front().Portrait()).Size(side).Anchor(anchor::bottom).Into(dialogues.portraits))
-        .Padding(0)
-        .Size(side + 20, side);
 }
 
 View ShortageBox(Dialogues& dialogues) {
@@ -138,12 +145,12 @@ View MessageBoxes(Dialogues& dialogues, UIManager& office) {
 }
 
 View LoanNotice(Dialogues& dialogues) {
-    return kit::Sheet(Row({.gap = theme::gap}, kit::IconTile("icons/bank", theme::teal, 120),
-                          Stack(Text(Phrase("Secretary_LoanGranted"), text::heading.Left())
+    return kit::Glass(Row({.gap = theme::gap}, kit::IconTile("icons/bank", theme::teal, 120),
+                          Stack(Text(Phrase("Secretary_LoanGranted"), text::headingOnDark.Left())
                                     .Named("granted")
                                     .Fill()
                                     .Into(dialogues.loanMessageText1),
-                              Text(Phrase("Secretary_LoanRepaid"), text::heading.Left())
+                              Text(Phrase("Secretary_LoanRepaid"), text::headingOnDark.Left())
                                   .Named("repaid")
                                   .Fill()
                                   .Into(dialogues.loanMessageText2))
