@@ -35,9 +35,9 @@ View Agreement(InfoPanel& bank) {
 }
 
 View Gift(InfoPanel& bank) {
-    return kit::Well(Column({.align = Align::Centre}, Text(Phrase("Bank_Gift"), text::captionOnDark.Lines(1)),
-                         kit::Amount(kit::Currency::Hearts, Into(bank.heartText), text::valueOnDark.Sized(48))
-                             .Named("gift")),
+    return kit::Well(
+        Column({.align = Align::Centre}, Text(Phrase("Bank_Gift"), text::captionOnDark.Lines(1)),
+            kit::Amount(kit::Currency::Hearts, Into(bank.heartText), text::valueOnDark.Sized(48)).Named("gift")),
         theme::ink);
 }
 
@@ -63,12 +63,12 @@ View BankPanel() {
             Column({.gap = theme::gap}, Exhibit("office/vault", theme::violet).Grow(), Gift(bank)).Width(440),
             Column({.gap = theme::gap}, Agreement(bank).Grow(), buttons).Grow()));
 
-    // The veil darkens as the sheet comes down.
-    View veil = kit::Scrim().Animated([&bank](Node& node, float) {
-        node.SetOpacity((InfoPanel::bankClosedY - bank.bankPanel->Position().y) / InfoPanel::bankClosedY + 0.01f);
-    });
-    return Screen("bank-panel", veil, window.Anchor(anchor::centre, {0, -InfoPanel::bankOpenY - theme::topBarHeight / 2}))
+    // It fades in on the way down, since a tall display has room to show it even where it rests.
+    auto fade = [](Node& panel, float) { panel.SetOpacity(2 * (1 - panel.Position().y / InfoPanel::bankClosedY)); };
+    return Screen(
+        "bank-panel", kit::Scrim(), window.Anchor(anchor::centre, {0, -InfoPanel::bankOpenY - theme::topBarHeight / 2}))
         .At(0, InfoPanel::bankClosedY)
+        .Animated(fade)
         .Hidden()
         .Into(bank.bankPanel);
 }
@@ -81,7 +81,8 @@ View LoanBadge() {
     View button = kit::HubButton("loan", "icons/contract", theme::violet, Phrase("Finance_Loan"), [&] {
         bank.BankPanelOn();
     }).Into(The<UIManager>().loan_Btn);
-    return Stack(paid.Anchor(anchor::top, {0, 12}).With(kit::Beacon(theme::volt.light).Into(bank.loanPanelEffect)), button)
+    return Stack(
+        paid.Anchor(anchor::top, {0, 12}).With(kit::Beacon(theme::volt.light).Into(bank.loanPanelEffect)), button)
         .Named("loan-badge")
         .Anchor(anchor::bottomLeft, {InfoPanel::badgeOutX, 10})
         .Hidden()

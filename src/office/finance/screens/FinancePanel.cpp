@@ -82,7 +82,9 @@ View BankService(InfoPanel& info) {
 
 View Services(InfoPanel& info) {
     auto& panels = The<InfoButtonsManager>();
-    return Grid({.columns = 3, .gap = theme::gap}, BankService(info),
+    // Built apart, since it must be the first of `infoButtons` whichever way the arguments are evaluated.
+    View bank = BankService(info);
+    return Grid({.columns = 3, .gap = theme::gap}, bank,
         Service("buildings", "Finance_Buildings", Exhibit("office/building-mini", theme::teal),
             [&] { panels.FactoriesOn(); })
             .Into(info.infoButtons),
