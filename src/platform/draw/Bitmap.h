@@ -20,7 +20,7 @@ struct Bitmap {
     const std::uint8_t* At(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
-/// The bytes of a PNG file; throws for an empty bitmap.
+/// The bytes of a 24-bit PNG file, without the opacity; throws for an empty bitmap.
 std::string EncodePng(const Bitmap& bitmap);
 /// Nothing when the bytes are no PNG.
 std::optional<Bitmap> DecodePng(std::string_view bytes);

@@ -39,8 +39,10 @@ Bitmap TakeSurface(SDL_Surface* surface) {
 
 std::string EncodePng(const Bitmap& bitmap) {
     if (bitmap.IsEmpty()) throw std::invalid_argument("An empty picture cannot be saved");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
         bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = pixels != nullptr ? SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+    SDL_FreeSurface(pixels);
     std::string bytes;
     SDL_RWops stream{};
     stream.write = AppendToString;

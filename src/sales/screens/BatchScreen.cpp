@@ -26,7 +26,8 @@ Phrase LimitPhrase(int staff) {
 View LevelLine(SliderCopies& batch, int index) {
     const Color unreached = theme::steel.light;
     const SliderCopies::LevelLine fields = batch.Line(index);
-    return Row({.gap = 18}, Picture("sales/works-" + std::to_string(index), {.tint = unreached}).Size(84).Into(fields.line),
+    return Row({.gap = 18},
+        Picture("sales/works-" + std::to_string(index), {.tint = unreached}).Size(84).Into(fields.line),
         Column({}, Text(Phrase(works[index].nameKey), text::value.Sized(30).Left().In(unreached)).Into(fields.caption),
             Text(LimitPhrase(works[index].staff), text::captionOnDark.Sized(26).Left().Lines(1)))
             .Grow());
@@ -91,20 +92,22 @@ View Figures(SliderCopies& batch) {
 View Dock(SliderCopies& batch) {
     auto& office = The<UIManager>();
     const auto confirm = [&] { batch.CloseCopiesOption(); };
-    auto finance =
-        kit::HubButton("finance", "icons/bank", theme::blue, Phrase("Progress_Finance"), [&] { office.MouseClick("InfoOn"); });
+    auto finance = kit::HubButton(
+        "finance", "icons/bank", theme::blue, Phrase("Progress_Finance"), [&] { office.MouseClick("InfoOn"); });
     const auto offerFinance = [finance = finance.Get()] { finance->SetVisible(Record().isLevel1); };
     return Panel({.color = theme::ink, .bottom = theme::night},
         Row({.gap = theme::largeGap, .padding = {theme::largeGap, 0}}, std::move(finance),
             Column({}, Text(Phrase("Sales_HowManyBikes"), text::headingOnDark.Lines(1)),
-                kit::Slider("slider", {.min = 1, .max = 1, .value = 1, .whole = true},
+                kit::Slider(
+                    "slider", {.min = 1, .max = 1, .value = 1, .whole = true},
                     [&](float copies) { batch.OnValueChanged(copies); }, theme::teal, theme::navy)
                     .Into(batch.sliderInstance))
                 .Grow(),
             Stack(kit::TextButton("confirm", Phrase("Sales_Produce"), confirm, {.icon = "icons/factory", .height = 132})
                       .FillWidth()
                       .Into(office.sliderCopiesApplyBtn),
-                kit::TextButton("confirm", Phrase("Sales_BuildAndSell"), confirm, {.icon = "icons/store", .height = 132})
+                kit::TextButton(
+                    "confirm", Phrase("Sales_BuildAndSell"), confirm, {.icon = "icons/store", .height = 132})
                     .FillWidth()
                     .Hidden()
                     .Into(office.sliderCopiesApplyBtn2))
@@ -116,7 +119,10 @@ View Dock(SliderCopies& batch) {
 
 View StaffMessage(SliderCopies& batch) {
     return kit::Modal("staff-notice", Phrase("Sales_MoreHands"),
-        {.icon = "icons/staff", .ramp = theme::teal, .size = {1240, 600}, .onClose = [&] { batch.CopiesMessageJustOff(); }},
+        {.icon = "icons/staff",
+            .ramp = theme::teal,
+            .size = {1240, 600},
+            .onClose = [&] { batch.CopiesMessageJustOff(); }},
         Row({.gap = theme::largeGap, .align = Align::Stretch}, Picture("sales/help-wanted").Width(440),
             Column({.gap = theme::gap},
                 Text("", text::body.Sized(36)).Named("text").Grow().Into(batch.messageBoxMoreEmployees_txt),
@@ -134,7 +140,7 @@ View BatchScreen() {
     return kit::FullScreen("batch", "sales/warehouse",
         Column({},
             Row({.gap = theme::gap, .padding = {theme::largeGap, theme::gap}}, Levels(batch),
-                Cartons(batch).FillHeight().Grow(), Figures(batch))
+                Cartons(batch).Height(640).Grow().Anchor(anchor::bottom), Figures(batch))
                 .Grow(),
             Dock(batch)))
         .With(StaffMessage(batch))

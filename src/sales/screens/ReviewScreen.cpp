@@ -38,15 +38,15 @@ View ReviewCard(RatingSystem& rating, int subject, Field<Label>& verdict) {
         Text("0", text::value.Sized(56).In(theme::cocoa)).Named("score").At(0, 12).Into(rating.amountTxt[subject]))
                      .Size(130, 150);
     return Sliding(subject,
-        kit::Sheet(Column({.gap = 15},
-                       Row({.gap = 18}, std::move(portrait),
-                           Column({.gap = 6}, Text(topic, text::heading.Left().Lines(1).In(reviewer.ramp.lip)),
-                               Text(Phrase(reviewer.outletKey), text::caption.Sized(26).Left().Lines(2)),
-                               kit::Bar(reviewer.ramp, theme::sand).Into(rating.ratingFillImg[subject]))
-                               .Grow(),
-                           std::move(score)),
-                       kit::Well(Text("", text::body.Sized(30)).Named("verdict").Fill().Into(verdict), color::white)
-                           .Grow()),
+        kit::Sheet(
+            Column({.gap = 15},
+                Row({.gap = 18}, std::move(portrait),
+                    Column({.gap = 6}, Text(topic, text::heading.Left().Lines(1).In(reviewer.ramp.lip)),
+                        Text(Phrase(reviewer.outletKey), text::caption.Sized(26).Left().Lines(2)),
+                        kit::Bar(reviewer.ramp, theme::sand).Into(rating.ratingFillImg[subject]))
+                        .Grow(),
+                    std::move(score)),
+                kit::Well(Text("", text::body.Sized(30)).Named("verdict").Fill().Into(verdict), color::white).Grow()),
             theme::gap)
             .Named(reviewer.name)
             .Size(cardSize));
@@ -74,11 +74,11 @@ View OverallCard(RatingSystem& rating) {
     return Sliding(overallCard,
         Stack(New<Emitter>(applause).Floating(),
             kit::Glass(Column({.gap = 12}, Text(Phrase("Sales_OverallRating"), text::captionOnDark.Sized(30).Lines(1)),
-                Row({.justify = Align::Stretch}, std::move(starRow),
-                    Text("", text::valueOnDark.Sized(72).In(theme::volt.light))
-                        .Named("score")
-                        .Into(rating.averageAmountTxt)),
-                kit::PrimaryButton("continue", Phrase("Common_Continue"), goOn)))
+                           Row({.justify = Align::Stretch}, std::move(starRow),
+                               Text("", text::valueOnDark.Sized(72).In(theme::volt.light))
+                                   .Named("score")
+                                   .Into(rating.averageAmountTxt)),
+                           kit::PrimaryButton("continue", Phrase("Common_Continue"), goOn)))
                 .Width(590))
             .Named("overall")
             .OnShown(lightStars)
@@ -91,9 +91,8 @@ View Stage(RatingSystem& rating) {
     auto fast = kit::TextButton("fast", Phrase("Sales_FastReview"), [&] { office.StartReviewFast(); },
         {.ramp = theme::blue, .icon = "core/fast-forward"})
                     .Into(office.fastReview_Btn);
-    const auto giveWay = [&rating, fast = fast.Get()](Node&, float) {
-        fast->SetVisible(!rating.averageRating->IsVisible());
-    };
+    const auto giveWay = [&rating, fast = fast.Get()](
+                             Node&, float) { fast->SetVisible(!rating.averageRating->IsVisible()); };
     return Column({}, OnTurntable(CurrentBike()).Grow(),
         Stack(std::move(fast), OverallCard(rating)).Height(320).Animated(giveWay))
         .Height(2 * cardSize.y + theme::gap)
@@ -107,14 +106,15 @@ View ReviewScreen() {
     const LineStyle side{.gap = theme::gap};
     // The cards come in from the side on which they rest.
     return kit::FullScreen("review", "sales/press-stage",
-        Column({.gap = theme::gap, .padding = {theme::largeGap, theme::gap}, .justify = Align::Centre},
-            Text("", text::title.Sized(64)).Named("title").Into(rating.reviewText),
+        Column({.padding = {theme::largeGap, theme::gap}},
+            Text("", text::title.Sized(64)).Named("title").Into(rating.reviewText), Spacer(3),
             Row({.gap = theme::gap},
                 Column(side, ReviewCard(rating, framePart, rating.reviewFrameText),
                     ReviewCard(rating, priceSubject, rating.reviewPriceText)),
                 Stage(rating),
                 Column(side, ReviewCard(rating, batteryPart, rating.reviewBatteryText),
-                    ReviewCard(rating, enginePart, rating.reviewEngineText)))))
+                    ReviewCard(rating, enginePart, rating.reviewEngineText))),
+            Spacer()))
         .OnShown([&] { rating.ClearCards(); })
         .Hidden()
         .Into(The<UIManager>().review_Panel);

@@ -76,7 +76,7 @@ def press_stage():
         circle(800, 436, 268, VOLT.lip), circle(800, 436, 262, NAVY),
         circle(800, 436, 234, radial(800, 350, 280, '#BFE6FF', BLUE.light, BLUE.base)),
         (glow(x, y, 24, 24, LAMPLIGHT, .8) + circle(x, y, 7, '#FFFBE0') for x, y in bulbs),
-        tiled_floor(470, '#1B1650', '#3B2C8C', VIOLET.light), rect(0, 466, WIDTH, 6, VOLT.base),
+        tiled_floor(450, '#1B1650', '#3B2C8C', VIOLET.light), rect(0, 446, WIDTH, 6, VOLT.base),
         glow(800, 490, 420, 60, VIOLET.light, .6),
         (spotlight(x, 64, (800 + (x - 800) * .15, 480), 130, colour, .2)
          for x, colour in ((240, TEAL.light), (520, LAMPLIGHT), (1080, LAMPLIGHT), (1360, CORAL.light))),
