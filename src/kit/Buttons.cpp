@@ -149,25 +149,6 @@ ViewOf<Toggle> Tile(std::string name, const std::shared_ptr<ToggleGroup>& group,
                 [rampOf](Box& face, ControlState state) { face.Style() = FaceStyle(rampOf(state), theme::radius); }));
 }
 
-ViewOf<Toggle> Switch(std::string name, bool on, std::function<void(bool)> onChanged) {
-    constexpr float travel = 33;
-    auto colour = [](Box& track, ControlState state) {
-        const Ramp& ramp = state.selected && state.usable ? theme::teal : theme::grey;
-        track.Style() = {
-            .color = ramp.base, .bottom = ramp.light, .radius = theme::pill, .border = 3, .borderColor = ramp.lip};
-    };
-    auto slide = [](Box& knob, ControlState state) {
-        const float x = state.selected ? travel : -travel;
-        knob.CancelTweens();
-        knob.IsShown() ? void(knob.MoveXTo(x, 0.12f).With(Ease::OutQuad)) : knob.SetX(x);
-    };
-    const BoxStyle knob{.radius = theme::pill, .lip = 4, .lipColor = theme::grey.base, .shadow = true};
-    return Switchable(std::move(name), nullptr, std::move(onChanged),
-        Panel({}, Panel(knob).Size(57, 61).Styled(slide)).Size(141, 75).Styled(colour))
-        .Size(150, theme::touch)
-        .Do([on](Toggle& toggle) { toggle.SetOnSilently(on); });
-}
-
 View Tabs(std::string name, const std::vector<Tab>& tabs, const TabsStyle& style) {
     const auto group = std::make_shared<ToggleGroup>();
     auto ink = [style](Label& label, ControlState state) {

@@ -44,8 +44,6 @@ ViewOf<Button> ChoiceCard(std::string name, Action onTap, View content);
 /// A picture over a caption on a pale face that turns gold while on, as in the workshop.
 ViewOf<Toggle> Tile(std::string name, const std::shared_ptr<ToggleGroup>& group, View picture, const Words& caption,
     std::function<void(bool)> onChanged);
-/// An on-off switch.
-ViewOf<Toggle> Switch(std::string name, bool on, std::function<void(bool)> onChanged);
 
 struct Tab {
     std::string name;

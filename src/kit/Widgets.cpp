@@ -157,6 +157,7 @@ ViewOf<TextField> TextInput(
     field->onEdited.Bind(std::move(onEdited));
     auto outline = [](Box& box, ControlState state) {
         box.Style().borderColor = state.selected ? theme::blue.base : theme::tan;
+        box.Style().color = state.usable ? color::white : theme::sand;
     };
     View hint = Text(placeholder, style.Set(Font::Regular).In(theme::grey.lip)).Fill().Margin({36, 0});
     field->SetPlaceholder(hint.Get());

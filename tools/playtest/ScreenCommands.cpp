@@ -143,7 +143,8 @@ void ScrollTo(Request& request) {
 }
 
 void PressKey(Request& request) {
-    constexpr std::string_view names[] = {"backspace", "delete", "left", "right", "home", "end", "enter", "escape"};
+    constexpr std::string_view names[] = {
+        "backspace", "delete", "left", "right", "down", "home", "end", "enter", "escape"};
     const auto name = std::ranges::find(names, request.Word());
     if (name == std::end(names)) throw Failure("There is no such key");
     InputOf(request).PressKey(static_cast<Key>(name - names));

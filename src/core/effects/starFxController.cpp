@@ -1,6 +1,7 @@
 #include "core/effects/starFxController.h"
 
-#include "platform/scene/Node.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/Input.h"
 
 namespace wm {
 
@@ -12,6 +13,7 @@ void starFxController::Reset() {
 }
 
 void starFxController::Update(float seconds) {
+    if (Director::Exists() && Director::Current().GetInput().WasPressed(Key::Down)) Reset();
     if (isEnd) return;
     currentDelay -= seconds;
     if (currentDelay > 0) return;

@@ -22,7 +22,7 @@ public:
     bool isEnd = false;
 
     explicit starFxController(float secondsBetweenStars) : delay(secondsBetweenStars) { myStarFxController = this; }
-    /// Lights them again from the first.
+    /// Lights them again from the first. The down arrow does this too.
     void Reset();
 
 private:

@@ -15,9 +15,9 @@ namespace {
 
 View Title() {
     const TextStyle tagline = text::headingOnDark.Sized(40).Lines(1).Outlined(theme::navy);
-    return Column({.align = Align::Centre}, Picture("core/logo").Width(1090).Animated(kit::Bob{6, 4}),
+    return Column({.align = Align::Centre}, Picture("core/logo").Width(1040).Animated(kit::Bob{6, 4}),
         Text(Phrase("Menu_Tagline"), tagline))
-        .Anchor(anchor::top, {0, -36});
+        .Anchor(anchor::top, {-150, -36});
 }
 
 View MainPage(MenuManager& menu, SaveLoadManager& saves) {

@@ -7,6 +7,7 @@
 #include "design/bike/BikeView.h"
 #include "kit/Kit.h"
 #include "office/hub/UIManager.h"
+#include "office/hub/screens/OfficeSlots.h"
 #include "office/secretary/Dialogues.h"
 #include "sales/rating/ProtoypeVfx.h"
 
@@ -14,8 +15,10 @@ namespace wm {
 namespace {
 
 constexpr Vec2 boardSize{1060, 460};
-constexpr float boardY = 60;
+constexpr float boardY = 70;
 constexpr float dialSide = 320;
+constexpr Vec2 productionDial{-450, 30};
+constexpr TextStyle boardCaption = text::headingOnDark.Sized(30);
 
 ViewOf<Emitter> Sparks() {
     return New<Emitter>(ParticleStyle{.colors = {theme::volt.light, color::white},
@@ -50,8 +53,7 @@ View FinanceButton(CountDownTimer& prototype, CountDownTimer2& production) {
     auto& office = The<UIManager>();
     const auto openFinance = [&] { office.MouseClick("InfoOn"); };
     return kit::HubButton("finance", "icons/bank", theme::blue, Phrase("Progress_Finance"), openFinance)
-        .With(kit::PointingArrow().Hidden().Into(office.infoBadge2, The<Dialogues>().bankInfoArrow))
-        .At(-boardSize.x / 2 - 115, boardY)
+        .With(kit::PointingArrow(kit::Side::Right).Hidden().Into(office.infoBadge2, The<Dialogues>().bankInfoArrow))
         .Hidden()
         .Into(office.info_Btn2, prototype.info_Btn, production.info_Btn);
 }
@@ -105,7 +107,7 @@ View FactorGauges(CountDownTimer& bar) {
             bar.blueText}),
         FactorGauge({"errors", "Progress_Errors", "core/bug", theme::coral, bar.red_Btn, bar.redFillImg, bar.redText}))
         .Width(boardSize.x)
-        .At(0, boardY - boardSize.y / 2 - 86);
+        .Anchor(anchor::bottom, {0, theme::gap});
 }
 
 /// The bike as a pale drawing, over which the real thing grows from left to right behind a line of light.
@@ -121,7 +123,7 @@ View GrowingBike(CountDownTimer& bar) {
         Stack(std::move(bike)).Size(size).Clipped().Animated([=](Node& node, float) { node.SetX(grown() - size.x); });
     auto beam = Stack(kit::Glow(theme::teal.light, {70, size.y}), Panel({.radius = 3}).Size(5, size.y - 30))
                     .Animated([=](Node& node, float) { node.SetX(grown() - size.x / 2); });
-    return Stack(CurrentBike().Size(size).Faded(0.16f), std::move(window), std::move(beam), flickering(-170, -50),
+    return Stack(CurrentBike().Size(size).Faded(0.24f), std::move(window), std::move(beam), flickering(-170, -50),
         flickering(-30, -70), flickering(95, 100))
         .Size(size);
 }
@@ -137,7 +139,7 @@ View RisingIdeas(CountDownTimer& bar, std::string icon, float x) {
                             .spin = {-30, 30},
                             .area = {260, 30},
                             .fadeIn = 0.2f})
-        .At(x, -480)
+        .At(x, -340)
         .Into(bar.employeesVfx);
 }
 
@@ -151,7 +153,7 @@ View ErrorHunt() {
                      .spin = {-240, 240},
                      .gravity = {0, -900},
                      .area = {380, 140}}),
-        kit::Pill(Phrase("Progress_FixingErrors"), theme::coral, 34).Animated(kit::Pulse{}));
+        kit::Pill(Phrase("Progress_FixingErrors"), theme::coral, 34).At(0, -150).Animated(kit::Pulse{}));
 }
 
 View IdeaBubble(CountDownTimer& bar) {
@@ -174,12 +176,11 @@ View IdeaBubble(CountDownTimer& bar) {
 }
 
 View PrototypeBoard(CountDownTimer& bar) {
-    const TextStyle heading = text::headingOnDark.Sized(30).Lines(1);
     return Stack(RisingIdeas(bar, "icons/wrench", -360), RisingIdeas(bar, "core/bulb", 0),
         RisingIdeas(bar, "icons/gear", 360),
-        Stack(Picture("core/blueprint").Fill(), Dial(bar, "core/dial-prototype").At(-330, 14),
-            Text(Phrase("Progress_Prototyping"), heading).Width(400).At(-310, -178), GrowingBike(bar).At(180, -14),
-            ErrorHunt().At(180, -20).Hidden().Into(bar.errorVfx))
+        Stack(Picture("core/blueprint").Fill(), Dial(bar, "core/dial-prototype").At(-320, 34),
+            Text(Phrase("Progress_Prototyping"), boardCaption).Size(370, 76).At(-320, -174),
+            GrowingBike(bar).At(180, -14), ErrorHunt().At(180, -20).Hidden().Into(bar.errorVfx))
             .Size(boardSize)
             .At(0, boardY),
         IdeaBubble(bar).At(boardSize.x / 2 + 20, boardY + boardSize.y / 2 - 60))
@@ -190,10 +191,10 @@ View PrototypeBoard(CountDownTimer& bar) {
 }
 
 View ProductionDial(CountDownTimer2& bar) {
-    return Stack(kit::Rays(theme::teal.light.WithAlpha(0.6f), 620), Dial(bar, "core/dial-production"),
-        kit::Pill(Phrase("Progress_Production"), theme::teal, 34).At(0, -196).Into(bar.productionInProgress_txt))
+    return Stack(Dial(bar, "core/dial-production"),
+        Text(Phrase("Progress_Production"), boardCaption).Size(370, 76).At(0, -192).Into(bar.productionInProgress_txt))
         .Named("production")
-        .At(0, 190)
+        .At(productionDial.x, boardY + productionDial.y)
         .Hidden()
         .Carry(bar)
         .Into(bar.circle, The<Dialogues>().produceTimer);
@@ -211,22 +212,26 @@ View WeldingRobot(float x, float phase) {
     return Stack(Picture("core/robot-base").Size(100, 200), arm.With(std::move(sparks))).At(x, 20);
 }
 
-/// The player's own model rides from one machine to the other, as fast as the bar runs.
-View ProductionLine(CountDownTimer2& bar) {
-    constexpr int bikeCount = 4;
-    constexpr float length = 1120;
+/// The player's own model rides from one machine to the other, as fast as the bar runs. The hall outlasts the dial,
+/// which leaves a tick behind.
+View ProductionHall(CountDownTimer2& bar) {
+    constexpr int bikeCount = 3;
+    constexpr float beltLength = 700, lap = 810, lapsPerBatch = 12;
     const auto riding = [&bar](int index) {
-        return CurrentBike().Size(232, 144).Animated([&bar, index](Node& bike, float) {
-            const float laps = bar.progress * 8 + static_cast<float>(index) / bikeCount;
-            bike.SetX((std::fmod(laps, 1.0f) - 0.5f) * length);
+        return CurrentBike().Size(250, 155).At(0, 18).Animated([&bar, index](Node& bike, float) {
+            const float laps = bar.progress * lapsPerBatch + static_cast<float>(index) / bikeCount;
+            bike.SetX((std::fmod(laps, 1.0f) - 0.5f) * lap);
         });
     };
-    return Stack(WeldingRobot(-300, 0), WeldingRobot(60, 2), Picture("core/conveyor").Size(1000, 120).At(0, -110),
-        Stack(Each(bikeCount, riding)).Size(1000, 160).At(0, 16).Clipped(),
-        Picture("core/machine-in").Size(200, 340).At(-520, 0), Picture("core/machine-out").Size(200, 340).At(520, 0))
+    auto belt = Stack(Picture("core/conveyor").Size(1000, 120).At(0, -110), Each(bikeCount, riding));
+    auto line = Stack(WeldingRobot(-220, 0), WeldingRobot(40, 2), belt.Size(beltLength, 340).Clipped(),
+        Picture("core/machine-in").Size(170, 289).At(-350, -24),
+        Picture("core/machine-out").Size(170, 289).At(350, -24));
+    auto tick = Picture("core/dial-done").Size(dialSide - 10).At(productionDial.x, productionDial.y);
+    return Stack(Picture("core/hall").Fill(), std::move(tick), line.At(190, -16))
         .Named("line")
-        .Size(1240, 340)
-        .Anchor(anchor::bottom, {0, 130})
+        .Size(1320, 460)
+        .At(0, boardY)
         .Hidden()
         .Into(bar.productionAnim, The<UIManager>().productionAnim);
 }
@@ -236,8 +241,9 @@ View ProductionLine(CountDownTimer2& bar) {
 View ProgressScreens() {
     auto& prototype = The<CountDownTimer>();
     auto& production = The<CountDownTimer2>();
-    return Screen("progress", ProductionLine(production), ProductionDial(production), PrototypeBoard(prototype),
-        FactorGauges(prototype), RatingBadge(prototype, production), FinanceButton(prototype, production),
+    return Screen("progress", ProductionHall(production), ProductionDial(production), PrototypeBoard(prototype),
+        FactorGauges(prototype), RatingBadge(prototype, production),
+        InOfficeSlot(OfficeSlot::Finance, FinanceButton(prototype, production)),
         SpeedUpButtonView("speed-up-prototype", prototype, [&] { prototype.SpeedUpProcessOn(); }),
         SpeedUpButtonView("speed-up-production", production, [&] { production.ProducingSpeedUpProcessOn(); }));
 }

@@ -111,7 +111,10 @@ View RenameRowView(ChangeNamePanelOnOff& panel, const RenameRow& row) {
     const auto confirm = [&panel, rename = row.rename] { (panel.*rename)(); };
     return Row({.gap = theme::gap}, std::move(tile),
         Text(Phrase(row.captionKey), text::heading.Sized(32).Left()).Width(280),
-        kit::TextInput("name", Phrase("Rename_NewName"), 0, offerToConfirm).Into(row.field).Grow(),
+        kit::TextInput("name", Phrase("Rename_NewName"), 0, offerToConfirm)
+            .With(kit::LockMark().Anchor(anchor::right, {-18, 0}).WhenLocked())
+            .Into(row.field)
+            .Grow(),
         kit::TextButton("confirm", Grouped(ChangeNamePanelOnOff::heartPrice), confirm, {.icon = "icons/heart"})
             .Width(260)
             .Into(row.confirmButton))

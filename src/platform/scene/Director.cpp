@@ -28,6 +28,8 @@ Director::~Director() {
     current = nullptr;
 }
 
+bool Director::Exists() { return current != nullptr; }
+
 Director& Director::Current() {
     if (current == nullptr) throw std::logic_error("There is no director");
     return *current;
@@ -66,6 +68,7 @@ void Director::Step(float seconds) {
     scene_->SetCanvasSize(renderer_.CanvasSize());
     input_->DropHiddenControls();
     scene_->Step(seconds);
+    input_->EndFrame();
     if (language_ != Phrases().Revision()) {
         language_ = Phrases().Revision();
         Label::Retranslate(scene_->Root());

@@ -28,6 +28,7 @@ public:
     Director(std::vector<SceneRecipe> scenes, Renderer& renderer);
     ~Director();
     static Director& Current();
+    static bool Exists();
 
     // For the game.
     /// Replaces the scene at the end of this frame. Throws for an unknown name.

@@ -1,5 +1,7 @@
 #include "platform/ui/Input.h"
 
+#include <algorithm>
+
 #include "platform/scene/Scene.h"
 
 namespace wm {
@@ -91,8 +93,11 @@ void Input::Type(std::string_view text) {
 }
 
 void Input::PressKey(Key key) {
+    pressedKeys_.push_back(key);
     if (IsTyping()) field_->Press(key);
 }
+
+bool Input::WasPressed(Key key) const { return std::ranges::count(pressedKeys_, key) > 0; }
 
 void Input::DropHiddenControls() {
     if (held_ && !held_->IsShown()) Lift(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/TextField.h"
 
@@ -21,6 +22,10 @@ public:
     void Type(std::string_view text);
     void PressKey(Key key);
 
+    /// Since the last frame.
+    bool WasPressed(Key key) const;
+    void EndFrame() { pressedKeys_.clear(); }
+
     bool IsTyping() const { return field_ && field_->IsSelected(); }
     /// Takes the finger and the keyboard from controls that have been hidden or locked.
     void DropHiddenControls();
@@ -32,6 +37,7 @@ private:
     Ref<Control> held_;
     Ref<Control> hovered_;
     Ref<TextField> field_;
+    std::vector<Key> pressedKeys_;
     Vec2 pointer_;
     Vec2 pressedAt_;
     bool isDown_ = false;

@@ -63,6 +63,7 @@ void TextField::Press(Key key) {
         case Key::Left: caret_ -= caret_ > 0 ? 1 : 0; break;
         case Key::Right: caret_ = std::min(caret_ + 1, characters_.size()); break;
         case Key::Home: caret_ = 0; break;
+        case Key::Down:
         case Key::End: caret_ = characters_.size(); break;
         case Key::Enter:
         case Key::Escape: LoseFocus(); break;

@@ -8,7 +8,7 @@
 
 namespace wm {
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+enum class Key { Backspace, Delete, Left, Right, Down, Home, End, Enter, Escape };
 
 /// One line of UTF-8 that the player types. It takes the keyboard when tapped.
 class TextField : public Control {

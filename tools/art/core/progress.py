@@ -95,6 +95,17 @@ def blueprint():
                 rect(12, 12, 1036, 428, radial(700, 210, 700, '#3E93F7', BLUE.lip, '#173C8C'), 26), grid, measures, pins)
 
 
+def hall():
+    """The window on the production line: a tiled wall under lamps."""
+    tiles = [rect(x + 40 * (row % 2), 30 + row * 44, 72, 36, WHITE, 6, .07) for row in range(7) for x in range(420, 1200, 80)]
+    lamps = [polygon([(x - 24, 44), (x + 24, 44), (x + 120, 380), (x - 120, 380)],
+                     vertical(44, 380, (0, '#FFF6CF', .55), (1, '#FFF6CF', 0))) +
+             rect(x - 3, 12, 6, 14, INK) + path(f'M{x - 30} 46a30 24 0 0 1 60 0Z', VOLT.base) for x in (710, 990)]
+    floor = path('M12 372H1308V414a26 26 0 0 1 -26 26H38a26 26 0 0 1 -26 -26Z', vertical(372, 440, NAVY, INK))
+    return join(rect(0, 10, 1320, 450, NIGHT, 36, .3), rect(0, 0, 1320, 452, CREAM, 36),
+                rect(12, 12, 1296, 428, radial(850, 240, 820, '#A5E6E4', '#3FA3B4', '#1B4A80'), 26), tiles, floor, lamps)
+
+
 def offline():
     waves = [arc((96, 140), radius, 225, 315, BLUE.base, 18) for radius in (42, 74, 106)]
     cross = 'M136 116L164 144M164 116L136 144'
@@ -111,6 +122,9 @@ def warning():
 def pictures():
     yield Picture('core/dial-prototype', 320, 320, dial(BLUE, place(160, 126, bike_outline(WHITE, 6), .74)))
     yield Picture('core/dial-production', 320, 320, dial(TEAL, gears()))
+    yield Picture('core/dial-done', 320, 320, dial(TEAL, ring(*DIAL, 130, VOLT.base, 24) +
+                                                   stroke('M108 162L146 200L214 124', WHITE, 28)))
+    yield Picture('core/hall', 1320, 460, hall())
     yield Picture('core/dial-fill', 320, 320, ring(*DIAL, 130, vertical(20, 300, VOLT.light, VOLT.base), 24))
     yield Picture('core/bulb', 128, 128, bulb())
     yield Picture('core/idea-bubble', 192, 192, idea_bubble())
