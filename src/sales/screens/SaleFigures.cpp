@@ -11,15 +11,18 @@ namespace wm {
 namespace {
 
 constexpr float panelWidth = 540;
+/// Beside the top panel.
+constexpr float buttonRoom = theme::touch + theme::smallGap;
 
 /// A panel that the run slides: in, it sits where the layout puts the result, and it fades away as it slides out.
-View Drawer(std::string name, MarketingManager::Slide slide, Field<Node>& field, View content) {
+View Drawer(
+    std::string name, MarketingManager::Slide slide, Field<Node>& field, View content, float width = panelWidth) {
     const auto fade = [slide](Node& panel, float) {
         panel.SetOpacity(2 * (slide.out - panel.Position().x) / (slide.out - slide.in) - 1);
     };
     return Stack(kit::Glass(std::move(content), {21, 15})
                      .Named(std::move(name))
-                     .Width(panelWidth)
+                     .Width(width)
                      .At(slide.out, 0)
                      .Faded(0)
                      .Animated(fade)
@@ -42,7 +45,9 @@ View DatePanel(MarketingManager& sale) {
         Column({.gap = 9},
             Row({.gap = theme::smallGap}, Text(Phrase("Sales_OnSale"), text::valueOnDark.Sized(32).Left()).Grow(),
                 date.Animated(followSale)),
-            kit::Bar(theme::teal).Into(sale.progressBar)));
+            kit::Bar(theme::teal).Into(sale.progressBar)),
+        panelWidth - buttonRoom)
+        .Margin({0, 0, buttonRoom, 0});
 }
 
 View Panels(MarketingManager& sale) {
@@ -105,7 +110,7 @@ View SaleFigures() {
     auto& sale = The<MarketingManager>();
     const float top = theme::topBarHeight + theme::tickerHeight + 16;
     return Screen("sale", Takings(sale), Rising("icons/fan", 5, 3).At(0, -120).Hidden().Into(sale.particle_1),
-        Panels(sale).Anchor(anchor::topRight, {-officeSideWidth, -top - theme::touch - theme::smallGap}),
+        Panels(sale).Anchor(anchor::topRight, {-officeSideWidth, -top}),
         PanelsButton(sale).Anchor(anchor::topRight, {-officeSideWidth, -top}));
 }
 

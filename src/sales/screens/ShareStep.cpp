@@ -80,13 +80,12 @@ View Confetti() {
                             .burst = 40,
                             .life = {1.2f, 2},
                             .speed = {700, 1400},
-                            .angle = {60, 120},
+                            .angle = {85, 150},
                             .size = {28, 64},
                             .spin = {-240, 240},
                             .gravity = {0, -1200},
-                            .area = {700, 20}})
-        .Floating()
-        .At(-320, dockHeight / 2);
+                            .area = {300, 20}})
+        .Floating();
 }
 
 View FinalPanel(TakeScreenshot& camera) {
@@ -97,10 +96,9 @@ View FinalPanel(TakeScreenshot& camera) {
                 .Grow(),
             PhotoCaption(camera),
             kit::PrimaryButton("confirm", Phrase("Sales_BuildPrototype"), [&] { camera.CloseCreatBike(); })
-                .With(kit::Beacon().Hidden().Into(The<Dialogues>().createBtnCircleLightEffect),
+                .With(Confetti(), kit::Beacon().Hidden().Into(The<Dialogues>().createBtnCircleLightEffect),
                     kit::PointingArrow().Hidden().Into(camera.finishPointArrow))
                 .Into(camera.applyBtn)))
-        .With(Confetti())
         .Into(camera.share_Panel);
 }
 
