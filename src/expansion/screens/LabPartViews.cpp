@@ -25,7 +25,7 @@ View Locator(const RocketLabManager& lab, RocketPart part) {
     View figure = RocketFigure(layers);
     layers.SetPictures(lab.avatarSprites.rocketMainIndex.front(), 0, 0);
     layers.skeen->Hide();
-    for (const RocketPart hull : hullParts) layers.Layer(hull).SetColor(hull == part ? theme::volt.base : theme::slate);
+    for (const RocketPart hull : hullParts) layers.Layer(hull).SetColor(hull == part ? theme::volt.base : theme::mist);
     if (part == RocketPart::Engine) {
         layers.firstStage->Add(kit::Glow(theme::volt.base, {240, 300}).Floating().Pin(anchor::left, anchor::centre, {24, 0}));
     }

@@ -71,7 +71,7 @@ View CardCount(RocketLabManager& lab, const UpgradeItemsSystem& items) {
 }
 
 View Header(RocketLabManager& lab, const UpgradeItemsSystem& items) {
-    View strip = Panel({.color = theme::night.WithAlpha(0.78f), .radius = 33},
+    View strip = Panel({.color = theme::night.WithAlpha(0.94f), .radius = 33},
         Row({.gap = 60, .padding = {theme::largeGap, 0, 54, 0}},
             Text(Into(lab.rocketType_txt), text::title.Sized(48).Left()).Named("step").Grow(), CardCount(lab, items),
             StepBeads(lab))

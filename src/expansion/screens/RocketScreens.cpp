@@ -48,7 +48,7 @@ View Menu(RocketLabManager& lab, RocketContract& contracts) {
             .Into(buttons[lab.financeEntry]));
     View right = Column({.gap = theme::smallGap},
         kit::HubButton("lab", "icons/flask", theme::violet, Phrase("Spaceport_Lab"), {}).Into(buttons[lab.labEntry]),
-        kit::HubButton("spaceport", "icons/factory", theme::teal, Phrase("Spaceport_Sites"), {})
+        kit::HubButton("spaceport", "expansion/tower-icon", theme::teal, Phrase("Spaceport_Sites"), {})
             .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(lab.starBaseHint))
             .Into(buttons[lab.spaceportEntry], lab.starBaseMenu_btn),
         MailButton(contracts).Into(buttons[lab.mailEntry]),

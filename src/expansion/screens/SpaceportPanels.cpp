@@ -38,13 +38,14 @@ View Demand(std::string_view icon, const Ramp& ramp, std::string figure) {
 View ClientCard(RocketContract& contracts, int index) {
     RocketContract::ClientButton& card = contracts.contractCompany_btns[index];
     const LaunchClient& client = launchClients[index];
-    auto logo = Panel({.bottom = Rgb(0x8A8FA8), .radius = theme::insetRadius},
-        kit::Glow(color::white.WithAlpha(0.7f), {300, 220}).Floating(), Picture(client.logoSprite).Size(170),
-        Panel({.radius = theme::pill}, Panel({.radius = theme::pill, .gloss = true}).Size(36).Into(card.lamp))
-            .Size(48)
-            .Anchor(anchor::topRight, {-12, -12}));
+    View logo = Stack(Picture("expansion/client-sky", {.fit = Fit::Stretch}).Fill().Margin(4),
+        Picture(client.logoSprite).Size(190).Animated(kit::Bob{6, 3 + 0.4f * index}),
+        Panel({.color = color::clear, .radius = theme::insetRadius, .border = 9}).Fill().Into(card.frame),
+        Panel({.radius = theme::pill}, Panel({.radius = theme::pill, .gloss = true}).Size(39).Into(card.lamp))
+            .Size(51)
+            .Anchor(anchor::topRight, {-18, -18}));
     return kit::ChoiceCard("client-" + std::to_string(index), [&contracts, index] { contracts.ButtonIndex(index); },
-        Column({.gap = 9}, logo.Grow().Into(card.frame),
+        Column({.gap = 9}, logo.Grow(),
             Text(Into(card.name_txt), text::heading.Sized(32).Lines(2)).Named("name").Height(80),
             Demand("icons/shield", theme::teal, Shortest(client.relaibilityIndex) + "%"),
             Demand("icons/satellite", theme::coral, Shortest(client.payloadIndex) + "t"),
@@ -61,7 +62,7 @@ View Term(std::string name, const char* captionKey, Field<Label>& value) {
 
 /// A sheet of paper that slides in from the left.
 View ContractSheet(RocketContract& contracts) {
-    View stamp = Picture("expansion/stamp").Size(260).Rotated(14).Floating().At(0, -120).Hidden().Into(contracts.stamp);
+    View stamp = Picture("expansion/stamp").Size(260).Rotated(14).Floating().At(0, -40).Hidden().Into(contracts.stamp);
     stamp->WhenShown([node = stamp.Get()] {
         node->SetScale(2.2f);
         node->ScaleTo(1, 0.15f).With(Ease::InQuad);
@@ -70,18 +71,15 @@ View ContractSheet(RocketContract& contracts) {
                     .With(kit::LockMark(66).Floating().Anchor(anchor::topRight, {6, 18}).Into(contracts.dataListLock))
                     .Into(contracts.contractAccept_btn);
     return kit::Sheet(Column({.gap = 9},
-                          Row({.gap = 18}, Picture().Size(120).Into(contracts.logo),
-                              Text(Into(contracts.companyName_txt), text::heading.Sized(34).Left().Lines(3))
-                                  .Named("name")
-                                  .Grow()),
-                          Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
+                          Stack(Picture().Fill().Into(contracts.logo)).Grow(), Text(Into(contracts.companyName_txt), text::heading.Lines(1)).Named("name"),
+Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
                           Term("payload", "Rocket_Payload", contracts.payloadIndex_txt),
                           Term("altitude", "Rocket_Altitude", contracts.altitude_txt),
                           Term("rate", "LaunchContract_PricePerKg", contracts.pricePerKg_txt),
                           kit::TotalRow("budget", Phrase("LaunchContract_Budget"), Into(contracts.totalBudjet_txt)),
                           Text(Phrase("LaunchContract_Satellites"), text::caption.In(theme::teal.lip))
                               .Into(contracts.payloadOzoSatelites_txt),
-                          Spacer(), std::move(sign),
+                          std::move(sign),
                           kit::SecondaryButton("refuse", Phrase("LaunchContract_Refuse"),
                               [&contracts] { contracts.RefuseContract(); })),
         theme::gap)
@@ -101,7 +99,7 @@ View SitesPanel(RocketLabManager& lab) {
                               Text(Phrase("Spaceport_FreeLand"), text::bodyOnDark.Lines(1))),
         theme::ink);
     View window = kit::Window(Phrase("Spaceport_SitesTitle"),
-        {.icon = "icons/factory",
+        {.icon = "expansion/tower-icon",
             .ramp = theme::teal,
             .size = {1600, 860},
             .onClose = [&lab] { lab.StarBaseOff(); },

@@ -115,7 +115,8 @@ View LaunchRocket(RocketLabManager& lab, Ascent& ascent) {
                                 .Pin(anchor::left, anchor::centre, {6, 0}));
     drawing.firstStage->Add(FaultSmoke().At(-120, 50).Hidden().Into(ascent.faultSmoke));
     drawing.secondStage->Add(Spot(Spot(Venting().At(40, 66), Venting().At(-200, 66)).Hidden()).Animated(ventWhenFuelled));
-    drawing.secondStage->Add(Spot(Plume("expansion/flame-vacuum", 460, theme::blue.base).Hidden().Into(ascent.upperFlame),
+    drawing.secondStage->Add(Spot(Plume("expansion/flame-vacuum", 460, theme::blue.base).At(-56, 0).Hidden().Into(ascent.upperFlame),
+Picture("expansion/rocket-nozzle").Size(66, 84).At(-30, 0).Into(ascent.upperNozzle),
         StagingPuff().Hidden().Into(ascent.stagingPuff))
                                  .Pin(anchor::left, anchor::centre));
     drawing.secondStage->Add(

@@ -29,6 +29,7 @@ void Ascent::Reset() {
     rocket->SetPosition({0, standingHeight});
     rocket->SetRotation(0);
     rocket->SetScale(1);
+rocket->SetOpacity(1);
     Stage(0);
     for (const Ref<Node>& effect : {exhaustTrail, vapourCone, faultSmoke}) effect->Hide();
 }
@@ -60,13 +61,15 @@ void Ascent::Update(float seconds) {
 
 void Ascent::Soar(float time) {
     SetClimb(orbitClimb * std::pow(Between(time, 6.5f, 24), 1.4f));
-    const float rise = 190 * Between(time, release, 10) - 60 * Between(time, 12, 24);
+    const float rise = 190 * Between(time, release, 10) - 120 * Between(time, 9, 15) + 50 * Between(time, 17, 26);
     const float drift = 150 * Between(time, 12, 24) - 190 * Between(time, 26, end);
     const float lean = 48 * Between(time, 11, 21) + 30 * Between(time, 21, orbit);
-    Fly({drift, rise}, -lean, 1 + 0.5f * Between(time, 9, 17) + 0.55f * Between(time, 24, orbit));
+    Fly({drift, rise}, -lean, 1 + 0.35f * Between(time, 9, 17) + 0.7f * Between(time, 24, orbit));
 
-    exhaustTrail->SetVisible(During(time, 6, cutOff));
-    exhaustTrail->SetOpacity(Between(time, 6, 8) - Between(time, 16, cutOff));
+    rocket->SetOpacity(1 - Between(time, end - 0.8f, end));
+
+exhaustTrail->SetVisible(During(time, 9.5f, cutOff));
+    exhaustTrail->SetOpacity(Between(time, 9.5f, 11) - Between(time, 16, cutOff));
     vapourCone->SetVisible(During(time, maxQ - 1, maxQ + 2.5f));
     vapourCone->SetOpacity(Between(time, maxQ - 1, maxQ) - Between(time, maxQ + 1.5f, maxQ + 2.5f));
     Stage(time);
@@ -82,7 +85,8 @@ void Ascent::Stage(float time) {
     booster.SetScale(1 - 0.35f * parted - 0.45f * gone);
     booster.SetOpacity(1 - Between(time, orbit - 1.5f, orbit));
     stagingPuff->SetVisible(During(time, separation, separation + 3));
-    upperFlame->SetVisible(During(time, separation + 2, orbit));
+    upperNozzle->SetOpacity(Between(time, separation + 0.8f, separation + 1.6f));
+upperFlame->SetVisible(During(time, separation + 2, orbit));
 
     Node& nose = *drawing->nose;
     const float opened = Between(time, orbit + 0.5f, end, Ease::OutQuad);
@@ -98,8 +102,7 @@ void Ascent::Falter(float time) {
     SetClimb(150 * Between(time, 7, explosion));
     Fly({170 * trouble, 250 * Between(time, release, explosion - 1)}, -62 * trouble + 7 * trouble * std::sin(time * 7),
         1 - 0.12f * trouble);
-    exhaustTrail->SetVisible(time >= 7);
-    exhaustTrail->SetOpacity(0.6f * Between(time, 7, fault));
+    
     faultSmoke->SetVisible(time >= fault);
     if (time >= fault) boosterFlame->SetVisible(std::sin(time * 23) + std::sin(time * 9) > -0.9f);
 }

@@ -16,7 +16,7 @@ public:
     Field<DrawMyRocket> drawing;
     /// `pad` stands on `ground`, and `rocket` on `pad`.
     Field<Node> ground, pad, rocket;
-    Field<Node> space, earth, satellite;
+    Field<Node> space, earth, satellite, upperNozzle;
     Field<Node> boosterFlame, upperFlame, exhaustTrail, vapourCone, faultSmoke, stagingPuff;
 
     /// Stands the rocket on the pad, whole, under a daytime sky.

@@ -78,7 +78,15 @@ def fuel():
     return join(path(drop, vertical(6, 124, TEAL.light, TEAL.base, TEAL.lip)), arc((64, 82), 31, 150, 205, WHITE, 6, .6), bolt(64, 80, 50, WHITE))
 
 
+def client_sky():
+    stars = (polygon(star_points((x, y), size, size * .3, 4), WHITE, .85)
+             for x, y, size in ((40, 44, 11), (92, 26, 5), (30, 150, 6), (300, 130, 10), (318, 196, 5), (64, 206, 8), (236, 28, 5)))
+    planet = path('M0 258Q175 196 350 258V272Q350 290 332 290H18Q0 290 0 272Z', vertical(226, 290, BLUE.light, BLUE.lip))
+    return join(rect(0, 0, 350, 290, radial(175, 150, 230, '#3550C0', INK), 18), stars, planet)
+
+
 def pictures():
+    yield Picture('expansion/client-sky', 350, 290, client_sky())
     yield Picture('expansion/fuel', 128, 128, fuel())
     yield Picture('expansion/hangar', 1600, 720, hangar())
     yield Picture('expansion/rocket-card', 140, 180, rocket_card())

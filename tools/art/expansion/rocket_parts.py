@@ -82,7 +82,8 @@ def wings_details():
     tip = path('M10 2L76 7Q88 8 96 14L118 28L13 26L6 11Q2 2 10 2Z', vertical(0, 28, METAL.light, METAL.base))
     flap = stroke('M46 34L76 98M46 34H20', INK, 2, .25)
     fin = join(tip, flap, line((124, 36), (222, 98), WHITE, 4, .55), rect(44, 94, 196, 12, METAL.base, 6))
-    return both_fins(fin + circle(26, 14, 4, CORAL.light), fin + circle(26, 14, 4, TEAL.light))
+    spar = join(rect(50, 132, 192, 66, tube(132, 198, METAL), 10), (rect(x, 131, 8, 68, tube(131, 199, VOLT), 3) for x in (72, 212)))
+    return both_fins(fin + circle(26, 14, 4, CORAL.light), fin + circle(26, 14, 4, TEAL.light)) + spar
 
 
 def outline():
@@ -155,6 +156,7 @@ def pictures():
         yield Picture(f'expansion/rocket-{name}', width, height, body())
         yield Picture(f'expansion/rocket-{name}-light', width, height, details())
     yield Picture('expansion/rocket-engine', 460, 300, engine())
+    yield Picture('expansion/rocket-nozzle', 66, 84, place(0, 42, nozzle(0, 1), 1.6, scale_x=1.1))
     yield Picture('expansion/rocket-outline', 1034, 330, outline())
     skins = (skin_stripes, skin_chequers, skin_chevrons, skin_stars, skin_lightning, skin_flames)
     for index, skin in enumerate(skins):

@@ -108,7 +108,15 @@ def cradle():
                 rect(8, 72, 124, 30, vertical(72, 102, *VOLT), 4), hazard(10, 94, 120, 10), circle(70, 7, 6, INK))
 
 
+def tower_icon():
+    craft = join(path('M30 92L20 112H62L52 92Z', CORAL.base), path('M41 12C56 28 55 60 53 106H29C27 60 26 28 41 12Z', upright(27, 55, ENAMEL)),
+                 circle(41, 48, 7, NAVY))
+    return join((line((50, y), (76, y), VOLT.light, 6) for y in (40, 76)), lattice(74, 24, 28, 88, VOLT, 28, 7),
+                rect(66, 14, 44, 12, WHITE, 4), craft, rect(12, 108, 104, 12, NAVY, 5))
+
+
 def pictures():
+    yield Picture('expansion/tower-icon', 128, 128, tower_icon())
     for index, site in enumerate((heather_point, gull_harbour, aurora_gate)):
         yield Picture(f'expansion/site-{index}', 1000, 860, site())
     yield Picture('expansion/transporter', 620, 110, transporter())
