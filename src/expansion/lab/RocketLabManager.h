@@ -191,9 +191,13 @@ private:
     void ShowWelders(bool shown);
     Routine ProduceTimerStateUpdater();
     Routine Weld(Welding welding);
+Routine RocketSoundZvarkaFS();
+Routine RocketSoundZvarkaSS();
+Routine RocketSoundZvarkaP();
 
     Routine StarBaseTimerStateUpdater();
-    Routine CraneArrives();
+    Routine StarBaseSoundZvarka();
+Routine CraneArrives();
     void ShowSite(float share);
     void ShowCradle(float share);
     void StopRedLight();

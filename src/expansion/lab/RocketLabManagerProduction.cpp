@@ -51,12 +51,21 @@ void RocketLabManager::UpdateRocketProduceProgress() {
     if (isEndProduce) return;
     ShowWelders(true);
     Restart(productionTicks_, ProduceTimerStateUpdater());
-    const Welding crews[] = {
-        {rocketProductionPanel, &isEndProduce, vfxRocketFSZvarka1, vfxRocketFSZvarka2, {0.5f, 2}, {1, 3}},
-        {rocketProductionPanel, &isEndProduce, vfxRocketSSZvarka2, vfxRocketSSZvarka1, {0.5f, 1}, {1, 2}},
-        {rocketProductionPanel, &isEndProduce, nullptr, vfxRocketPZvarka, {0.5f, 1.5f}, {0.3f, 1.5f}},
-    };
-    for (std::size_t crew = 0; crew < rocketWelding_.size(); ++crew) Restart(rocketWelding_[crew], Weld(crews[crew]));
+    Restart(rocketWelding_[0], RocketSoundZvarkaFS());
+    Restart(rocketWelding_[1], RocketSoundZvarkaSS());
+    Restart(rocketWelding_[2], RocketSoundZvarkaP());
+}
+
+Routine RocketLabManager::RocketSoundZvarkaFS() {
+    return Weld({rocketProductionPanel, &isEndProduce, vfxRocketFSZvarka1, vfxRocketFSZvarka2, {0.5f, 2}, {1, 3}});
+}
+
+Routine RocketLabManager::RocketSoundZvarkaSS() {
+    return Weld({rocketProductionPanel, &isEndProduce, vfxRocketSSZvarka2, vfxRocketSSZvarka1, {0.5f, 1}, {1, 2}});
+}
+
+Routine RocketLabManager::RocketSoundZvarkaP() {
+    return Weld({rocketProductionPanel, &isEndProduce, nullptr, vfxRocketPZvarka, {0.5f, 1.5f}, {0.3f, 1.5f}});
 }
 
 void RocketLabManager::CheckProductionSoon() {

@@ -73,9 +73,11 @@ void RocketLabManager::UpdateStarBaseProgress() {
     timeStarBaseProgressIndex = Prefs().GetFloat(durationKey);
     ShowSite(timeStarBaseProgressIndex > 0 ? static_cast<float>(*elapsed / timeStarBaseProgressIndex) : 1);
     ShowCradle(starBaseProgress);
-    if (IsRunning(cradleWelding_)) return;
-    cradleWelding_ = StartRoutine(
-        Weld({rocketMainPanel_bg, &isEndStarBaseBuild, vfxLulkaZvarka1, vfxLulkaZvarka2, {0.5f, 2}, {1, 3}}));
+    if (!IsRunning(cradleWelding_)) cradleWelding_ = StartRoutine(StarBaseSoundZvarka());
+}
+
+Routine RocketLabManager::StarBaseSoundZvarka() {
+    return Weld({rocketMainPanel_bg, &isEndStarBaseBuild, vfxLulkaZvarka1, vfxLulkaZvarka2, {0.5f, 2}, {1, 3}});
 }
 
 void RocketLabManager::OnPause(bool) { UpdateStarBaseProgress(); }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/text/NameLabels.h"
 #include "core/text/RocketName.h"
 #include "expansion/lab/RocketItemUpdater.h"
 #include "expansion/lab/RocketLabManager.h"
@@ -184,7 +185,7 @@ View LargeRocket(RocketLabManager& lab) {
     auto& drawing = Make<DrawMyRocket>();
     lab.drawMyProductionRocket = &drawing;
     View figure = RocketDrawing(drawing, "avatar");
-    Views torches[] = {{}, {}, {}, {}};
+    std::array<Views, hullParts.size()> torches;
     torches[0].push_back(WeldingSparks().At(0, 56).Into(lab.vfxRocketFSZvarka1));
     torches[0].push_back(WeldingSparks().At(0, -56).Into(lab.vfxRocketFSZvarka2));
     torches[1].push_back(WeldingSparks().At(0, 56).Into(lab.vfxRocketSSZvarka1));
@@ -202,14 +203,16 @@ View LargeRocket(RocketLabManager& lab) {
 }
 
 View ProductionView(RocketLabManager& lab, UpgradeItemsSystem& items) {
-    const TextStyle clock = text::valueOnDark.Sized(72).Set(Font::JetBrainsMono).In(theme::teal.light);
+    auto& name = Make<RocketName1>();
+name.upgradeItemsSystem = &items;
+const TextStyle clock = text::valueOnDark.Sized(72).Set(Font::JetBrainsMono).In(theme::teal.light);
     auto follow = [&lab](Graphic& bar, float) { bar.SetFill(lab.rocketItems[0]->GetFill()); };
     View timer = Column({.gap = 9},
         Row({.gap = theme::gap}, Text(Phrase("Rocket_TimeLeft"), text::headingOnDark.Left()).Grow(),
             Text({"00:00:00", Into(lab.statusTimer_txt)}, clock).Named("timer")),
         kit::Bar(theme::teal, theme::navy, 33).Animated(follow));
     return Screen("production", Stack().Into(lab.rocketProductionPanel),
-        InSideColumn(kit::Glass(Column({}, Text(Phrase("Rocket_Overview"), text::headingOnDark), ModelFigures(items).Grow()))),
+        InSideColumn(kit::Glass(Column({}, Text({}, text::headingOnDark.Lines(1)).Named("name").Carry(name), ModelFigures(items).Grow()))),
         InDock(Row({.gap = theme::largeGap}, kit::IconTile("icons/wrench", theme::violet, 132), timer.Grow(),
             kit::TextButton("speed-up", Phrase("Rocket_SpeedUp"), [&lab] { lab.SpeedUpTimeAds(); },
                 {.ramp = theme::teal, .icon = "icons/bolt", .height = 156})

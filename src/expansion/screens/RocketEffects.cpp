@@ -190,11 +190,8 @@ View Explosion() {
             .size = {120, 120},
             .endSize = 14,
             .fadeOut = 0.8f}),
-        Particles({.colors = {Rgb(0xFFF3C4)},
-            .burst = 3,
-            .life = {0.4f, 0.9f},
-            .speed = {},
-            .size = {2400, 3600},
+        Particles({.colors = {Rgb(0xFFD58A)},
+            .burst = 1, .life = {0.5f, 0.5f}, .speed = {}, .size = {3000, 3000},
             .fadeOut = 1,
             .additive = true}));
 }

@@ -39,9 +39,9 @@ View RocketIntro() {
         if (!intro.rocket->IsVisible()) return;
         const float rise = Eased(Ease::InOutSine, Clamp01((t - 0.18f) / 0.9f));
         const float trouble = Eased(Ease::InQuad, Clamp01((t - 0.55f) / 0.45f));
-        const Vec2 place = standing + Vec2{-260 * trouble + 2 * std::sin(t * 700), 660 * rise};
+        const Vec2 place = standing + Vec2{240 * trouble + 2 * std::sin(t * 700), 660 * rise};
         intro.rocket->SetPosition(place);
-        intro.rocket->SetRotation(trouble * (58 + 9 * std::sin(t * 80)));
+        intro.rocket->SetRotation(-trouble * (58 + 9 * std::sin(t * 80)));
         intro.rocketExplosion->SetPosition(place);
         flame->SetVisible(t > 0.08f);
         flame->SetScale({Clamp(0.2f + rise * 1.6f, 0, 1), 1});

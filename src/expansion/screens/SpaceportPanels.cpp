@@ -62,7 +62,7 @@ View Term(std::string name, const char* captionKey, Field<Label>& value) {
 
 /// A sheet of paper that slides in from the left.
 View ContractSheet(RocketContract& contracts) {
-    View stamp = Picture("expansion/stamp").Size(260).Rotated(14).Floating().At(0, -40).Hidden().Into(contracts.stamp);
+    View stamp = Picture("expansion/stamp").Size(230).Rotated(14).Floating().Anchor(anchor::topRight, {30, -30}).Hidden().Into(contracts.stamp);
     stamp->WhenShown([node = stamp.Get()] {
         node->SetScale(2.2f);
         node->ScaleTo(1, 0.15f).With(Ease::InQuad);
@@ -79,7 +79,7 @@ Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
                           kit::TotalRow("budget", Phrase("LaunchContract_Budget"), Into(contracts.totalBudjet_txt)),
                           Text(Phrase("LaunchContract_Satellites"), text::caption.In(theme::teal.lip))
                               .Into(contracts.payloadOzoSatelites_txt),
-                          std::move(sign),
+                          Stack(sign.FillWidth()).Height(theme::buttonHeight),
                           kit::SecondaryButton("refuse", Phrase("LaunchContract_Refuse"),
                               [&contracts] { contracts.RefuseContract(); })),
         theme::gap)
@@ -125,7 +125,7 @@ View ContractsPanel(RocketContract& contracts) {
 }
 
 View ContractGreeting(RocketContract& contracts) {
-    return NoticeBox("delivered", Picture().Size(170).Into(contracts.greetingLogo), Phrase("LaunchContract_Delivered"),
+    return NoticeBox("delivered", Stack(kit::Rays(theme::volt.light, 460).Floating(), Picture().Size(200).Into(contracts.greetingLogo)), Phrase("LaunchContract_Delivered"),
         theme::teal)
         .Into(contracts.contractfinishGreeting_Box);
 }
