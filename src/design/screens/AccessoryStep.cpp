@@ -65,7 +65,8 @@ View GroupTab(BikePartGroup group) {
                   .Anchor(anchor::topRight, {4, 4})
                   .Hidden()
                   .Into(tabs.chosenMarks),
-            arrow ? kit::PointingArrow().Hidden().Into(*arrow) : View())
+            arrow ? Stack(kit::Beacon(theme::volt.light), kit::PointingArrow()).Fill().Floating().Hidden().Into(*arrow)
+                  : View())
         .Into(tabs.toggles)
         .Into(The<UIManager>().shopToggles);
 }
