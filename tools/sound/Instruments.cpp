@@ -68,6 +68,16 @@ private:
 /// Filtered noise loses power as its band narrows; this makes up for it.
 double NoiseGain(double hertz) { return std::sqrt(4000 / hertz); }
 
+/// Noise through a filter whose frequency moves; `pick` takes one of the filter's outputs.
+template <class Pick>
+Clip SweptNoise(Filter filter, Pick pick, Sweep sweep, double seconds, Shape shape, uint32_t seed) {
+    Dice dice(seed);
+    return Clip::From(seconds, [&](double time) {
+        const double hertz = At(sweep, time / seconds);
+        return pick(filter.Next(dice.Between(-1, 1), hertz)) * NoiseGain(hertz) * Loudness(shape, time, seconds);
+    });
+}
+
 }  // namespace
 
 double Dice::Between(double low, double high) {
@@ -187,21 +197,13 @@ Clip Motor(Sweep pitch, double seconds, Shape shape) {
 }
 
 Clip Air(Sweep band, double seconds, Shape shape, uint32_t seed) {
-    Dice dice(seed);
-    Filter filter(1.6);
-    return Clip::From(seconds, [&](double time) {
-        const double hertz = At(band, time / seconds);
-        return filter.Next(dice.Between(-1, 1), hertz).band * NoiseGain(hertz) * Loudness(shape, time, seconds);
-    });
+    return SweptNoise(
+        Filter(1.6), [](auto outputs) { return outputs.band; }, band, seconds, shape, seed);
 }
 
 Clip Rumble(Sweep cutOff, double seconds, Shape shape, uint32_t seed) {
-    Dice dice(seed);
-    Filter filter(0.7);
-    return Clip::From(seconds, [&](double time) {
-        const double hertz = At(cutOff, time / seconds);
-        return filter.Next(dice.Between(-1, 1), hertz).low * NoiseGain(hertz) * Loudness(shape, time, seconds);
-    });
+    return SweptNoise(
+        Filter(0.7), [](auto outputs) { return outputs.low; }, cutOff, seconds, shape, seed);
 }
 
 Clip Crackle(double hertz, double seconds, int snaps, uint32_t seed) {
