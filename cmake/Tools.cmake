@@ -11,10 +11,8 @@ add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE playtest_driver)
 
 wattmoor_sources(sources tools/bench)
-if(sources)
-    add_executable(bench ${sources})
-    target_link_libraries(bench PRIVATE playtest_driver benchmark::benchmark_main)
-endif()
+add_executable(bench ${sources} tools/bench/main.cpp)
+target_link_libraries(bench PRIVATE playtest_driver benchmark::benchmark)
 
 enable_testing()
 include(GoogleTest)

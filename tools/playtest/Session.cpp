@@ -56,7 +56,7 @@ void Session::Start(std::optional<TimeStamp> now) {
         .offline = options_.offline});
     ++starts_;
     director_ = std::make_unique<Director>(GameScenes(), *renderer_);
-    Step(frame);
+    Step();
 }
 
 void Session::Stop(bool orderly) {
@@ -87,31 +87,36 @@ std::string Session::Do(std::string_view lines) {
     return answer;
 }
 
-void Session::Step(float seconds) {
-    services_->BeginFrame(seconds);
-    director_->Step(seconds);
-    services_->EndFrame();
+void Session::Step(const Action& input) {
+    playFrame([&] {
+        services_->BeginFrame(frame);
+        if (input) input();
+        director_->Step(frame);
+        services_->EndFrame();
+    });
     ++frames_;
 }
 
 void Session::Wait(double seconds) {
     for (auto frames = std::max(std::llround(seconds * 60), 1LL); frames > 0; --frames) {
-        Step(frame);
+        Step();
         if (!errors_.empty()) ThrowUnexpectedErrors();
     }
 }
 
 void Session::Tap(Vec2 canvas) {
-    director_->GetInput().Press(canvas);
-    director_->GetInput().Release(canvas);
-    Wait(frame);
+    Step([&] {
+        director_->GetInput().Press(canvas);
+        director_->GetInput().Release(canvas);
+    });
+    ThrowUnexpectedErrors();
 }
 
 void Session::Drag(Vec2 from, Vec2 to) {
     director_->GetInput().Press(from);
     for (int step = 1; step <= framesOfADrag; ++step) {
         director_->GetInput().Move(Lerp(from, to, static_cast<float>(step) / framesOfADrag));
-        Step(frame);
+        Step();
     }
     director_->GetInput().Release(to);
     Wait(frame);

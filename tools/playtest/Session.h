@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/formats/TimeStamp.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Geometry.h"
 
 namespace wm {
@@ -75,6 +76,8 @@ public:
     Services& GetServices() const { return *services_; }
     Renderer& GetRenderer() const { return *renderer_; }
 
+    /// For the benchmark: is given each frame to play, and may time it and draw afterwards.
+    std::function<void(const Action& frame)> playFrame = [](const Action& play) { play(); };
     /// Paths that have named a node before, so that `expect-hidden` can tell one that is gone from a misprint.
     std::set<std::string, std::less<>> knownPaths;
 
@@ -86,7 +89,8 @@ private:
 
     void Start(std::optional<TimeStamp> now);
     void Stop(bool orderly);
-    void Step(float seconds);
+    /// `input` comes where the real game takes its events.
+    void Step(const Action& input = {});
 
     Options options_;
     bool ownsDataFolder_;

@@ -18,20 +18,22 @@ constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_BACKSPACE, Key::Backspace}
     {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}};
 
-/// Without a display SDL falls back on a driver that shows nothing. That will do only when it was asked for.
-bool IsUnseen() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+/// Left to itself, SDL on a Linux without a display would try every driver and settle for one that shows nothing.
+const char* DesktopDriver() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr)
+        return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11";
+#endif
+    return nullptr;
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!Open(nullptr, title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
-        throw std::runtime_error(std::string("Cannot open a window; is there a display? ") + SDL_GetError());
+    if (!Open(DesktopDriver(), title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        throw std::runtime_error(std::string("There is no display to open a window on (") + SDL_GetError() + ")");
     }
-    if (IsUnseen()) throw std::runtime_error("Cannot open a window: there is no display");
     SDL_SetWindowMinimumSize(window_, 480, 270);
     Measure();
 }

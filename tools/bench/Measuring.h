@@ -1,0 +1,27 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+namespace wm::bench {
+
+class Stopwatch {
+public:
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(Now::now() - start_).count(); }
+
+private:
+    using Now = std::chrono::steady_clock;
+    Now::time_point start_ = Now::now();
+};
+
+inline double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+/// The part of a whole-process measurement that runs in a process of its own: `bench --probe NAME`.
+int RunProbe(std::string_view name);
+
+}  // namespace wm::bench
