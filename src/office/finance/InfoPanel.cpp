@@ -49,7 +49,8 @@ void InfoPanel::UpdateInfoUI() {
 
     Write(passiveIncomeText, PlusDollars(record.passiveIncomeTotal));
     Write(totalIncomeText, PlusDollars(record.totalEarning));
-    for (const Ref<Label>& label : totalIncomeText) label->SetColor(record.totalEarning < 0 ? theme::loss : earningTint);
+    for (const Ref<Label>& label : totalIncomeText)
+        label->SetColor(record.totalEarning < 0 ? theme::loss : earningTint);
 
     Write(totalBudgetText, Grouped(record.coinsCost));
     Write(eHeartsText, Grouped(record.heartAmount));
@@ -57,6 +58,7 @@ void InfoPanel::UpdateInfoUI() {
     loanText->SetText(Grouped(record.bankLoanAmount));
 
     DrawBankButton();
+    if (record.isLoan && payOffBtn->IsShown()) ShowRepaymentTerms();
     DreamsManager::Instance->BigDreamUpdate();
     StockPanelManager::RefreshCapital();
 }
