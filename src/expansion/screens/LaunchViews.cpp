@@ -26,9 +26,9 @@ View ChooserSlot(int model, const ChosenRocketPanel& panel) {
 
     View stand = Stack(Spot(RocketDrawing(*slot.drawing, "selection", selectionLength)).Scaled(2.2f).Into(slot.rocket),
         Stack(Picture("expansion/rocket-outline").Size(780, 250).Faded(0.5f), kit::LockMark(130)).Into(slot.lockIcon));
-    View caption = Row({.gap = theme::gap},
-        Text(Into(slot.rocketName_txt), text::title.Sized(46).Left()).Named("name").Grow(),
-        FlownCount(Into(slot.currentLaunch_txt)));
+    View caption =
+        Row({.gap = theme::gap}, Text(Into(slot.rocketName_txt), text::title.Sized(46).Left()).Named("name").Grow(),
+            FlownCount(Into(slot.currentLaunch_txt)));
     View select = Stack(kit::Pill(Phrase("Spaceport_Select"), theme::volt, 34).Animated(kit::Pulse{}))
                       .Floating()
                       .Anchor(anchor::bottomRight, {-30, 24})
@@ -92,25 +92,23 @@ View Dial(std::string name, const char* captionKey, const Ramp& ramp, Field<Labe
 
 View Telemetry(RocketLabManager& lab) {
     const TextStyle clock = text::valueOnDark.Sized(54).Set(Font::JetBrainsMono).In(theme::teal.light);
-    return kit::Glass(Column({.gap = 18},
-                          kit::Well(Text({"T+00:00:00", Into(lab.t_Time_txt)}, clock).Named("clock"), theme::night),
-                          Dial("altitude", "Launch_Altitude", theme::blue, lab.infoAltitude_txt, lab.infoAltitudeFill_img),
-                          Dial("speed", "Launch_Speed", theme::coral, lab.infoSpeed_txt, lab.infoSpeedFill_img),
-                          Row({.gap = theme::gap},
-                              kit::Ring(theme::volt, 108, 14)
-                                  .With(Picture("icons/rocket").Size(60))
-                                  .Into(lab.infoFill_img),
-                              Text(Into(lab.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
-                              .Height(120)))
+    return kit::Glass(
+        Column({.gap = 18}, kit::Well(Text({"T+00:00:00", Into(lab.t_Time_txt)}, clock).Named("clock"), theme::night),
+            Dial("altitude", "Launch_Altitude", theme::blue, lab.infoAltitude_txt, lab.infoAltitudeFill_img),
+            Dial("speed", "Launch_Speed", theme::coral, lab.infoSpeed_txt, lab.infoSpeedFill_img),
+            Row({.gap = theme::gap},
+                kit::Ring(theme::volt, 108, 14).With(Picture("icons/rocket").Size(60)).Into(lab.infoFill_img),
+                Text(Into(lab.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
+                .Height(120)))
         .Width(470);
 }
 
 View RefuelPanel(RocketLabManager& lab) {
-    return kit::Glass(Column({.gap = theme::gap, .align = Align::Centre},
-                          Text(Phrase("Launch_Fuel"), text::headingOnDark),
-                          kit::Ring(theme::teal, 220, 26).With(Picture("expansion/fuel").Size(120)).Into(lab.reFuelFill_img),
-                          kit::PriceTag(kit::Currency::Coins, Grouped(lab.fuelPrice), true),
-                          kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(lab.reFuel_btn)))
+    return kit::Glass(
+        Column({.gap = theme::gap, .align = Align::Centre}, Text(Phrase("Launch_Fuel"), text::headingOnDark),
+            kit::Ring(theme::teal, 220, 26).With(Picture("expansion/fuel").Size(120)).Into(lab.reFuelFill_img),
+            kit::PriceTag(kit::Currency::Coins, Grouped(lab.fuelPrice), true),
+            kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(lab.reFuel_btn)))
         .Width(400)
         .Scaled(0, 1)
         .Hidden()
@@ -121,7 +119,6 @@ View RefuelPanel(RocketLabManager& lab) {
 
 View LaunchChooser(RocketLabManager& lab) {
     const std::size_t models = lab.avatarSprites.rocketMainIndex.size();
-    lab.currentLaunch_txt.reserve(models);
     ChosenRocketPanel panel;
     View backdrop = DarkBackdrop("chooser-backdrop").Into(panel.launchTypeBlackBg_btn, lab.launchTypeBlackBg_btn);
     View chosen = ChosenRocket(lab, panel, models);

@@ -18,10 +18,10 @@ Action OfficeKey(const char* key) {
 }
 
 ViewOf<Button> MailButton(RocketContract& contracts) {
-    View badge =
-        Panel({.radius = theme::pill, .gloss = true, .shadow = true}, Text(Into(contracts.mailBadge_txt), text::valueOnDark.Sized(28)))
-            .Size(51)
-            .Into(contracts.mailBadge);
+    View badge = Panel({.radius = theme::pill, .gloss = true, .shadow = true},
+        Text(Into(contracts.mailBadge_txt), text::valueOnDark.Sized(28)))
+                     .Size(51)
+                     .Into(contracts.mailBadge);
     return kit::HubButton("mail", {}, theme::coral, Phrase("Spaceport_Contracts"), {})
         .With(Picture("icons/mail").Size(88).Anchor(anchor::top, {0, -20}).Into(contracts.mail_img),
             badge.Floating().Anchor(anchor::topRight, {-18, 0}))
@@ -52,18 +52,20 @@ View Menu(RocketLabManager& lab, RocketContract& contracts) {
             .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(lab.starBaseHint))
             .Into(buttons[lab.spaceportEntry], lab.starBaseMenu_btn),
         MailButton(contracts).Into(buttons[lab.mailEntry]),
-        kit::HubButton("land", "icons/globe", theme::blue, Phrase("Spaceport_Map"),
-            [] { MapPanelOnOff::Instance->MapPanelOn(); })
-            .Into(buttons[lab.mapEntry]));
-    View launch =
-        kit::TextButton("launch", Phrase("Spaceport_Launch"), {}, {.icon = "icons/rocket", .textSize = 54, .height = 156})
-            .Width(440)
-            .Into(buttons[lab.launchEntry]);
+        kit::HubButton("land", "icons/globe", theme::blue, Phrase("Spaceport_Map"), [] {
+            MapPanelOnOff::Instance->MapPanelOn();
+        }).Into(buttons[lab.mapEntry]));
+    View launch = kit::TextButton(
+        "launch", Phrase("Spaceport_Launch"), {}, {.icon = "icons/rocket", .textSize = 54, .height = 156})
+                      .Width(440)
+                      .Into(buttons[lab.launchEntry]);
 
     // Locked buttons would only be in the way of the launch.
-    auto giveWay = [&lab](Node& menu, float) { menu.SetOpacity(menu.Opacity() + (lab.IsLaunching() ? -0.05f : 0.05f)); };
+    auto giveWay = [&lab](
+                       Node& menu, float) { menu.SetOpacity(menu.Opacity() + (lab.IsLaunching() ? -0.05f : 0.05f)); };
     return Screen("space-menu", left.Anchor(anchor::topLeft, {15, -theme::gap}),
-        right.Anchor(anchor::topRight, {-15, -theme::gap}), launch.Anchor(anchor::bottomRight, {-theme::gap, theme::gap}))
+        right.Anchor(anchor::topRight, {-30, -theme::gap}),
+        launch.Anchor(anchor::bottomRight, {-theme::gap, theme::gap}))
         .Padding({0, theme::topBarHeight, 0, 0})
         .Animated(giveWay);
 }
@@ -71,7 +73,8 @@ View Menu(RocketLabManager& lab, RocketContract& contracts) {
 View RocketCanvas(RocketLabManager& lab, RocketContract& contracts) {
     View spaceport = Stack(SpaceportScenery(lab), CompanyName(lab).Anchor(anchor::topLeft, {228, -156}),
         LaunchDisplay(lab), Menu(lab, contracts));
-    return Screen("space", spaceport.Fill().Into(lab.rocketLaunch_bg), LabScreen(lab), SitesPanel(lab), LaunchChooser(lab),
+    return Screen("space", spaceport.Fill().Into(lab.rocketLaunch_bg), LabScreen(lab), SitesPanel(lab),
+        LaunchChooser(lab),
         NoticeBox("notice", Picture("icons/rocket").Size(120), Into(lab.notice_txt)).Into(lab.noMoreContracts_Box))
         .BlockTaps()
         .Hidden()
