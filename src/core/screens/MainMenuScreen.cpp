@@ -29,7 +29,7 @@ View MainPage(MenuManager& menu, SaveLoadManager& saves) {
     return Screen("menu", Title(),
         Column({.gap = theme::gap},
             button("continue", "Common_Continue", [&] { saves.ShowLoadScreen(); },
-                {.icon = "icons/bike", .textSize = 50, .height = 138})
+                {.icon = "icons/play", .textSize = 50, .height = 138})
                 .Into(saves.loadButton),
             button("new-game", "Menu_NewGame", hub("NewGame"),
                 {.ramp = theme::teal, .icon = "icons/bolt", .textSize = 50, .height = 138})

@@ -15,8 +15,9 @@ namespace wm {
 namespace {
 
 constexpr Vec2 boardSize{1060, 460};
-constexpr float boardY = 70;
+constexpr float boardY = 135;
 constexpr float dialSide = 320;
+constexpr float factorsWidth = 990, ratingWidth = 410, gaugeGap = 15;
 constexpr Vec2 productionDial{-450, 30};
 constexpr TextStyle boardCaption = text::headingOnDark.Sized(30);
 
@@ -58,56 +59,40 @@ View FinanceButton(CountDownTimer& prototype, CountDownTimer2& production) {
         .Into(office.info_Btn2, prototype.info_Btn, production.info_Btn);
 }
 
+View Gauge(std::string name, const char* captionKey, std::string_view icon, const Ramp& ramp, const Slot<Graphic>& fill,
+    const Slot<Label>& figure) {
+    auto ring = kit::Ring(ramp, 104, 12).Into(fill).With(Picture(icon).Size(60));
+    auto reading = Column({}, Text(Phrase(captionKey), text::captionOnDark.Left().Lines(1)),
+        Text("0", text::valueOnDark.Sized(52).Left().In(ramp.light)).Named(std::move(name)).Into(figure));
+    return kit::Glass(Row({.gap = 15}, std::move(ring), reading.Grow()), theme::smallGap);
+}
+
 View RatingBadge(CountDownTimer& prototype, CountDownTimer2& production) {
     auto& office = The<UIManager>();
-    return kit::Glass(Row({.gap = 18}, Picture("icons/gold-star").Size(72),
-                          Column({.gap = 6}, Text(Phrase("Progress_DesignRating"), text::captionOnDark.Left().Lines(1)),
-                              kit::Bar(theme::volt).Into(prototype.ratingFillImg, office.designRatingFillImg))
-                              .Grow(),
-                          Text("0", text::valueOnDark.Sized(48).In(theme::volt.light))
-                              .Named("rating")
-                              .Width(120)
-                              .Into(prototype.ratingText, office.designRatingText)),
-        {theme::gap, theme::smallGap})
-        .Size(600, 100)
-        .At(0, boardY + boardSize.y / 2 + 30)
+    return Gauge("rating", "Progress_DesignRating", "icons/gold-star", theme::volt,
+        Into(prototype.ratingFillImg, office.designRatingFillImg), Into(prototype.ratingText, office.designRatingText))
+        .Width(ratingWidth)
+        .Anchor(anchor::bottom, {(factorsWidth + gaugeGap) / 2, theme::gap})
         .Hidden()
+        .OnShown([&prototype] { prototype.DrawRating(); })
         .Into(office.designRating_img, production.employeesRating);
 }
 
-struct Factor {
-    const char* name;
-    const char* captionKey;
-    const char* icon;
-    Ramp ramp;
-    Field<Node>& gauge;
-    Field<Graphic>& fill;
-    Field<Label>& figure;
-};
-
-View FactorGauge(const Factor& factor) {
-    return kit::Glass(
-        Row({.gap = 15}, kit::Ring(factor.ramp, 112, 13).Into(factor.fill).With(Picture(factor.icon).Size(64)),
-            Column({}, Text(Phrase(factor.captionKey), text::captionOnDark.Left().Lines(1)),
-                Text("0", text::valueOnDark.Sized(52).Left().In(factor.ramp.light))
-                    .Named(factor.name)
-                    .Into(factor.figure))
-                .Grow()),
-        theme::smallGap)
-        .Grow()
-        .Scaled(0)
-        .Into(factor.gauge);
-}
-
 View FactorGauges(CountDownTimer& bar) {
-    return Row({.gap = 18},
-        FactorGauge({"design", "Progress_Design", "icons/palette", theme::teal, bar.green_Btn, bar.greenFillImg,
-            bar.greenText}),
-        FactorGauge({"technology", "Progress_Technology", "icons/bolt", theme::blue, bar.blue_Btn, bar.blueFillImg,
-            bar.blueText}),
-        FactorGauge({"errors", "Progress_Errors", "core/bug", theme::coral, bar.red_Btn, bar.redFillImg, bar.redText}))
-        .Width(boardSize.x)
-        .Anchor(anchor::bottom, {0, theme::gap});
+    Views gauges;
+    gauges.push_back(
+        Gauge("design", "Progress_Design", "icons/palette", theme::teal, Into(bar.greenFillImg), Into(bar.greenText))
+            .Into(bar.green_Btn));
+    gauges.push_back(
+        Gauge("technology", "Progress_Technology", "icons/bolt", theme::blue, Into(bar.blueFillImg), Into(bar.blueText))
+            .Into(bar.blue_Btn));
+    gauges.push_back(
+        Gauge("errors", "Progress_Errors", "core/bug", theme::coral, Into(bar.redFillImg), Into(bar.redText))
+            .Into(bar.red_Btn));
+    for (View& gauge : gauges) gauge = gauge.Grow().Scaled(0);
+    return Row({.gap = gaugeGap}, std::move(gauges))
+        .Width(factorsWidth)
+        .Anchor(anchor::bottom, {-(ratingWidth + gaugeGap) / 2, theme::gap});
 }
 
 /// The bike as a pale drawing, over which the real thing grows from left to right behind a line of light.
@@ -139,7 +124,7 @@ View RisingIdeas(CountDownTimer& bar, std::string icon, float x) {
                             .spin = {-30, 30},
                             .area = {260, 30},
                             .fadeIn = 0.2f})
-        .At(x, -340)
+        .At(x, -300)
         .Into(bar.employeesVfx);
 }
 
@@ -183,7 +168,7 @@ View PrototypeBoard(CountDownTimer& bar) {
             GrowingBike(bar).At(180, -14), ErrorHunt().At(180, -20).Hidden().Into(bar.errorVfx))
             .Size(boardSize)
             .At(0, boardY),
-        IdeaBubble(bar).At(boardSize.x / 2 + 20, boardY + boardSize.y / 2 - 60))
+        IdeaBubble(bar).At(boardSize.x / 2 + 20, boardY + boardSize.y / 2 - 110))
         .Named("prototyping")
         .Hidden()
         .Carry(bar)
@@ -209,7 +194,7 @@ View WeldingRobot(float x, float phase) {
                        node.SetRotation(12 + 14 * swing);
                        tip->Style().rate = swing < -0.4f ? 90 : 0;
                    });
-    return Stack(Picture("core/robot-base").Size(100, 200), arm.With(std::move(sparks))).At(x, 20);
+    return Stack(Picture("core/robot-base").Size(100, 200), arm.With(std::move(sparks))).At(x, -20);
 }
 
 /// The player's own model rides from one machine to the other, as fast as the bar runs. The hall outlasts the dial,

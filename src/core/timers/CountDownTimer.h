@@ -53,6 +53,7 @@ public:
 
     void RatingSetUp();
     void RatingSetUpAfterBubbleClick();
+    void DrawRating();
     void TimerStop();
 
 private:
@@ -65,7 +66,6 @@ private:
     void EndBar();
     void AdvanceErrors(float seconds);
     void AddRating(int points);
-    void DrawRating();
 
     bool hasEnded_ = false;
 };

@@ -11,7 +11,7 @@
 namespace wm {
 namespace {
 
-constexpr float loadingProgressPerFrame = 0.125f;
+constexpr float loadingProgressPerFrame = 0.03125f;
 
 Director* current = nullptr;
 
