@@ -79,7 +79,7 @@ View InsuredMark() {
     return Column({.align = Align::Centre}, Picture("office/golden-shield").Size(150, 112).Animated(kit::Pulse{}),
         kit::Pill(Phrase("Newspaper_Insured"), theme::teal))
         .Named("insured")
-        .Anchor(anchor::topLeft, {officeSideWidth, -(theme::topBarHeight + theme::tickerHeight + theme::smallGap)})
+        .Anchor(anchor::bottomLeft, {officeSideWidth + 60, theme::smallGap})
         .Scaled(0)
         .Into(The<Dialogues>().insurranceProtection_icon);
 }
