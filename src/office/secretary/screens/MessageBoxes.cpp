@@ -47,7 +47,10 @@ View SpeakingBox(Dialogues& dialogues) {
     typist.isNeeded = true;
     View words = Row({.gap = theme::smallGap, .align = Align::Stretch},
         Stack(Text(Into(dialogues.mainText, typist.message_txt), speech).Named("text").Fill().Carry(typist)).Grow(),
-        Stack(GoOnArrow().Anchor(anchor::bottom).Into(typist.errow)).Width(40));
+        Stack(GoOnArrow().Anchor(anchor::bottom).Into(typist.errow))
+            .Width(40)
+            // Some messages wait for their button, not for a tap.
+            .Animated([&](Node& arrow, float) { arrow.SetOpacity(dialogues.tapCatcher->IsVisible() ? 1 : 0); }));
     const Words speaker(std::string(secretaries.front().name), [&](Label* tag) {
         tag->SetName("speaker");
         dialogues.speakerText = tag;
