@@ -9,6 +9,7 @@
 #include "rewards/boxes/RewardsTimer.h"
 #include "rewards/boxes/Technology.h"
 #include "rewards/offers/OffersManager.h"
+#include "rewards/screens/BoxViews.h"
 #include "sales/run/MarketingManager.h"
 
 namespace wm {
@@ -150,7 +151,26 @@ TEST_F(Offers, TheLargestBoxFitsItsSummary) {
     game.Do("press preview/buy");
     ASSERT_EQ(RevealAll(), 21);
     game.Do("wait 5");
-    EXPECT_NE(game.Do("audit").find(R"("faults":[])"), std::string::npos) << game.Do("audit");
+    ExpectCleanAudit();
+}
+
+TEST_F(Offers, EveryTechnologyCardFitsInEveryLanguage) {
+    game.Do("press office/free-box\nwait 1");
+    Node& summary = *offers().cardLayoutParent;
+    summary.SetScale(1);
+    for (Rarity tier : {Rarity::Rare, Rarity::Epic, Rarity::Legend}) {
+        summary.DestroyChildren();
+        for (const Technology& technology : TechnologyOf(tier)) {
+            EXPECT_TRUE(Phrase(technology.Face().itemName).Exists()) << technology.Face().itemName;
+            summary.Add(SummaryCard(SortOf(tier), technology.Face()).Scaled(summaryCardScale));
+        }
+        ArrangeSummary(summary);
+        summary.Parent()->SetScale(1);  // As in the fullest box.
+        for (std::string_view language : PhraseBook::languages) {
+            game.SetLanguage(std::string(language));
+            ExpectCleanAudit();
+        }
+    }
 }
 
 TEST_F(Offers, QuittingWithABoxOpenSettlesIt) {

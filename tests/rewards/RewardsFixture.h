@@ -22,6 +22,11 @@ protected:
 
     void QuitAndContinue() { game.Do("restart\ncontinue"); }
 
+    void ExpectCleanAudit() {
+        const std::string answer = game.Do("audit");
+        EXPECT_NE(answer.find(R"("faults":[])"), std::string::npos) << answer;
+    }
+
     static void OwnAllAccessories() {
         for (BikePartGroup group : allGroups) GroupInfo(group).isPurchased->Fill(true);
     }

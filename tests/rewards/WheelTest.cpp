@@ -1,9 +1,12 @@
 #include <cmath>
 
 #include "RewardsFixture.h"
+#include "core/timers/TimerCooldown.h"
 #include "office/finance/InfoPanel.h"
 #include "platform/ui/PrizeWheel.h"
+#include "rewards/videos/RewardedAds.h"
 #include "rewards/wheel/SpinActivator.h"
+#include "sales/contracts/ContractManager.h"
 
 namespace wm {
 namespace {
@@ -51,6 +54,16 @@ TEST_F(Wheel, StopsWithTheWinnerUnderThePointer) {
     }
 }
 
+TEST_F(Wheel, EveryPrizeIsShownWithItsPictureAndName) {
+    game.SetLanguage("German");
+    for (int piece = 0; piece < wheel::pieceCount; ++piece) {
+        Rig(piece);
+        spinner().SpinAdsStart();
+        game.Do("wait-for prize/claim");
+        ExpectCleanAudit();
+    }
+}
+
 TEST_F(Wheel, WithNoDreamLeftOnlyTheCountGoesUp) {
     family::isSmallDream.Fill(true);
     WinForFree(wheel::nextDream);
@@ -79,6 +92,15 @@ TEST_F(Wheel, WarnsOnlyBelowAMillionCoins) {
     Record().coinsCost = 999'999;
     WinForFree(wheel::nothing);
     game.Do("expect-shown shortage/warning");
+}
+
+TEST_F(Wheel, AVideoWatchedForNoOneShortensTheSelectedPartnersRest) {
+    ContractManager& contracts = *ContractManager::Instance;
+    contracts.isCompany3 = true;
+    contracts._sellTimers[3]->RestartTimer(10);
+    RewardedAds::Instance->PlayRewardedVideoAdWithDelay();
+    game.Wait(7);
+    EXPECT_FLOAT_EQ(contracts._sellTimers[3]->duration, 3.5f);
 }
 
 TEST_F(Wheel, AWaitingRequestForCoinsTakesTheVideoFirst) {

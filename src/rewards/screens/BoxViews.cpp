@@ -37,7 +37,9 @@ View CardFront(CardSort sort, const CardFace& face, bool withCaption) {
         .border = 4,
         .borderColor = ramp.lip};
 
-    auto name = Text("", lettering).Named("name").Do([&](Label& label) { WriteCardText(label, face.itemName); });
+    // The summary shows the cards shrunk, and there a long name must still be legible.
+    const TextStyle nameStyle = lettering.Set(Font::Bold).Lines(3).Changed(&TextStyle::smallest, 38.0f);
+    auto name = Text("", nameStyle).Named("name").Do([&](Label& label) { WriteCardText(label, face.itemName); });
     return CardStock(ramp)
         .With(Column({.gap = 6, .padding = {14, 14, 14, 20}},
             withCaption && sort != CardSort::Rocket ? View(Text(CaptionOf(sort), lettering.Sized(36).Lines(1)))
@@ -45,7 +47,7 @@ View CardFront(CardSort sort, const CardFace& face, bool withCaption) {
             Panel(window, kit::Glow(ramp.light.WithAlpha(isPart ? 0.3f : 0.6f), {300, 200}).Floating(),
                 Picture(face.itemIcon).Fill().Margin(10))
                 .Grow(),
-            face.itemName.empty() ? View() : View(name.Height(isPart && face.group.empty() ? 100 : 48)),
+            face.itemName.empty() ? View() : View(std::move(name)),
             face.group.empty()
                 ? View()
                 : View(Text(Phrase(face.group), text::bodyOnDark.Sized(38).Shadowed(ramp.lip).Lines(1)).Height(46)),
