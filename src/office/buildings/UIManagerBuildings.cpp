@@ -25,6 +25,7 @@ constexpr std::array celebrations{
 
 void UIManager::OfferBuilding(int index) {
     const Building& building = buildings.at(index);
+    if (Record().*building.isOwned) return;
     OfficeFactoryMessBoxOn();
     messageOfficeFactoryMainText->SetText(Phrase(building.offerKey));
     officeFactoryPicture->SetPicture(std::string("office/building-") + building.name);

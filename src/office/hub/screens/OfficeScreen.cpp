@@ -1,3 +1,4 @@
+#include "core/record/SaveData.h"
 #include "core/text/NameLabels.h"
 #include "expansion/map/MapPanelOnOff.h"
 #include "kit/Kit.h"
@@ -84,7 +85,7 @@ Views SideButtons(UIManager& office, Dialogues& dialogues) {
     Views buttons;
     buttons.push_back(InOfficeSlot(OfficeSlot::Finance,
         kit::HubButton("finance", "icons/bank", theme::blue, Phrase("Office_Finance"), key("InfoOn"))
-            .With(kit::AlertDot().Hidden().Into(office.infoBadge))
+            .With(kit::AlertDot().Hidden(Record().isBankTut).Into(office.infoBadge))
             .Into(office.info_Btn)));
     buttons.push_back(InOfficeSlot(OfficeSlot::Balance,
         kit::HubButton("balance", "icons/chart", theme::teal, Phrase("Office_Balance"),
