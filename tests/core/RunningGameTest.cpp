@@ -46,6 +46,17 @@ TEST_F(RunningGame, AProductionSpeedUpRunsTheRestAtAThirdASecond) {
     EXPECT_FALSE(bar.IsShown());
 }
 
+TEST_F(RunningGame, ACompanyWithADamagedFileIsSavedUnderItsOwnNameAgain) {
+    game_.Do("stage fresh");
+    const std::string name = Record().savedCompanyName;
+    game_.Restart(false);
+    WriteFileAtomically(SerializationManager::PathOf(name), "damaged");
+    game_.Do("expect-error Failed to load file at\ncontinue\nset coinsCost 77\nkill\ncontinue");
+
+    EXPECT_EQ(Record().savedCompanyName.Text(), name);
+    EXPECT_EQ(Record().coinsCost, 77);
+}
+
 TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
     game_.Do("visit core-rename");
     const std::string name = Record().savedCompanyName;

@@ -108,9 +108,9 @@ TEST_F(Widgets, AFadeOfNoLengthEndsOnTheNextFrame) {
 
 TEST_F(Widgets, ACrossFadeLeavesOnlyTheNewTunePlaying) {
     AudioManager& player = AudioManager::Instance();
-    Play(frame);
     player.PlayMusicWithFade("MenuMusic", 0.5f);
     Play(1.2f);
+    EXPECT_EQ(AudioManager::musicSource2->clip, "MenuMusic");
     player.PlayMusicWithCrossFade("OfficeMusic", 1);
     Play(0.5f);
     EXPECT_NEAR(AudioManager::musicSource->volume, 0.5f, 0.05f);

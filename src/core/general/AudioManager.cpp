@@ -1,6 +1,8 @@
 #include "core/general/AudioManager.h"
 
 #include "core/general/Ramping.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/View.h"
 
 namespace wm {
 
@@ -17,6 +19,16 @@ void AudioManager::Source::ResumeIfSilent() {
 void AudioManager::Source::SetVolume(float level) {
     volume = level;
     Audio().SetVolume(voice, level);
+}
+
+AudioManager& AudioManager::Instance() {
+    if (Component* existing = ComponentMaker::FindFirst(typeid(AudioManager))) {
+        return static_cast<AudioManager&>(*existing);
+    }
+    // On a node at once, so that the caller's fade can start.
+    auto& player = Make<AudioManager>();
+    Scene::Current().Root().Add(New<Node>().Named("Spawned AudioManager").Carry(player));
+    return player;
 }
 
 AudioManager::Source& AudioManager::Active() { return firstMusicSourceIsActive ? *musicSource : *musicSource2; }

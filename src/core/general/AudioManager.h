@@ -30,7 +30,7 @@ public:
     static inline Global<bool> firstMusicSourceIsActive{false};
 
     /// The scene's player, made at the first asking.
-    static AudioManager& Instance() { return The<AudioManager>(); }
+    static AudioManager& Instance();
 
     void PlayMusic(std::string_view clip) { musicSource->Play(clip); }
     /// Fades out, and then in again with the new clip.

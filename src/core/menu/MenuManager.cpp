@@ -96,7 +96,12 @@ void MenuManager::ButtonClick() {
 
 void MenuManager::PravicyPolicy() {
     SoundManager::PlaySound(Sound::ButtonClick);
-    Opener().OpenLink(Config().Text("links.privacy"));
+    const std::string link = Config().Text("links.privacy");
+    if (link.empty()) {
+        privacyNote->Show();
+    } else {
+        Opener().OpenLink(link);
+    }
 }
 
 }  // namespace wm

@@ -22,6 +22,8 @@ public:
     /// Warns that founding a company erases the one just played.
     Field<Node> newGameAfterOldDialog;
     Field<Node> placeHolderInputField;
+    /// Stands in for the privacy page while no link to one is configured.
+    Field<Node> privacyNote;
 
     MenuManager() : PlayerSettings(20) {}
 

@@ -5,7 +5,7 @@
 namespace wm {
 
 /// The bar above every screen of the game scene. It is built first, so other screens may take its widgets:
-/// `calendar.date_txt = The<TopBar>().date_txt`.
+/// `calendar.fansText = The<TopBar>().fans_txt`.
 class TopBar : public Component {
 public:
     static inline Ref<TopBar> Instance;
@@ -18,8 +18,6 @@ public:
     Field<Label> hearts_txt;
     Field<Label> fans_txt;
     Field<Button> setting_Btn;
-    /// A row between the name and the coins, for other screens' buttons of up to 102 units in height.
-    Field<Node> tray;
 };
 
 }  // namespace wm

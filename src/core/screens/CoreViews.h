@@ -6,7 +6,13 @@
 namespace wm {
 
 class MenuManager;
+class Phrase;
+struct Ramp;
 class vfxController;
+
+/// A picture, a few words and a button named "ok", over a dimmed screen.
+View Notice(std::string name, const Phrase& title, const Ramp& ramp, std::string_view picture, const Phrase& words,
+    Action onOk);
 
 /// The moor at sunrise, behind every page of the menu.
 View MenuScenery();

@@ -64,14 +64,21 @@ View NewGameDialog(MenuManager& menu, SaveLoadManager& saves) {
 }
 
 View AttentionNotice(MenuManager& menu) {
-    return Screen("attention", kit::Scrim(0.5f),
-        kit::Window(Phrase("Menu_AttentionTitle"), {.ramp = theme::coral, .size = {1060, Placement::automatic}},
-            Column({.gap = theme::gap},
-                Row({.gap = theme::largeGap}, Picture("core/warning").Size(190).Animated(kit::Pulse{}),
-                    Text(Phrase("Menu_Attention"), text::body.Sized(36).Left()).Grow()),
-                kit::PrimaryButton("ok", Phrase("Common_Ok"), [&] { menu.AttensionMessageOff(); }))))
+    return Notice("attention", Phrase("Menu_AttentionTitle"), theme::coral, "core/warning", Phrase("Menu_Attention"),
+        [&] { menu.AttensionMessageOff(); })
         .Scaled(0)
         .Into(menu.newGameAfterOldDialog);
+}
+
+View PrivacyNote(MenuManager& menu) {
+    const auto close = [&] {
+        menu.ButtonClick();
+        menu.privacyNote->Hide();
+    };
+    return Notice(
+        "privacy-note", Phrase("Settings_Privacy"), theme::teal, "core/workshop-front", Phrase("Menu_Privacy"), close)
+        .Hidden()
+        .Into(menu.privacyNote);
 }
 
 View LoadingScreen(ProgressSceneLoader& loader) {
@@ -104,8 +111,8 @@ void BuildMainMenu() {
     Mount(Layer::Screen, MainPage(menu, saves));
     // A modal leaves room for the top bar, which the menu does not have.
     constexpr float lift = theme::topBarHeight / 2;
-    Mount(Layer::Panel, NewGameDialog(menu, saves).With(AttentionNotice(menu).At(0, -lift)).At(0, lift));
-    Mount(Layer::Settings, MenuSettingsPage(menu).At(0, lift));
+    Mount(Layer::Panel, NewGameDialog(menu, saves).With(AttentionNotice(menu)).At(0, lift));
+    Mount(Layer::Settings, MenuSettingsPage(menu).With(PrivacyNote(menu)).At(0, lift));
     Mount(Layer::Overlay, LoadingScreen(*menu.progressSceneLoader));
 }
 

@@ -67,7 +67,7 @@ View Gauge(std::string name, const char* captionKey, std::string_view icon, cons
     return kit::Glass(Row({.gap = 15}, std::move(ring), reading.Grow()), theme::smallGap);
 }
 
-View RatingBadge(CountDownTimer& prototype, CountDownTimer2& production) {
+View RatingBadge(CountDownTimer& prototype) {
     auto& office = The<UIManager>();
     return Gauge("rating", "Progress_DesignRating", "icons/gold-star", theme::volt,
         Into(prototype.ratingFillImg, office.designRatingFillImg), Into(prototype.ratingText, office.designRatingText))
@@ -75,7 +75,7 @@ View RatingBadge(CountDownTimer& prototype, CountDownTimer2& production) {
         .Anchor(anchor::bottom, {(factorsWidth + gaugeGap) / 2, theme::gap})
         .Hidden()
         .OnShown([&prototype] { prototype.DrawRating(); })
-        .Into(office.designRating_img, production.employeesRating);
+        .Into(office.designRating_img);
 }
 
 View FactorGauges(CountDownTimer& bar) {
@@ -227,7 +227,7 @@ View ProgressScreens() {
     auto& prototype = The<CountDownTimer>();
     auto& production = The<CountDownTimer2>();
     return Screen("progress", ProductionHall(production), ProductionDial(production), PrototypeBoard(prototype),
-        FactorGauges(prototype), RatingBadge(prototype, production),
+        FactorGauges(prototype), Stack(RatingBadge(prototype)).Fill().Into(production.employeesRating),
         InOfficeSlot(OfficeSlot::Finance, FinanceButton(prototype, production)),
         SpeedUpButtonView("speed-up-prototype", prototype, [&] { prototype.SpeedUpProcessOn(); }),
         SpeedUpButtonView("speed-up-production", production, [&] { production.ProducingSpeedUpProcessOn(); }));

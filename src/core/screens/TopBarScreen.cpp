@@ -59,8 +59,7 @@ View TopBarView() {
 
     return Panel({.color = Rgb(0x1E2859), .bottom = Rgb(0x111838), .shadow = true},
         Panel({.color = theme::slate}).FillWidth().Height(3).Anchor(anchor::bottom),
-        Row({.gap = theme::gap, .padding = {21, 0, 21, 3}}, CompanyPlate(bar),
-            Row({.gap = theme::smallGap, .justify = Align::End}).Grow().Into(bar.tray),
+        Row({.gap = theme::gap, .padding = {21, 0, 21, 3}}, CompanyPlate(bar), Spacer(),
             Counter("icons/coin", 440,
                 Figure("coins").Into(
                     bar.coins_txt, game.allCostCoinsUIText[Game::topBarCoinLabel], sale.mainCoinsText)),
@@ -91,11 +90,8 @@ View BankruptBanner() {
 View OfflineNotice() {
     auto& probe = The<CheckInternet>();
     probe.url = Config().Text("probe.url");
-    return kit::Modal("offline", Phrase("Offline_Title"), {.icon = "icons/globe", .size = {1040, Placement::automatic}},
-        Column({.gap = theme::gap},
-            Row({.gap = theme::largeGap}, Picture("core/offline").Size(210, 192).Animated(kit::Sway{}),
-                Text(Phrase("Offline_Text"), text::body.Sized(36).Left()).Grow()),
-            kit::PrimaryButton("ok", Phrase("Common_Ok"), [&] { probe.CloseErrorMessage(); })))
+    return Notice("offline", Phrase("Offline_Title"), theme::blue, "core/offline", Phrase("Offline_Text"),
+        [&] { probe.CloseErrorMessage(); })
         .Scaled(0)
         .Hidden()
         .Into(probe.internetErrorText);

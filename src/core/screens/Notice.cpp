@@ -1,0 +1,15 @@
+#include "core/screens/CoreViews.h"
+#include "kit/Kit.h"
+
+namespace wm {
+
+View Notice(std::string name, const Phrase& title, const Ramp& ramp, std::string_view picture, const Phrase& words,
+    Action onOk) {
+    return kit::Modal(std::move(name), title, {.ramp = ramp, .size = {1060, Placement::automatic}},
+        Column({.gap = theme::gap},
+            Row({.gap = theme::largeGap}, Picture(picture).Size(190).Animated(kit::Pulse{}),
+                Text(words, text::body.Sized(36).Left()).Grow()),
+            kit::PrimaryButton("ok", Phrase("Common_Ok"), std::move(onOk))));
+}
+
+}  // namespace wm
