@@ -13,6 +13,9 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// In place of a texture: just the colours of the vertices.
+inline constexpr int noTexture = -2;
+
 enum class Blend {
     Normal,
     Opaque,

@@ -13,8 +13,11 @@ namespace wm {
 namespace {
 
 constexpr Rect whole{{0, 0}, {1, 1}};
+constexpr Vec2 corners[] = {anchor::bottomLeft, anchor::bottomRight, anchor::topRight, anchor::topLeft};
 constexpr float largestCorner = 108;  ///< In pixels; a larger one is this one stretched.
 constexpr float largestExactGlyph = 72;
+/// Pixels from which a plain area is worth a batch of its own, with no texture to sample.
+constexpr float largePlainArea = 120 * 120;
 constexpr float capitalHeight = 0.727f;
 
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -48,7 +51,7 @@ void Painter::AddQuad(int a, int b, int c, int d) { list_.indices.insert(list_.i
 
 void Painter::SpriteQuad(const Sprite& sprite, const Rect& rect, const Rect& part, Color top, Color bottom) {
     if (!sprite) return;
-    const bool opaque = sprite.opaque && top.a * state.opacity >= 1 && !state.additive;
+    const bool opaque = sprite.opaque && std::min(top.a, bottom.a) * state.opacity >= 1 && !state.additive;
     if (opaque && IsUpright(state.toPixels)) {
         // A backdrop hides everything before it, which then need not be drawn at all.
         const Rect screen{{}, pixelSize_};
@@ -56,7 +59,7 @@ void Painter::SpriteQuad(const Sprite& sprite, const Rect& rect, const Rect& par
             list_.Clear();
     }
     const int first = opaque ? Begin(sprite, Blend::Opaque) : Begin(sprite);
-    for (const Vec2 corner : {anchor::bottomLeft, anchor::bottomRight, anchor::topRight, anchor::topLeft}) {
+    for (const Vec2 corner : corners) {
         AddVertex(rect.At(corner), corner.y > 0 ? top : bottom, sprite.uv.At(part.At(corner)));
     }
     AddQuad(first, first + 1, first + 2, first + 3);
@@ -92,11 +95,16 @@ void Painter::Rounded(const Rect& rect, float radius, float stroke, float blur, 
         textures_.Rounded(static_cast<int>(pixels), std::min(stroke, radius) / unit, static_cast<int>(blurPixels));
     const float margin = (blurPixels + 1) * unit;
     const float share = (pixels + blurPixels + 1.5f) / sprite.size.x;
-    NineSlice(sprite, rect.Grown(margin), radius + margin, {share, share}, top, bottom, stroke > 0);
+    NineSlice(sprite, rect.Grown(margin), radius + margin, {share, share}, top, bottom, true);
+    const Rect middle = rect.Grown(-radius);
+    const float edge = radius / rect.Height();
+    if (stroke <= 0 && !middle.IsEmpty()) FillRect(middle, Mix(top, bottom, edge), Mix(bottom, top, edge));
 }
 
 void Painter::FillRect(const Rect& rect, Color top, Color bottom) {
-    if (!IsOutOfSight(rect) && (top.a > 0 || bottom.a > 0)) SpriteQuad(textures_.Solid(), rect, whole, top, bottom);
+    if (IsOutOfSight(rect) || (top.a <= 0 && bottom.a <= 0)) return;
+    const bool isLarge = rect.Width() * rect.Height() * std::abs(state.toPixels.Determinant()) > largePlainArea;
+    SpriteQuad(isLarge ? Sprite{.texture = noTexture, .opaque = true} : textures_.Solid(), rect, whole, top, bottom);
 }
 
 void Painter::FillRounded(const Rect& rect, float radius, Color top, Color bottom) {
@@ -127,11 +135,10 @@ void Painter::FillScreen(Color color) {
 void Painter::Brighten(float factor) {
     if (factor < 1) FillScreen(color::black.WithAlpha(1 - factor));
     if (factor <= 1) return;
-    list_.batches.push_back(
-        {textures_.Solid().texture, Blend::Normal, state.clip, list_.vertices.size(), list_.indices.size()});
-    const Color gain{factor - 1, factor - 1, factor - 1, 0};
-    SpriteQuad(textures_.Solid(), ScreenInLocal().Grown(2), whole, gain, gain);
-    list_.batches.back().blend = Blend::Brighten;
+    const int first = Begin({.texture = noTexture}, Blend::Brighten);
+    for (const Vec2 corner : corners)
+        AddVertex(ScreenInLocal().Grown(2).At(corner), {factor - 1, factor - 1, factor - 1, 0}, {});
+    AddQuad(first, first + 1, first + 2, first + 3);
 }
 
 void Painter::FillAround(const Rect& hole, float radius, Color color) {

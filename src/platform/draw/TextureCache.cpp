@@ -9,6 +9,10 @@
 #include "platform/draw/Display.h"
 #include "platform/services/Files.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace wm {
 namespace {
 
@@ -20,7 +24,7 @@ constexpr float largestSide = 4096;
 constexpr float largestAreaAtOnce = 300 * 300;
 constexpr auto timeForPictures = std::chrono::milliseconds(12);
 constexpr int framesBetweenClearings = 300;
-constexpr int framesKeptUnused = 30;
+constexpr int framesKeptUnused = 3;
 /// Pictures that are out of use are kept until they take as much memory as this many screens.
 constexpr float screensKept = 6;
 
@@ -70,7 +74,13 @@ float Bytes(Vec2 size) { return size.x * size.y * 4; }
 
 }  // namespace
 
-TextureCache::TextureCache(Display& display) : display_(display) {}
+TextureCache::TextureCache(Display& display) : display_(display) {
+#ifdef __GLIBC__
+    // Otherwise the allocator learns to keep blocks the size of a picture, once for every thread.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 TextureCache::~TextureCache() = default;
 
@@ -82,7 +92,7 @@ void TextureCache::BeginFrame(bool hurried) {
         ClearAtlas();
     }
     if (atlasIsFull_ && frame_ - atlasClearedAt_ > framesBetweenClearings) ClearAtlas();
-    if (looseBytes_ > screensKept * Bytes(display_.PixelSize())) DropUnusedPictures();
+    while (looseBytes_ > screensKept * Bytes(display_.PixelSize()) && DropOldestPictures()) continue;
     std::erase_if(
         photos_, [this](const KeptPhoto& photo) { return photo.bitmap.expired() && (Release(photo.sprite), true); });
 
@@ -124,7 +134,8 @@ void TextureCache::ClearAtlas() {
     solid_.uv = Rect::Around(solid_.uv.Centre(), {});
 }
 
-void TextureCache::DropUnusedPictures() {
+bool TextureCache::DropOldestPictures() {
+    const float before = looseBytes_;
     int oldest = frame_ - framesKeptUnused;
     auto isLoose = [this](
                        const Rendition& rendition) { return rendition.sprite && rendition.sprite.texture != atlas_; };
@@ -138,6 +149,7 @@ void TextureCache::DropUnusedPictures() {
             return isLoose(rendition) && rendition.lastUsed <= oldest && (Release(rendition.sprite), true);
         });
     }
+    return looseBytes_ < before;
 }
 
 std::optional<Vec2> TextureCache::ReserveInAtlas(int width, int height) {

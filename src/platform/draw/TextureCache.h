@@ -23,7 +23,7 @@ struct Sprite {
     Vec2 offset;  ///< A glyph's: from the pen to its bottom left.
     bool opaque = false;
 
-    explicit operator bool() const { return texture >= 0; }
+    explicit operator bool() const { return texture != -1; }
 };
 
 /// Everything drawn is rasterised at the size it is first needed and kept. Small things share one atlas, so that most
@@ -67,7 +67,8 @@ private:
     std::optional<Vec2> ReserveInAtlas(int width, int height);
     void Release(const Sprite& sprite);
     void ClearAtlas();
-    void DropUnusedPictures();
+    /// False when all that is left is in use.
+    bool DropOldestPictures();
 
     Display& display_;
     int atlas_ = -1;

@@ -82,9 +82,10 @@ void SdlDisplay::Submit(const DrawList& list) {
         if (indexEnd == batch.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
 
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetTextureBlendMode(textures_[batch.texture], ModeOf(batch.blend));
-        SDL_RenderGeometry(renderer_, textures_[batch.texture],
-            reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+        SDL_Texture* texture = batch.texture != noTexture ? textures_[batch.texture] : nullptr;
+        if (texture != nullptr) SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
+        SDL_SetRenderDrawBlendMode(renderer_, ModeOf(batch.blend));
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
             static_cast<int>(vertexEnd - batch.firstVertex), &list.indices[batch.firstIndex],
             static_cast<int>(indexEnd - batch.firstIndex));
     }

@@ -17,9 +17,13 @@ void PaintBox(Painter& painter, const Rect& rect, const BoxStyle& style, Color t
     if (rect.IsEmpty()) return;
     const Rect face = rect.Inset({0, 0, 0, style.lip});
     const float radius = std::min({style.radius, face.Width() / 2, face.Height() / 2});
-    if (style.shadow) painter.FillBlurred(rect.Moved({0, -8}).Grown(1), radius, 9, shade.WithAlpha(shade.a * tint.a));
-    if (style.lip > 0) painter.FillRounded(face.Moved({0, -style.lip}), radius, style.lipColor * tint);
     const Color bottom = style.bottom == color::clear ? style.color : style.bottom;
+    if (style.shadow) painter.FillBlurred(rect.Moved({0, -8}).Grown(1), radius, 9, shade.WithAlpha(shade.a * tint.a));
+    if (style.lip > 0) {
+        // Only as much of it as can show.
+        const float height = std::min(2 * radius + style.lip, face.Height());
+        painter.FillRounded({rect.min, {rect.max.x, rect.min.y + height}}, radius, style.lipColor * tint);
+    }
     painter.FillRounded(face, radius, style.color * tint, bottom * tint);
     if (style.gloss) {
         const float inset = std::min(std::max(12.0f, radius * 0.4f), face.Width() / 4),
