@@ -49,7 +49,8 @@ TEST_F(RocketBusiness, ACompanyWithoutRocketsDiscardsTheFile) {
 }
 
 TEST_F(RocketBusiness, ACompanyFoundedWithTheMenuOpenCanUseItAtOnce) {
-    game.Do("stage factory\nrun open-spaceport\nset isRocketCompanyName true\npress space-menu/lab\nwait-for type/invest");
+    game.Do(
+        "stage factory\nrun open-spaceport\nset isRocketCompanyName true\npress space-menu/lab\nwait-for type/invest");
 }
 
 TEST_F(RocketBusiness, AFinishedRocketSurvivesBeingKilledAtOnce) {
@@ -120,7 +121,8 @@ TEST_F(RocketBusiness, ClientsNeedASpaceportFlightsLeftAndTheirMinimums) {
 }
 
 TEST_F(RocketBusiness, AProducedRocketKeepsItsSkinOnAnotherWalkThroughTheLab) {
-    game.Do("stage rocket-ready\nrocket skeenData/skeenFontData/5/isUnlocked true\nrun open-lab\nwait 0.5\nrun lab-next");
+    game.Do(
+        "stage rocket-ready\nrocket skeenData/skeenFontData/5/isUnlocked true\nrun open-lab\nwait 0.5\nrun lab-next");
     game.Do("run lab-parts\nwait 0.5\nrun lab-next\nwait 0.5\nrun lab-next\nexpect-text rocket-lab/step Color");
     game.Do("expect-rocket skeenData/selectedItemIndex == 5");
 }

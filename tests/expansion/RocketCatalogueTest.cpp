@@ -40,12 +40,12 @@ TEST(RocketFile, ListsItsMembersInTheDeclaredOrder) {
             "defaultReusability", "defaultAltitude", "defaultSpeed", "currentReliabilityIndex", "currentPayload",
             "currentReusability", "currentAltitude", "currentSpeed", "currentLaunch", "rocketScale_XY",
             "firstStageData", "secondStageData", "engineData", "wingsData", "payloadData", "skeenData", "fontData"));
-    EXPECT_THAT(Members(model["firstStageData"]),
-        ElementsAre("itemColor", "colorSlidersData", "scaleSlidersData", "itemData"));
+    EXPECT_THAT(
+        Members(model["firstStageData"]), ElementsAre("itemColor", "colorSlidersData", "scaleSlidersData", "itemData"));
     EXPECT_THAT(Members(model["wingsData"]), ElementsAre("itemColor", "scaleSlidersData", "itemData"));
     EXPECT_THAT(Members(model["engineData"]["itemData"]["levelsInfo"][0]),
-        ElementsAre(
-            "upgradeCostCoins", "upgradeCardsNeeded", "reliabilityIndex", "reusability", "payload", "altitude", "speed"));
+        ElementsAre("upgradeCostCoins", "upgradeCardsNeeded", "reliabilityIndex", "reusability", "payload", "altitude",
+            "speed"));
     EXPECT_THAT(Members(model["fontData"]), ElementsAre("selectedItemIndex", "itemColor", "skeenFontData"));
 }
 
@@ -130,7 +130,8 @@ TEST(RocketRules, AReliabilityOnABoundaryFallsIntoTheLowerBand) {
     const std::tuple<float, float, const char*> bands[] = {{0.5f, labTopBand, "E84118"}, {0.65f, labTopBand, "FB7831"},
         {0.91f, labTopBand, "FBC531"}, {0.94f, labTopBand, "4CD137"}, {0.95f, labTopBand, "00A8FF"},
         {0.97f, chooserTopBand, "4CD137"}, {1.2f, chooserTopBand, "00A8FF"}};
-    for (const auto& [reliability, top, ink] : bands) EXPECT_EQ(ToHex(BandOf(reliability, top).ink), ink) << reliability;
+    for (const auto& [reliability, top, ink] : bands)
+        EXPECT_EQ(ToHex(BandOf(reliability, top).ink), ink) << reliability;
 }
 
 TEST(RocketRules, LaunchesAreDoomedEvenOrCertain) {

@@ -191,13 +191,13 @@ private:
     void ShowWelders(bool shown);
     Routine ProduceTimerStateUpdater();
     Routine Weld(Welding welding);
-Routine RocketSoundZvarkaFS();
-Routine RocketSoundZvarkaSS();
-Routine RocketSoundZvarkaP();
+    Routine RocketSoundZvarkaFS();
+    Routine RocketSoundZvarkaSS();
+    Routine RocketSoundZvarkaP();
 
     Routine StarBaseTimerStateUpdater();
     Routine StarBaseSoundZvarka();
-Routine CraneArrives();
+    Routine CraneArrives();
     void ShowSite(float share);
     void ShowCradle(float share);
     void StopRedLight();

@@ -28,7 +28,9 @@ Action Asking(void (Dialogues::*ask)()) {
     return [ask] { (*Dialogues::Instance.*ask)(); };
 }
 
-View About(const char* key) { return Text(Phrase(key), text::body.Sized(38).In(theme::slate).Aligned(anchor::topLeft)).Grow(); }
+View About(const char* key) {
+    return Text(Phrase(key), text::body.Sized(38).In(theme::slate).Aligned(anchor::topLeft)).Grow();
+}
 
 View Figure(std::string name, const Words& caption, const char* icon, const Ramp& ramp, Ref<Label>& value) {
     return kit::Well(kit::StatRow(std::move(name), caption, Into(value), {.icon = icon, .ramp = ramp}), theme::cream);

@@ -15,7 +15,9 @@ using Wares = RocketSkeenFontUpdater::Wares;
 
 const RocketMainIndex& Pictures() { return RocketPictures().rocketMainIndex.front(); }
 
-View PartSample(RocketPart part) { return PartPicture(Pictures().Of(part).itemSprite, Pictures().Of(part).itemSprite_light); }
+View PartSample(RocketPart part) {
+    return PartPicture(Pictures().Of(part).itemSprite, Pictures().Of(part).itemSprite_light);
+}
 
 View SkinSample(int skin) {
     const auto& stage = Pictures().firstStageSprite;
@@ -40,7 +42,8 @@ View WareCard(RocketSkeenFontUpdater& shop, Wares wares, int item, int price) {
         tags.Child(0).SetVisible(!isOwned);
         tags.Child(1).SetVisible(isOwned);
     };
-    return kit::ChoiceCard("item-" + std::to_string(item), [&shop, item] { shop.list->GoToPanel(item); },
+    return kit::ChoiceCard(
+        "item-" + std::to_string(item), [&shop, item] { shop.list->GoToPanel(item); },
         Column({.gap = 3}, kit::Well(Stack(Sample(wares, item, 46, theme::ink)), theme::frost.light, {9, 3}).Grow(),
             Stack(kit::Amount(kit::Currency::Coins, Compact(price), text::value.Sized(30)),
                 Text(Phrase("Common_Owned"), text::value.Sized(30).In(theme::teal.lip)).Hidden())
@@ -64,7 +67,8 @@ View WaresView(RocketLabManager& lab, Wares wares, const Ref<Label>& price) {
     list->onPageSelected.Bind([&shop](int page) { shop.UpdateItemsUI(page); });
 
     auto showPage = [&shop](Node& samples, float) {
-        for (int item = 0; item < samples.ChildCount(); ++item) samples.Child(item).SetVisible(item == shop.list->Page());
+        for (int item = 0; item < samples.ChildCount(); ++item)
+            samples.Child(item).SetVisible(item == shop.list->Page());
     };
     View samples = Stack(Each(stock.size(), [&](int item) { return Sample(wares, item, 120, color::white).Hidden(); }));
     View owned = Row({.gap = 18, .justify = Align::Centre}, kit::IconTile("icons/tick", theme::teal),
@@ -75,7 +79,8 @@ View WaresView(RocketLabManager& lab, Wares wares, const Ref<Label>& price) {
             .With(kit::LockMark(84).Floating().Anchor(anchor::topRight, {-12, -12}).Into(shop.lock_img))
             .Grow(),
         owned.Height(126).Animated([&shop](Node& row, float) { row.SetOpacity(shop.lock_img->IsVisible() ? 0 : 1); })));
-    return Screen(isSkins ? "skins" : "fonts", InSideColumn(std::move(card)), InDock(kit::WithPageButtons(std::move(list), false)))
+    return Screen(isSkins ? "skins" : "fonts", InSideColumn(std::move(card)),
+        InDock(kit::WithPageButtons(std::move(list), false)))
         .Hidden()
         .Carry(shop)
         .Into(isSkins ? lab.skeensPanel : lab.fontsPanel);
@@ -107,11 +112,13 @@ View ColorView(RocketLabManager& lab) {
     painter.rocketColorPiker = &bridge;
     const auto group = std::make_shared<ToggleGroup>();
     auto tile = [&](int tab, TileWords words, View picture) {
-        return PartTile(group, words, std::move(picture), [&painter, tab] { painter.ActivateItem(tab); })
-            .Into(painter.itemButtons[tab]);
+        return PartTile(group, words, std::move(picture), [&painter, tab] {
+            painter.ActivateItem(tab);
+        }).Into(painter.itemButtons[tab]);
     };
     View tabs = Row({.gap = 15},
-        Each(hullParts.size(), [&](int tab) { return tile(tab, WordsFor(hullParts[tab]), PartSample(hullParts[tab])); }),
+        Each(
+            hullParts.size(), [&](int tab) { return tile(tab, WordsFor(hullParts[tab]), PartSample(hullParts[tab])); }),
         tile(bridge.skinTab, {"skin", "Rocket_TabSkin"}, SkinSample(2)),
         tile(bridge.letteringTab, {"lettering", "Rocket_TabLettering"}, FontSample(0, 54, theme::ink)));
     View swatch = Panel({.radius = theme::radius, .gloss = true}, Picture("icons/palette").Size(120))
@@ -134,16 +141,19 @@ View ScaleView(RocketLabManager& lab) {
             kit::Slider(name, range, moved, ramp, theme::night).Into(field));
     };
     View sliders = Column({.gap = 18, .justify = Align::Centre},
-        slider("length", "Rocket_Length", {0.7f, 1.2f, 1}, theme::teal, shaper._sliderX, &ItemHighLighter::Slider_X_CallBack),
-        slider("width", "Rocket_Width", {0.7f, 1.3f, 1}, theme::teal, shaper._sliderY, &ItemHighLighter::Slider_Y_CallBack),
+        slider("length", "Rocket_Length", {0.7f, 1.2f, 1}, theme::teal, shaper._sliderX,
+            &ItemHighLighter::Slider_X_CallBack),
+        slider("width", "Rocket_Width", {0.7f, 1.3f, 1}, theme::teal, shaper._sliderY,
+            &ItemHighLighter::Slider_Y_CallBack),
         kit::Divider(theme::slate),
         slider("whole", "Rocket_WholeRocket", {0.7f, 1.1f, 1}, theme::volt, shaper._sliderXY,
             &ItemHighLighter::Slider_XY_CallBack));
     const auto group = std::make_shared<ToggleGroup>();
     View tabs = Row({.gap = 15}, Each(shaper.tabParts.size(), [&](int tab) {
         const RocketPart part = shaper.tabParts[tab];
-        return PartTile(group, WordsFor(part), PartSample(part), [&shaper, tab] { shaper.OpenTab(tab); })
-            .Into(shaper.itemButtons[tab]);
+        return PartTile(group, WordsFor(part), PartSample(part), [&shaper, tab] {
+            shaper.OpenTab(tab);
+        }).Into(shaper.itemButtons[tab]);
     }));
     return Screen("scales", InSideColumn(kit::Glass(std::move(sliders))), InDock(std::move(tabs)))
         .Hidden()
@@ -162,8 +172,8 @@ View LiveryViews(RocketLabManager& lab) {
                    .Height(126)
                    .Anchor(anchor::bottom)
                    .Into(lab.skeenFontBuy_btn);
-    return Stack(WaresView(lab, Wares::Skins, price), WaresView(lab, Wares::Fonts, price), ColorView(lab), ScaleView(lab),
-        InSideColumn(Stack(std::move(buy)).Padding(theme::gap)))
+    return Stack(WaresView(lab, Wares::Skins, price), WaresView(lab, Wares::Fonts, price), ColorView(lab),
+        ScaleView(lab), InSideColumn(Stack(std::move(buy)).Padding(theme::gap)))
         .Fill();
 }
 

@@ -27,13 +27,16 @@ View Locator(const RocketLabManager& lab, RocketPart part) {
     layers.skeen->Hide();
     for (const RocketPart hull : hullParts) layers.Layer(hull).SetColor(hull == part ? theme::volt.base : theme::mist);
     if (part == RocketPart::Engine) {
-        layers.firstStage->Add(kit::Glow(theme::volt.base, {240, 300}).Floating().Pin(anchor::left, anchor::centre, {24, 0}));
+        layers.firstStage->Add(
+            kit::Glow(theme::volt.base, {240, 300}).Floating().Pin(anchor::left, anchor::centre, {24, 0}));
     }
     return Stack(figure.Scaled(0.34f)).Size(390, 150).Anchor(anchor::left);
 }
 
 View CardsBar(Slot<Graphic> fill, const Words& count) {
-    return kit::Bar(theme::teal, theme::night, 54).With(Text(count, text::valueOnDark.Sized(32).Outlined(theme::ink)).Named("cards")).Into(fill);
+    return kit::Bar(theme::teal, theme::night, 54)
+        .With(Text(count, text::valueOnDark.Sized(32).Outlined(theme::ink)).Named("cards"))
+        .Into(fill);
 }
 
 View CardButton(RocketItemUpdater& updater, UpgradeItemsSystem& items) {
@@ -76,7 +79,8 @@ View ConfirmPanel(RocketItemUpdater& updater, UpgradeItemsSystem& items) {
             .onClose = [&updater] { updater.UpgradePanel2Off(); }},
         Column({.gap = theme::gap},
             Comparison(PartShowcase(items.avatarSprite2, items.cardName_txt2, std::move(cards)), items.confirmGauges),
-            Tappable("pay", [&updater] { updater.UpgradeItem(); }, kit::ButtonFace(theme::volt, std::move(pay)))
+            Tappable(
+                "pay", [&updater] { updater.UpgradeItem(); }, kit::ButtonFace(theme::volt, std::move(pay)))
                 .Height(126)))
         .Hidden()
         .Into(items.upgradePanel2);
@@ -90,8 +94,7 @@ View ResultPanel(RocketItemUpdater& updater, UpgradeItemsSystem& items) {
                            CardsBar(Into(items.upgradeFill_img), Into(items.upgradeFill_txt3))),
                 items.resultGauges),
             Text(Phrase("Rocket_TapToGoOn"), text::caption.Sized(32))));
-    return Stack(std::move(window),
-        Catcher("upgraded", [&updater] { updater.UpgradePanel3Off(); }))
+    return Stack(std::move(window), Catcher("upgraded", [&updater] { updater.UpgradePanel3Off(); }))
         .Fill()
         .Hidden()
         .Into(items.upgradePanel3);
@@ -115,13 +118,15 @@ View PartViews(RocketLabManager& lab) {
         Text(Into(items.level_txt), text::value.Sized(54).In(theme::cocoa)));
     View shared = Stack(OnStage(std::move(example)),
         InDock(Row({.gap = theme::gap, .padding = {420, 0, 0, 0}}, level.Size(96),
-            Text(Into(items.levelUp_txt), text::headingOnDark.Left()).Named("offer").Grow(), CardButton(updater, items))));
+            Text(Into(items.levelUp_txt), text::headingOnDark.Left()).Named("offer").Grow(),
+            CardButton(updater, items))));
 
     Field<Node>* const panels[] = {&lab.rocketFirstStagePanel, &lab.rocketSecondStagePanel, &lab.rocketEnginePanel,
         &lab.rocketWingPanel, &lab.rocketPayloadPanel};
-    return Screen("parts", shared.Fill().Hidden().Into(lab.descriptionDataPanel), Each(rocketParts.size(), [&](int part) {
-        return InDock(Stack(Locator(lab, rocketParts[part]))).OnShown(arrive).Hidden().Into(*panels[part]);
-    }));
+    return Screen(
+        "parts", shared.Fill().Hidden().Into(lab.descriptionDataPanel), Each(rocketParts.size(), [&](int part) {
+            return InDock(Stack(Locator(lab, rocketParts[part]))).OnShown(arrive).Hidden().Into(*panels[part]);
+        }));
 }
 
 View UpgradePanels() {

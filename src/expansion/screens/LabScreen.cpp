@@ -15,7 +15,9 @@ namespace wm {
 namespace lab_views {
 
 View OnStage(View content) {
-    return ScaledToFit({1380, 600}, std::move(content)).Fill().Margin({0, headerHeight, sideWidth + theme::gap, dockHeight});
+    return ScaledToFit({1380, 600}, std::move(content))
+        .Fill()
+        .Margin({0, headerHeight, sideWidth + theme::gap, dockHeight});
 }
 
 View InSideColumn(View content) {
@@ -117,9 +119,9 @@ View TabbedColumn(RocketLabManager& lab, const UpgradeItemsSystem& items) {
             {"info", Phrase("Rocket_Info"), [&lab] { lab.InfoPanelOn(); }, {}, Into(lab.info_btn)}},
         {.onDark = true});
     View pages = Stack(ModelFigures(items).Named("model").Fill().Into(lab.overviewPanel),
-        Stack(PartFigures().Named("part").Fill().Into(lab.overviewUpgradePanel)).Fill().Animated([&lab](Node& page, float) {
-            page.Child(0).SetVisible(lab.descriptionDataPanel->IsVisible());
-        }),
+        Stack(PartFigures().Named("part").Fill().Into(lab.overviewUpgradePanel))
+            .Fill()
+            .Animated([&lab](Node& page, float) { page.Child(0).SetVisible(lab.descriptionDataPanel->IsVisible()); }),
         Text(Into(lab.info_txt), text::bodyOnDark.Set(Font::Regular).Left())
             .Named("about")
             .Fill()
@@ -145,9 +147,9 @@ View TypeView(RocketLabManager& lab, UpgradeItemsSystem& items) {
         lab.drawMyRocketType.emplace_back(&drawing);
         return RocketDrawing(drawing, "type", typeLength).Faded(model == items.rocketIndex ? 1 : 0);
     });
-    View price = Row({.gap = theme::smallGap},
-        kit::PriceTag(kit::Currency::Coins, Into(items.rocketInvestPriceCoins_txt), true),
-        kit::PriceTag(kit::Currency::Hearts, Into(items.rocketInvestPriceHearts_txt), true));
+    View price =
+        Row({.gap = theme::smallGap}, kit::PriceTag(kit::Currency::Coins, Into(items.rocketInvestPriceCoins_txt), true),
+            kit::PriceTag(kit::Currency::Hearts, Into(items.rocketInvestPriceHearts_txt), true));
     auto invest = Tappable("invest", {},
         kit::ButtonFace(theme::teal,
             Row({.gap = theme::gap, .padding = {theme::largeGap, 0}},
@@ -171,7 +173,8 @@ View NamingView(RocketLabManager& lab, UpgradeItemsSystem& items) {
     layers.SetPictures(lab.avatarSprites.rocketMainIndex.front(), 0, 0);
     layers.skeen->Hide();
     auto letter = [painted = layers.font](const std::string& text) { painted->SetText(text); };
-    return Screen("naming", OnStage(Spot(rocket.Scaled(1.15f)).Animated(kit::Bob{8, 4})).OnShown([letter] { letter(""); }),
+    return Screen("naming",
+        OnStage(Spot(rocket.Scaled(1.15f)).Animated(kit::Bob{8, 4})).OnShown([letter] { letter(""); }),
         InDock(Row({.gap = theme::largeGap}, kit::IconTile("icons/pencil", theme::violet, 132),
             Column({.gap = 9}, Text(Phrase("Rocket_NameIt"), text::headingOnDark.Left()),
                 kit::TextInput("name", Phrase("Rocket_NameHint"), nameLimit, letter).Carry(name))
@@ -204,15 +207,16 @@ View LargeRocket(RocketLabManager& lab) {
 
 View ProductionView(RocketLabManager& lab, UpgradeItemsSystem& items) {
     auto& name = Make<RocketName1>();
-name.upgradeItemsSystem = &items;
-const TextStyle clock = text::valueOnDark.Sized(72).Set(Font::JetBrainsMono).In(theme::teal.light);
+    name.upgradeItemsSystem = &items;
+    const TextStyle clock = text::valueOnDark.Sized(72).Set(Font::JetBrainsMono).In(theme::teal.light);
     auto follow = [&lab](Graphic& bar, float) { bar.SetFill(lab.rocketItems[0]->GetFill()); };
     View timer = Column({.gap = 9},
         Row({.gap = theme::gap}, Text(Phrase("Rocket_TimeLeft"), text::headingOnDark.Left()).Grow(),
             Text({"00:00:00", Into(lab.statusTimer_txt)}, clock).Named("timer")),
         kit::Bar(theme::teal, theme::navy, 33).Animated(follow));
     return Screen("production", Stack().Into(lab.rocketProductionPanel),
-        InSideColumn(kit::Glass(Column({}, Text({}, text::headingOnDark.Lines(1)).Named("name").Carry(name), ModelFigures(items).Grow()))),
+        InSideColumn(kit::Glass(
+            Column({}, Text({}, text::headingOnDark.Lines(1)).Named("name").Carry(name), ModelFigures(items).Grow()))),
         InDock(Row({.gap = theme::largeGap}, kit::IconTile("icons/wrench", theme::violet, 132), timer.Grow(),
             kit::TextButton("speed-up", Phrase("Rocket_SpeedUp"), [&lab] { lab.SpeedUpTimeAds(); },
                 {.ramp = theme::teal, .icon = "icons/bolt", .height = 156})
@@ -235,8 +239,8 @@ View LabScreen(RocketLabManager& lab) {
     View lights = Spot(kit::Glow(theme::blue.light.WithAlpha(0.5f), {1300, 620}).Into(lab.rocketType_Light),
         kit::Glow(color::white.WithAlpha(0.4f), {1500, 620}).Into(lab.rocketAvatar_Light));
     return kit::FullScreen("rocket-lab", "expansion/hangar",
-        Stack(OnStage(std::move(lights)), std::move(dock), LargeRocket(lab), TabbedColumn(lab, items), TypeView(lab, items),
-            NamingView(lab, items), PartViews(lab), LiveryViews(lab), ProductionView(lab, items),
+        Stack(OnStage(std::move(lights)), std::move(dock), LargeRocket(lab), TabbedColumn(lab, items),
+            TypeView(lab, items), NamingView(lab, items), PartViews(lab), LiveryViews(lab), ProductionView(lab, items),
             ChanceOfSuccess(lab, items), Header(lab, items), std::move(next)))
         .With(UpgradePanels(),
             NoticeBox("warning", kit::LockMark(110), Phrase("Rocket_PayFirst"), theme::coral).Into(lab.warningMessage))

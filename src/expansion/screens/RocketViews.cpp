@@ -17,13 +17,16 @@ ViewOf<Image> Overlay(Field<Image>& field) { return Picture().Fill().Animated(Fo
 
 /// The part over its blueprint, which shows for as long as the part is not fully built.
 View OverBlueprint(ViewOf<Image> part) {
-    View blueprint = Picture({}, {.tint = theme::blue.light}).Size(part->GetPlacement().size).Faded(0).Animated(
-        [part = part.Get()](Image& image, float) {
-            const bool isUnfinished = part->IsVisible() && part->GetFill() < 1;
-            if (isUnfinished && image.PictureName() != part->PictureName()) image.SetPicture(part->PictureName());
-            image.SetOpacity(isUnfinished ? 0.45f : 0);
-            image.SetScale(part->Scale());
-        });
+    View blueprint = Picture({}, {.tint = theme::blue.light})
+                         .Size(part->GetPlacement().size)
+                         .Faded(0)
+                         .Animated([part = part.Get()](Image& image, float) {
+                             const bool isUnfinished = part->IsVisible() && part->GetFill() < 1;
+                             if (isUnfinished && image.PictureName() != part->PictureName())
+                                 image.SetPicture(part->PictureName());
+                             image.SetOpacity(isUnfinished ? 0.45f : 0);
+                             image.SetScale(part->Scale());
+                         });
     return Spot(std::move(blueprint), std::move(part));
 }
 
@@ -51,13 +54,13 @@ View RocketFigure(RocketLayers& layers) {
                           .With(Overlay(layers.skeen), Overlay(layers.firstStage_light),
                               Lettering(58, {270, 72}).At(48, 0).Into(layers.font))
                           .Into(layers.firstStage)));
-    View upper = OverBlueprint(Picture()
-                                   .Size(secondStageLength, hullHeight)
-                                   .With(Overlay(layers.secondStage_light),
-                                       Lettering(34, {188, 60}).At(-4, 0).Into(layers.font2))
-                                   .Into(layers.secondStage));
-    View nose =
-        Spot(OverBlueprint(Picture().Size(payloadLength, 170).With(Overlay(layers.payload_light)).Into(layers.payload)));
+    View upper = OverBlueprint(
+        Picture()
+            .Size(secondStageLength, hullHeight)
+            .With(Overlay(layers.secondStage_light), Lettering(34, {188, 60}).At(-4, 0).Into(layers.font2))
+            .Into(layers.secondStage));
+    View nose = Spot(
+        OverBlueprint(Picture().Size(payloadLength, 170).With(Overlay(layers.payload_light)).Into(layers.payload)));
     View figure = Spot(Spot(booster.Into(layers.booster)), std::move(upper), Spot(nose.Into(layers.nose)));
     Join(layers);
     return figure.Into(layers.figure).Animated([layers](Node&, float) { Join(layers); });

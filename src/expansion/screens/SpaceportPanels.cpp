@@ -9,8 +9,8 @@
 namespace wm {
 namespace {
 
-constexpr Ramp siteSkies[] = {{Rgb(0x7CC4F7), Rgb(0xFFE2B8), {}}, {Rgb(0x45C6E6), Rgb(0xC9F5EA), {}},
-    {Rgb(0x3B2F96), Rgb(0xAE94FF), {}}};
+constexpr Ramp siteSkies[] = {
+    {Rgb(0x7CC4F7), Rgb(0xFFE2B8), {}}, {Rgb(0x45C6E6), Rgb(0xC9F5EA), {}}, {Rgb(0x3B2F96), Rgb(0xAE94FF), {}}};
 
 View SiteCard(StarBaseManager& sites, int index) {
     StarBaseManager::SiteButton& site = sites.starBaseBtns[index];
@@ -44,7 +44,8 @@ View ClientCard(RocketContract& contracts, int index) {
         Panel({.radius = theme::pill}, Panel({.radius = theme::pill, .gloss = true}).Size(39).Into(card.lamp))
             .Size(51)
             .Anchor(anchor::topRight, {-18, -18}));
-    return kit::ChoiceCard("client-" + std::to_string(index), [&contracts, index] { contracts.ButtonIndex(index); },
+    return kit::ChoiceCard(
+        "client-" + std::to_string(index), [&contracts, index] { contracts.ButtonIndex(index); },
         Column({.gap = 9}, logo.Grow(),
             Text(Into(card.name_txt), text::heading.Sized(32).Lines(2)).Named("name").Height(80),
             Demand("icons/shield", theme::teal, Shortest(client.relaibilityIndex) + "%"),
@@ -62,7 +63,13 @@ View Term(std::string name, const char* captionKey, Field<Label>& value) {
 
 /// A sheet of paper that slides in from the left.
 View ContractSheet(RocketContract& contracts) {
-    View stamp = Picture("expansion/stamp").Size(230).Rotated(14).Floating().Anchor(anchor::topRight, {30, -30}).Hidden().Into(contracts.stamp);
+    View stamp = Picture("expansion/stamp")
+                     .Size(230)
+                     .Rotated(14)
+                     .Floating()
+                     .Anchor(anchor::topRight, {30, -30})
+                     .Hidden()
+                     .Into(contracts.stamp);
     stamp->WhenShown([node = stamp.Get()] {
         node->SetScale(2.2f);
         node->ScaleTo(1, 0.15f).With(Ease::InQuad);
@@ -70,9 +77,9 @@ View ContractSheet(RocketContract& contracts) {
     View sign = kit::PrimaryButton("sign", Phrase("LaunchContract_Sign"), {})
                     .With(kit::LockMark(66).Floating().Anchor(anchor::topRight, {6, 18}).Into(contracts.dataListLock))
                     .Into(contracts.contractAccept_btn);
-    return kit::Sheet(Column({.gap = 9},
-                          Stack(Picture().Fill().Into(contracts.logo)).Grow(), Text(Into(contracts.companyName_txt), text::heading.Lines(1)).Named("name"),
-Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
+    return kit::Sheet(Column({.gap = 9}, Stack(Picture().Fill().Into(contracts.logo)).Grow(),
+                          Text(Into(contracts.companyName_txt), text::heading.Lines(1)).Named("name"),
+                          Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
                           Term("payload", "Rocket_Payload", contracts.payloadIndex_txt),
                           Term("altitude", "Rocket_Altitude", contracts.altitude_txt),
                           Term("rate", "LaunchContract_PricePerKg", contracts.pricePerKg_txt),
@@ -80,8 +87,8 @@ Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
                           Text(Phrase("LaunchContract_Satellites"), text::caption.In(theme::teal.lip))
                               .Into(contracts.payloadOzoSatelites_txt),
                           Stack(sign.FillWidth()).Height(theme::buttonHeight),
-                          kit::SecondaryButton("refuse", Phrase("LaunchContract_Refuse"),
-                              [&contracts] { contracts.RefuseContract(); })),
+                          kit::SecondaryButton(
+                              "refuse", Phrase("LaunchContract_Refuse"), [&contracts] { contracts.RefuseContract(); })),
         theme::gap)
         .With(std::move(stamp))
         .Named("terms")
@@ -95,9 +102,10 @@ Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
 
 View SitesPanel(RocketLabManager& lab) {
     auto& sites = The<StarBaseManager>();
-    View land = kit::Well(Row({.gap = 15}, Panel({.radius = theme::pill, .gloss = true}).Size(39).Into(sites.landCircles),
-                              Text(Phrase("Spaceport_FreeLand"), text::bodyOnDark.Lines(1))),
-        theme::ink);
+    View land =
+        kit::Well(Row({.gap = 15}, Panel({.radius = theme::pill, .gloss = true}).Size(39).Into(sites.landCircles),
+                      Text(Phrase("Spaceport_FreeLand"), text::bodyOnDark.Lines(1))),
+            theme::ink);
     View window = kit::Window(Phrase("Spaceport_SitesTitle"),
         {.icon = "expansion/tower-icon",
             .ramp = theme::teal,
@@ -125,8 +133,9 @@ View ContractsPanel(RocketContract& contracts) {
 }
 
 View ContractGreeting(RocketContract& contracts) {
-    return NoticeBox("delivered", Stack(kit::Rays(theme::volt.light, 460).Floating(), Picture().Size(200).Into(contracts.greetingLogo)), Phrase("LaunchContract_Delivered"),
-        theme::teal)
+    return NoticeBox("delivered",
+        Stack(kit::Rays(theme::volt.light, 460).Floating(), Picture().Size(200).Into(contracts.greetingLogo)),
+        Phrase("LaunchContract_Delivered"), theme::teal)
         .Into(contracts.contractfinishGreeting_Box);
 }
 

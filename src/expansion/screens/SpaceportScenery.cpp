@@ -114,11 +114,13 @@ View LaunchRocket(RocketLabManager& lab, Ascent& ascent) {
             .Into(lab.startFire_vfx, ascent.boosterFlame))
                                 .Pin(anchor::left, anchor::centre, {6, 0}));
     drawing.firstStage->Add(FaultSmoke().At(-120, 50).Hidden().Into(ascent.faultSmoke));
-    drawing.secondStage->Add(Spot(Spot(Venting().At(40, 66), Venting().At(-200, 66)).Hidden()).Animated(ventWhenFuelled));
-    drawing.secondStage->Add(Spot(Plume("expansion/flame-vacuum", 460, theme::blue.base).At(-56, 0).Hidden().Into(ascent.upperFlame),
-Picture("expansion/rocket-nozzle").Size(66, 84).At(-30, 0).Into(ascent.upperNozzle),
-        StagingPuff().Hidden().Into(ascent.stagingPuff))
-                                 .Pin(anchor::left, anchor::centre));
+    drawing.secondStage->Add(
+        Spot(Spot(Venting().At(40, 66), Venting().At(-200, 66)).Hidden()).Animated(ventWhenFuelled));
+    drawing.secondStage->Add(
+        Spot(Plume("expansion/flame-vacuum", 460, theme::blue.base).At(-56, 0).Hidden().Into(ascent.upperFlame),
+            Picture("expansion/rocket-nozzle").Size(66, 84).At(-30, 0).Into(ascent.upperNozzle),
+            StagingPuff().Hidden().Into(ascent.stagingPuff))
+            .Pin(anchor::left, anchor::centre));
     drawing.secondStage->Add(
         Spot(Picture("expansion/satellite").Size(380, 163).Rotated(-90).Hidden().Into(ascent.satellite))
             .Pin(anchor::right, anchor::centre, {60, 0}));
@@ -194,7 +196,10 @@ View SpaceportScenery(RocketLabManager& lab) {
     View world = Spot(Picture("expansion/sky", {.fit = Fit::Stretch}).Size(sheet + overhang),
         Panel({.color = Rgb(0x1B3FAE), .bottom = Rgb(0x7CC4F7)}).Size(sheet + overhang).Faded(0).Animated(deepen),
         Picture("expansion/space", {.fit = Fit::Stretch}).Size(sheet + overhang).Faded(0).Into(ascent.space),
-        Spot(Picture("expansion/earth", {.fit = Fit::Stretch}).Size(sheet.x + overhang.x, 460).At(0, -460).Into(ascent.earth))
+        Spot(Picture("expansion/earth", {.fit = Fit::Stretch})
+                 .Size(sheet.x + overhang.x, 460)
+                 .At(0, -460)
+                 .Into(ascent.earth))
             .At(0, -340),
         Clouds(farClouds, ascent, 0.55f, 0.9f), Ground(lab, ascent), Clouds(nearClouds, ascent, 1.1f, 0.85f));
     lab.launchShakeUI_anim = &Shaker(*world.Get());

@@ -29,7 +29,7 @@ void Ascent::Reset() {
     rocket->SetPosition({0, standingHeight});
     rocket->SetRotation(0);
     rocket->SetScale(1);
-rocket->SetOpacity(1);
+    rocket->SetOpacity(1);
     Stage(0);
     for (const Ref<Node>& effect : {exhaustTrail, vapourCone, faultSmoke}) effect->Hide();
 }
@@ -68,7 +68,7 @@ void Ascent::Soar(float time) {
 
     rocket->SetOpacity(1 - Between(time, end - 0.8f, end));
 
-exhaustTrail->SetVisible(During(time, 9.5f, cutOff));
+    exhaustTrail->SetVisible(During(time, 9.5f, cutOff));
     exhaustTrail->SetOpacity(Between(time, 9.5f, 11) - Between(time, 16, cutOff));
     vapourCone->SetVisible(During(time, maxQ - 1, maxQ + 2.5f));
     vapourCone->SetOpacity(Between(time, maxQ - 1, maxQ) - Between(time, maxQ + 1.5f, maxQ + 2.5f));
@@ -79,14 +79,15 @@ exhaustTrail->SetVisible(During(time, 9.5f, cutOff));
 
 void Ascent::Stage(float time) {
     Node& booster = *drawing->booster;
-    const float parted = Between(time, separation, separation + 5), gone = Between(time, separation + 4, orbit, Ease::InQuad);
+    const float parted = Between(time, separation, separation + 5),
+                gone = Between(time, separation + 4, orbit, Ease::InQuad);
     booster.SetPosition({-260 * parted - 900 * gone, -240 * parted - 160 * gone});
     booster.SetRotation(170 * Between(time, separation + 1, separation + 6.5f));
     booster.SetScale(1 - 0.35f * parted - 0.45f * gone);
     booster.SetOpacity(1 - Between(time, orbit - 1.5f, orbit));
     stagingPuff->SetVisible(During(time, separation, separation + 3));
     upperNozzle->SetOpacity(Between(time, separation + 0.8f, separation + 1.6f));
-upperFlame->SetVisible(During(time, separation + 2, orbit));
+    upperFlame->SetVisible(During(time, separation + 2, orbit));
 
     Node& nose = *drawing->nose;
     const float opened = Between(time, orbit + 0.5f, end, Ease::OutQuad);
@@ -102,7 +103,7 @@ void Ascent::Falter(float time) {
     SetClimb(150 * Between(time, 7, explosion));
     Fly({170 * trouble, 250 * Between(time, release, explosion - 1)}, -62 * trouble + 7 * trouble * std::sin(time * 7),
         1 - 0.12f * trouble);
-    
+
     faultSmoke->SetVisible(time >= fault);
     if (time >= fault) boosterFlame->SetVisible(std::sin(time * 23) + std::sin(time * 9) > -0.9f);
 }

@@ -18,9 +18,9 @@
 #include "platform/ui/ScrollView.h"
 #include "rewards/offers/OffersManager.h"
 #include "rewards/wheel/SpinActivator.h"
-#include "sales/run/MarketingManager.h"
-#include "sales/rating/RatingValue.h"
 #include "sales/batch/SliderCopies.h"
+#include "sales/rating/RatingValue.h"
+#include "sales/run/MarketingManager.h"
 
 namespace wm {
 

@@ -77,9 +77,9 @@ void UIManager::SparksAnimOff() {
 
 void UIManager::StoresAnimOn() {
     const SaveData& record = Record();
-    Node& store = record.isBigStorePurchased     ? *bgBigStore_Img
-                  : record.isSmallStorePurchased ? *bgSmallStore_Img
-                                                 : *bgStore_Img;
+    Node& store = record.isBigStorePurchased ? *bgBigStore_Img
+        : record.isSmallStorePurchased       ? *bgSmallStore_Img
+                                             : *bgStore_Img;
     for (const Ref<Node>& other : {bgStore_Img, bgSmallStore_Img, bgBigStore_Img}) other->SetVisible(other == &store);
     ScaleIn(store);
     designRating_img->Hide();

@@ -8,8 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollView.h"
-#include "rewards/offers/FreeBackpackTimer.h"
 #include "rewards/boxes/RewardsTimer.h"
+#include "rewards/offers/FreeBackpackTimer.h"
 #include "sales/run/MarketingManager.h"
 
 namespace wm {

@@ -83,9 +83,7 @@ void Dialogues::Open(const Message& message) {
     this->*message.flag = true;
     if (message.PageCount() > 1) textIndex = 1;
     switch (message.box) {
-        case Message::Box::Full:
-            Say(message.pages[0]);
-            break;
+        case Message::Box::Full: Say(message.pages[0]); break;
         case Message::Box::Bubble:
             SecretaryMessageBoxOnOnly();
             SetMainText(message.pages[0]);
@@ -110,12 +108,8 @@ bool Dialogues::Dismiss(const Message& message) {
     this->*message.flag = false;
     if (message.rewinds) textIndex = 0;
     switch (message.box) {
-        case Message::Box::Full:
-            SecretaryMessageBoxOff();
-            break;
-        case Message::Box::Bubble:
-            SecretaryMessageBoxOffOnly();
-            break;
+        case Message::Box::Full: SecretaryMessageBoxOff(); break;
+        case Message::Box::Bubble: SecretaryMessageBoxOffOnly(); break;
         case Message::Box::Map:
             ScaleOut(*mapMessageBox);
             hides_.HideAfter(backdropSeconds, *mapBgPanel);

@@ -87,7 +87,8 @@ void Dialogues::IntroPanelOff() {
 }
 
 void Dialogues::SecretaryContractFee() {
-    if (const Secretary* secretary = ChosenSecretary()) Record().coinsCost -= static_cast<float>(secretary->contractFee);
+    if (const Secretary* secretary = ChosenSecretary())
+        Record().coinsCost -= static_cast<float>(secretary->contractFee);
 }
 
 void Dialogues::SecretaryUpdate() {

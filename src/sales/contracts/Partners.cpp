@@ -55,8 +55,7 @@ Standing StandingWith(int partner, const SaveData& record) {
 
     const Partner& terms = partners.at(partner);
     const bool ownsTiers = family::isFrame.Of(record, terms.tiers[framePart]) &&
-                           family::isBattery.Of(record, terms.tiers[batteryPart]) &&
-                           family::isEngine.Of(record, terms.tiers[enginePart]);
+        family::isBattery.Of(record, terms.tiers[batteryPart]) && family::isEngine.Of(record, terms.tiers[enginePart]);
     if (!ownsTiers) return Standing::LacksResearch;
     return record.coinsCost >= terms.coinsToSign ? Standing::Signable : Standing::LacksCoins;
 }

@@ -26,7 +26,9 @@ void ShareSystem::OnShown() {
     AverageValue();
 }
 
-void ShareSystem::FrameInfo() { ShowPart(framePart, RatingSystem::Instance->frameReviewPoint, *frameText, *frameSlider); }
+void ShareSystem::FrameInfo() {
+    ShowPart(framePart, RatingSystem::Instance->frameReviewPoint, *frameText, *frameSlider);
+}
 
 void ShareSystem::BatteryInfo() {
     ShowPart(batteryPart, RatingSystem::Instance->batteryReviewPoint, *batteryText, *batterySlider);

@@ -23,8 +23,8 @@ View CampaignCard(MarketingManager& sale, int index) {
     const Campaign& campaign = campaigns[index];
     const RunKind run = CampaignRun(index);
     const auto fact = [](const char* icon, const Ramp& ramp, const Phrase& words) {
-        return Row({.gap = theme::smallGap}, kit::IconTile(icon, ramp, 48),
-            Text(words, text::caption.Left().Lines(1)).Grow());
+        return Row(
+            {.gap = theme::smallGap}, kit::IconTile(icon, ramp, 48), Text(words, text::caption.Left().Lines(1)).Grow());
     };
     return kit::ChoiceCard(campaign.name, {},
         Column({.justify = Align::Stretch},

@@ -13,11 +13,13 @@ namespace {
 View Shoppers(SliderPrice& price) {
     constexpr int count = 10;
     const auto shopper = [&price](int index) {
-        return Picture("sales/shopper-" + std::to_string(index)).Size(66, 84).Animated([&price, index](Image& face, float) {
-            const bool buys = static_cast<float>(index) + 0.5f < price.toHighSellingPrice * count;
-            face.SetColor(Mix(face.GetColor(), buys ? color::white : theme::navy.WithAlpha(0.7f), 0.25f));
-            face.SetY(Lerp(face.Position().y, buys ? 4.0f : -4.0f, 0.25f));
-        });
+        return Picture("sales/shopper-" + std::to_string(index))
+            .Size(66, 84)
+            .Animated([&price, index](Image& face, float) {
+                const bool buys = static_cast<float>(index) + 0.5f < price.toHighSellingPrice * count;
+                face.SetColor(Mix(face.GetColor(), buys ? color::white : theme::navy.WithAlpha(0.7f), 0.25f));
+                face.SetY(Lerp(face.Position().y, buys ? 4.0f : -4.0f, 0.25f));
+            });
     };
     return Grid({.columns = count / 2, .gap = 6}, Each(count, shopper));
 }
@@ -28,12 +30,13 @@ View Outlook(SliderPrice& price) {
                      .Into(price.salePotential_img)
                      .With(Text("", text::valueOnDark.Sized(52)).Named("potential").Into(price.salePotential_txt),
                          kit::PointingArrow(kit::Side::Left).Hidden().Into(price.pricePointArrow));
-    return kit::Glass(Column({.gap = theme::smallGap}, Text(Phrase("Sales_Potential"), text::bodyOnDark.Sized(28).Lines(1)),
-                          Stack(std::move(gauge)), Shoppers(price),
-                          kit::Well(Row({.gap = theme::smallGap},
-                                        Text(Phrase("Sales_IncomePerBike"), text::captionOnDark.Left().Lines(2)).Grow(),
-                                        Text("", text::valueOnDark.Sized(42)).Named("income").Into(price.totalIncomeUI)),
-                              theme::night, {18, 9})),
+    return kit::Glass(
+        Column({.gap = theme::smallGap}, Text(Phrase("Sales_Potential"), text::bodyOnDark.Sized(28).Lines(1)),
+            Stack(std::move(gauge)), Shoppers(price),
+            kit::Well(Row({.gap = theme::smallGap},
+                          Text(Phrase("Sales_IncomePerBike"), text::captionOnDark.Left().Lines(2)).Grow(),
+                          Text("", text::valueOnDark.Sized(42)).Named("income").Into(price.totalIncomeUI)),
+                theme::night, {18, 9})),
         21)
         .FillWidth()
         .Anchor(anchor::top);
@@ -45,7 +48,8 @@ View PriceSlider(SliderPrice& price) {
         Row({.gap = 18, .justify = Align::Centre}, Picture("sales/price-tag").Size(92).Animated(kit::Sway{6, 2.4f}),
             Text(Phrase("Sales_SellingPrice"), text::headingOnDark.Lines(1)),
             Text("", text::valueOnDark.Sized(76).Left()).Named("amount").Width(380).Into(price.sellingPriceUI)),
-        kit::Slider("slider", range, [&](float value) { price.OnValueChanged(value); }, theme::teal, theme::navy)
+        kit::Slider(
+            "slider", range, [&](float value) { price.OnValueChanged(value); }, theme::teal, theme::navy)
             .Into(price.sliderInstance)
             .With(Stack(kit::PointingArrow().Hidden().Into(The<Dialogues>().pricePointArrow))
                       .Size(96)

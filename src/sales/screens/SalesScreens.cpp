@@ -19,7 +19,7 @@ View OnTurntable(ViewOf<BikeView> bike) {
         .fadeOut = 0.5f};
     return ScaledToFit({1100, 740}, kit::Glow(color::white.WithAlpha(0.3f), {1200, 760}).At(0, 20),
         Picture("sales/turntable").Size(1100, 200).At(0, -262), Stack(bike.Size(BikeView::sheetSize)).At(0, 50),
- New<Emitter>(twinkles).At(0, 50));
+        New<Emitter>(twinkles).At(0, 50));
 }
 
 View Stars(float width, Slot<Graphic> fill) {

@@ -3,23 +3,23 @@
 #include "office/finance/InfoButtonsManager.h"
 #include "office/hub/UIManager.h"
 #include "office/hub/screens/HubViews.h"
-#include "rewards/services/ScoresPanel.h"
 #include "rewards/gallery/ScreeshotPreview.h"
+#include "rewards/services/ScoresPanel.h"
 
 namespace wm {
 namespace {
 
 /// One of the three large doors of the menu. It springs up, `order` steps after the first, when the menu opens.
-ViewOf<Button> Door(std::string name, const std::string& phrase, const Ramp& ramp, int order, View picture, Action onTap) {
+ViewOf<Button> Door(
+    std::string name, const std::string& phrase, const Ramp& ramp, int order, View picture, Action onTap) {
     View content = Column({.gap = 4, .padding = {18, 18, 18, theme::gap}},
         Stack(picture.Fill().Styled([](Node& node, ControlState state) { node.SetOpacity(state.usable ? 1 : 0.45f); }),
             kit::LockMark(132).WhenLocked())
             .Grow()
             .Margin({0, 0, 0, theme::smallGap}),
-        kit::ButtonText(Phrase(phrase), ramp, 56),
-        kit::ButtonText(Phrase(phrase + "Hint"), ramp, 28).Height(44));
-    auto door = Tappable(std::move(name), std::move(onTap),
-        kit::ButtonFace(ramp, content.Fill(), theme::panelRadius).Fill());
+        kit::ButtonText(Phrase(phrase), ramp, 56), kit::ButtonText(Phrase(phrase + "Hint"), ramp, 28).Height(44));
+    auto door =
+        Tappable(std::move(name), std::move(onTap), kit::ButtonFace(ramp, content.Fill(), theme::panelRadius).Fill());
     Node* node = door.Get();
     return door.OnShown([node, order] {
         node->SetScale(0.6f);
@@ -28,21 +28,19 @@ ViewOf<Button> Door(std::string name, const std::string& phrase, const Ramp& ram
 }
 
 View NewBikePicture() {
-    return ScaledToFit({620, 420},
-        Picture("hub/door-new-bike"),
+    return ScaledToFit({620, 420}, Picture("hub/door-new-bike"),
         Bike(ShowroomLook(0)).Size(500, 310).At(0, -12).Do([](BikeView& bike) { bike.SetWheelSpeed(90); }));
 }
 
 View MyBikesPicture() {
-    return ScaledToFit({460, 420},
-        Picture("hub/door-my-bikes"),
-        Bike(ShowroomLook(3)).Size(250, 155).At(-70, 98),
+    return ScaledToFit({460, 420}, Picture("hub/door-my-bikes"), Bike(ShowroomLook(3)).Size(250, 155).At(-70, 98),
         Bike(ShowroomLook(5)).Size(250, 155).At(70, -92));
 }
 
 View Doors(UIManager& office) {
     return Row({.gap = theme::largeGap, .align = Align::Stretch, .justify = Align::Centre},
-        Door("staff", "Home_Staff", theme::teal, 1, ScaledToFit({460, 420}, Picture("hub/door-staff")), [&] { office.MouseClick("EmployeesOn"); })
+        Door("staff", "Home_Staff", theme::teal, 1, ScaledToFit({460, 420}, Picture("hub/door-staff")),
+            [&] { office.MouseClick("EmployeesOn"); })
             .With(kit::PointingArrow().Hidden().Into(office.pointArrowEmployees))
             .Width(496)
             .Into(office.employee_Btn),
@@ -90,7 +88,8 @@ View Shortcuts(UIManager& office) {
 }  // namespace
 
 View HomeMenu(UIManager& office) {
-    View page = Column({.gap = 44, .padding = {0, 110, 0, 0}, .justify = Align::Centre}, Doors(office), Shortcuts(office));
+    View page =
+        Column({.gap = 44, .padding = {0, 110, 0, 0}, .justify = Align::Centre}, Doors(office), Shortcuts(office));
     return kit::FullScreen("home-menu", "hub/backdrop",
         Stack(Pager("pages", {}, std::move(page)).Fill().Into(office.mainMenuScroll),
             kit::BackButton([&] { office.HomeButtonsExitButton(); })

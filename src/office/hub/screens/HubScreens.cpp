@@ -1,14 +1,14 @@
 #include "office/screens/OfficeScreens.h"
 
-#include "expansion/spaceport/RocketContract.h"
 #include "expansion/lab/RocketLabManager.h"
+#include "expansion/spaceport/RocketContract.h"
 #include "kit/Kit.h"
 #include "office/hub/UIManager.h"
 #include "office/hub/screens/HubViews.h"
 #include "office/secretary/Dialogues.h"
 #include "office/secretary/screens/SecretaryViews.h"
-#include "rewards/offers/FreeBackpackTimer.h"
 #include "rewards/boxes/RewardsTimer.h"
+#include "rewards/offers/FreeBackpackTimer.h"
 
 namespace wm {
 
