@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -10,10 +11,13 @@
 
 #include "core/record/SaveDataFamilies.h"
 #include "design/parts/PartCatalogue.h"
+#include "expansion/companies/CompanyRules.h"
+#include "office/buildings/Premises.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Slider.h"
 #include "playtest/Session.h"
 #include "playtest/Survey.h"
+#include "sales/contracts/Partners.h"
 
 namespace wm::playtest {
 namespace {
@@ -27,10 +31,16 @@ constexpr float coinsKeptBack = 0.1f;
 /// Research is bought with no more than this share of the coins.
 constexpr float researchShare = 0.3f;
 constexpr int mostStaff = 20, staffPages = 6;
+/// What a campaign on the internet takes, in hearts; it brings more.
+constexpr float internetHearts = 100;
+/// The dearest of the big dreams, as the drawer shows them.
+constexpr float bigDreamCoins = 500'000'000;
 /// Time enough for any goal; a bot that passes none in this long has lost its way.
 constexpr double hoursToAGoal = 6;
 /// A look at the screen this often while nothing is to be done.
 constexpr double idleSeconds = 0.5;
+/// How long a control may take to be usable once the step before it has been taken.
+constexpr double patience = 30, pollSeconds = 0.1;
 /// Longer than a sale, with nothing to answer and no goal to take up.
 constexpr double longestIdle = 300;
 
@@ -40,6 +50,8 @@ class Bot;
 struct Reaction {
     const char* path;
     void (Bot::*act)(const char* path);
+    /// Only while this holds, if given.
+    bool (*when)(const SaveData& record) = nullptr;
 };
 
 /// Something to get done: when `isReached` holds it is a milestone; until then `pursue` works towards it from the
@@ -62,23 +74,43 @@ public:
     void Tap(const char* path) { Do(fmt::format("tap {}", path)); }
     void Tap(const std::string& path) { Tap(path.c_str()); }
     void Name(const char* field);
+    /// Opens the offer to hurry, and takes it.
+    void SpeedUp(const char* button) {
+        Tap(button);
+        Press("speed-up/free");
+    }
     void Research(const char* next);
+    void FitContract(const char* next);
+    void Fit(PartKind kind, int tier);
     void Paint(const char* next);
     void Equip(const char* next);
     void Price(const char* slider);
     void Batch(const char* slider);
     void Hire(const char* close);
+    /// The secretary shows the bank while the first prototype is made; no loan is needed.
+    void SeeBank(const char* finance) {
+        Tap(finance);
+        Press("finance/bank");
+        next_ = "bank-panel/not-now";
+    }
 
     // Pursuits
     void FoundCompany();
     void SellBike();
     void TakeFreeDream();
+    void MoveUp();
+    void TakeContract();
+    void LiveBigDream();
+    void FoundCompanies();
+    void Promote(const char* button);
     void ReadBalance();
 
 private:
     double Minutes() const { return (session_.SecondsPlayed() - start_) / 60 + skippedHours_ * 60; }
     void Do(const std::string& line);
     void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
+    /// Taps a control once it can be used, closing what the secretary says in between.
+    void Press(const std::string& path);
     /// The sight of a control that a finger can use now, if it is there.
     static const Sight* Usable(const Survey& survey, std::string_view path);
     static bool CanUse(std::string_view path) { return Usable(Survey(), path) != nullptr; }
@@ -101,11 +133,14 @@ private:
     std::string next_;
     int repeats_ = 0;
     double idle_ = 0;
+    int hiredIn_ = -1;
 };
 
 bool IsFounded(const SaveData& record) { return !record.savedCompanyName.IsNull() && record.isIntro; }
 bool HasSold(const SaveData& record) { return record.isLevel1; }
 bool HasStaff(const SaveData& record) { return record.isLevel2; }
+bool HasDelivered(const SaveData&) { return family::isPartnerClosedAndTimerOn.CountSet() > 0; }
+bool IsAllResearched(const SaveData&);
 
 const Goal goals[] = {
     {"founded", IsFounded, &Bot::FoundCompany, "menu/new-game"},
@@ -113,7 +148,21 @@ const Goal goals[] = {
     {"first dream", [](const SaveData& r) { return r.isSmallDream0; }, &Bot::TakeFreeDream, "office/dreams/toggle"},
     {"balance read", [](const SaveData& r) { return r.isCheckBalance; }, &Bot::ReadBalance, "office/balance"},
     {"staff", HasStaff, &Bot::SellBike},
+    {"office upgrade", [](const SaveData& r) { return r.isOfficeUpdate; }, &Bot::MoveUp},
+    {"mini factory", [](const SaveData& r) { return r.isMiniFactory; }, &Bot::MoveUp},
+    {"every tier researched", IsAllResearched, &Bot::SellBike},
+    {"mega factory", [](const SaveData& r) { return r.isMegaFactory; }, &Bot::MoveUp},
+    {"supply contract", HasDelivered, &Bot::TakeContract},
+    {"giga factory", [](const SaveData& r) { return r.isGigaFactory; }, &Bot::MoveUp},
+    {"big dream", [](const SaveData&) { return family::isBigDreamBought.CountSet() > 0; }, &Bot::LiveBigDream},
+    {"sharing company", [](const SaveData& r) { return r.isSharingCompanyName; }, &Bot::FoundCompanies},
+    {"charging company", [](const SaveData& r) { return r.isChargerCompanyName; }, &Bot::FoundCompanies},
+    {"rocket company", [](const SaveData& r) { return r.isRocketCompanyName; }, &Bot::FoundCompanies},
+    {"satellite company", [](const SaveData& r) { return r.isSkyNetCompanyName; }, &Bot::FoundCompanies},
 };
+
+/// What may come up at any moment, and is closed to get on.
+constexpr const char* interruptions[] = {"secretary/catcher", "rate/later", "news-card/close", "newspaper/close"};
 
 // In order of priority: what closes a message comes first, so that nothing lies over the rest.
 const Reaction reactions[] = {
@@ -123,18 +172,32 @@ const Reaction reactions[] = {
     {"naming/name", &Bot::Name},
     {"shape-0/buy", &Bot::Tap},
     {"frames/next", &Bot::Tap},
+    {"parts/next", &Bot::FitContract, [](const SaveData& r) { return r.isContractOn; }},
     {"parts/next", &Bot::Research},
     {"colors/next", &Bot::Paint},
     {"accessories/next", &Bot::Equip},
+    {"checklist/handle", &Bot::Tap},
     {"price/slider", &Bot::Price},
+    {"price/next", &Bot::Tap},
     {"share/next", &Bot::Tap},
     {"finish/confirm", &Bot::Tap},
+    {"progress/finance", &Bot::SeeBank, [](const SaveData& r) { return !r.isBankTut; }},
+    {"speed-up-prototype", &Bot::SpeedUp},
+    {"speed-up/free", &Bot::Tap},
+    {"invitation/skip", &Bot::Tap},
+    {"review/fast", &Bot::Tap},
     {"review/continue", &Bot::Tap},
     {"batch/slider", &Bot::Batch},
+    {"speed-up-production", &Bot::SpeedUp},
+    {"secretary/start-selling", &Bot::Tap},
+    {"office/promote", &Bot::Promote},
+    {"dream-chooser/choose", &Bot::Tap},
     {"staff-notice/hire", &Bot::Tap},
     {"staff/close", &Bot::Hire},
     {"balance-drawer/close", &Bot::Tap},
     {"news-card/close", &Bot::Tap},
+    {"newspaper/close", &Bot::Tap},
+    {"rate/later", &Bot::Tap},
 };
 
 Json Bot::Play() {
@@ -181,6 +244,8 @@ void Bot::Do(const std::string& line) {
         lastAct_ = line, repeats_ = 0;
     }
     memory_.push_back(line);
+    if (std::getenv("AUTOPLAY_TRACE") != nullptr)
+        fmt::print(stderr, "{:.1f} {} {} {}\n", Minutes(), Record().coinsCost, Record().heartAmount, line);
     if (memory_.size() > stepsRemembered) memory_.pop_front();
     try {
         session_.Do(line);
@@ -210,6 +275,18 @@ const Sight* Bot::Usable(const Survey& survey, std::string_view path) {
     return sight != nullptr && sight->IsUsable() && !sight->IsSettling() ? sight : nullptr;
 }
 
+void Bot::Press(const std::string& path) {
+    for (double waited = 0;; waited += pollSeconds) {
+        const Survey survey;
+        if (Usable(survey, path) != nullptr) return Tap(path);
+        for (const char* interruption : interruptions) {
+            if (Usable(survey, interruption) != nullptr) Tap(interruption);
+        }
+        if (waited > patience) Stuck(path + " cannot be used");
+        Wait(pollSeconds);
+    }
+}
+
 bool Bot::React() {
     const Survey survey;
     if (!next_.empty() && Usable(survey, next_) != nullptr && Usable(survey, "secretary/catcher") == nullptr) {
@@ -217,6 +294,7 @@ bool Bot::React() {
         return true;
     }
     for (const Reaction& reaction : reactions) {
+        if (reaction.when != nullptr && !reaction.when(Record())) continue;
         if (Usable(survey, reaction.path) == nullptr) continue;
         (this->*reaction.act)(reaction.path);
         Wait(0.1);
@@ -240,6 +318,10 @@ struct Research {
     std::string tab, card;
 };
 
+std::optional<Research> CheapestResearch();
+
+bool IsAllResearched(const SaveData&) { return !CheapestResearch(); }
+
 std::optional<Research> CheapestResearch() {
     std::optional<Research> cheapest;
     for (const PartKind kind : {PartKind::Frame, PartKind::Battery, PartKind::Engine, PartKind::Feature}) {
@@ -259,6 +341,12 @@ std::optional<Research> CheapestResearch() {
 }
 
 void Bot::Research(const char* next) {
+    // A contract may have left lesser parts on the bench.
+    for (const PartKind kind : tieredKinds) {
+        int best = tierCount - 1;
+        while (!IsResearched(kind, best)) --best;
+        if (EquippedTier(kind) < best) Fit(kind, best);
+    }
     const auto research = CheapestResearch();
     if (research && !researchTried_.contains(research->card)) {
         const PartInfo& part = Parts(research->kind)[research->index];
@@ -266,9 +354,30 @@ void Bot::Research(const char* next) {
         if (record.coinsCost * researchShare >= part.coins && record.heartAmount >= part.hearts) {
             researchTried_.insert(research->card);
             Tap("parts/" + research->tab);
-            Do("press " + research->card);
-            next_ = "description/action";
+            Wait(0.5);
+            Press(research->card);
+            Press("description/action");
             return;
+        }
+    }
+    Tap(next);
+}
+
+void Bot::Fit(PartKind kind, int tier) {
+    const std::string name(KindName(kind));
+    Tap("parts/" + name);
+    Wait(0.5);
+    Press(fmt::format("{}-list/tier-{}", name, tier));
+    Press("description/action");
+    Wait(0.5);
+}
+
+/// A partner's bike has its tiers, no better and no worse.
+void Bot::FitContract(const char* next) {
+    if (const auto partner = RunningPartner(Record())) {
+        for (const PartKind kind : tieredKinds) {
+            const int wanted = partners[*partner].tiers[static_cast<int>(kind)];
+            if (EquippedTier(kind) != wanted) Fit(kind, wanted);
         }
     }
     Tap(next);
@@ -293,7 +402,7 @@ void Bot::Price(const char* slider) {
     const auto* control = dynamic_cast<const Slider*>(Usable(survey, slider)->control);
     const float price = std::clamp(std::round(unitCost * 2 / 100) * 100, control->Min(), control->Max());
     Do(fmt::format("slide {} {}", slider, price));
-    Do("press price/next");
+    Press("price/next");
 }
 
 /// The largest batch that a staff can build, as the staff notices tell it.
@@ -314,7 +423,7 @@ void Bot::Batch(const char* slider) {
     const float batch = std::clamp(
         std::floor(std::min(affordable, StaffLimit(record.employeeQuantity))), control->Min(), control->Max());
     Do(fmt::format("slide {} {}", slider, batch));
-    Do("press batch/confirm");
+    Press("batch/confirm");
 }
 
 /// As many as the coins can keep busy, and at least two, which mass production needs.
@@ -326,6 +435,8 @@ int StaffWanted(const SaveData& record) {
 }
 
 void Bot::Hire(const char* close) {
+    Wait(1.5);
+    for (int page = 0; page < staffPages && CanUse("staff/previous"); ++page) Tap("staff/previous"), Wait(0.5);
     for (int page = 0; Record().employeeQuantity < StaffWanted(Record()) && page < staffPages;) {
         const Survey survey;
         const Sight* desk = nullptr;
@@ -336,7 +447,7 @@ void Bot::Hire(const char* close) {
             Tap(desk->path);
         } else if (Usable(survey, "staff/next") != nullptr) {
             Tap("staff/next"), ++page;
-            Wait(0.5);
+            Wait(1);
         } else {
             break;
         }
@@ -347,27 +458,107 @@ void Bot::Hire(const char* close) {
         }
     }
     Tap(close);
+    Wait(1);
 }
 
 void Bot::FoundCompany() {
-    Do("press menu/new-game");
-    Do("press founding/name");
+    Press("menu/new-game");
+    Press("founding/name");
     Do("type Moor Motors");
-    Do("press founding/found");
+    Press("founding/found");
     Do("wait-for intro/next");
+}
+
+/// Coins and hearts that a purchase may take, leaving enough to go on selling.
+bool Affords(float coins, float hearts) {
+    const SaveData& record = Record();
+    return record.coinsCost >= coins * 1.2f + 1'000'000 && record.heartAmount >= hearts;
+}
+
+void Bot::Promote(const char* button) {
+    Tap(button);
+    Press(Record().heartAmount >= internetHearts ? "marketing/internet" : "marketing/billboards");
+    Press("marketing/apply");
+    Wait(0.5);
+    if (CanUse("marketing/close")) Tap("marketing/close");
+}
+
+void Bot::MoveUp() {
+    const auto building = std::ranges::find_if(buildings, [](const Building& b) { return !(Record().*b.isOwned); });
+    if (!Affords(building->coins, building->hearts)) return SellBike();
+    Tap("office/finance");
+    Press("finance/buildings");
+    Wait(2);
+    const std::string buy = fmt::format("{}/buy", building->name);
+    for (std::size_t page = 0; page < buildings.size() && !CanUse(buy); ++page) {
+        Tap("buildings-panel/next");
+        Wait(1);
+    }
+    Press(buy);
+    Press("building-offer/buy");
+    Wait(8);
+    Press("buildings-panel/close");
+    Press("finance/close");
+}
+
+void Bot::TakeContract() {
+    Tap("office/home");
+    Press("home-menu/contracts");
+    Press("contract-home/supply");
+    Wait(2.5);
+    if (!CanUse("contracts/accept")) {
+        Press("contracts/close");
+        return SellBike();
+    }
+    Tap("contracts/accept");
+    Press("naming/apply");
+}
+
+void Bot::LiveBigDream() {
+    if (!Affords(bigDreamCoins, 0)) return SellBike();
+    Tap("office/dreams/toggle");
+    Press("drawer/big");
+    Press("dream-card/buy");
+    Wait(8);
+}
+
+void Bot::FoundCompanies() {
+    if (!Affords(company::foundingCoins, company::foundingHearts)) return SellBike();
+    Tap("office/finance");
+    Press("finance/companies");
+    Wait(2.5);
+    constexpr std::pair<const char*, bool SaveData::*> companies[] = {{"sharing", &SaveData::isSharingCompanyName},
+        {"charging", &SaveData::isChargerCompanyName}, {"rockets", &SaveData::isRocketCompanyName},
+        {"satellites", &SaveData::isSkyNetCompanyName}};
+    for (const auto& [page, exists] : companies) {
+        if (!(Record().*exists)) {
+            Press(fmt::format("{}/name", page));
+            Do(fmt::format("type Moor {}", page));
+            Press(fmt::format("{}/found", page));
+            Press("question/yes");
+            Wait(6);
+            break;
+        }
+        Press("companies-panel/next");
+        Wait(0.8);
+    }
+    Press("companies-panel/close");
+    Wait(1);
+    Press("finance/close");
+    Wait(1);
 }
 
 void Bot::TakeFreeDream() {
     Tap("office/dreams/toggle");
-    Do("press drawer/small-0");
-    Do("press dream-card/buy");
+    Press("drawer/small-0");
+    Press("dream-card/buy");
 }
 
 void Bot::ReadBalance() { Tap("office/balance"); }
 
 void Bot::SellBike() {
     Do("tap office/home");
-    Do("press home-menu/new-bike");
+    Press("home-menu/new-bike");
 }
 
 }  // namespace
