@@ -12,6 +12,7 @@
 #include "core/record/SaveDataFamilies.h"
 #include "design/parts/PartCatalogue.h"
 #include "expansion/companies/CompanyRules.h"
+#include "expansion/rockets/UpgradeItemsSystem.h"
 #include "office/buildings/Premises.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Slider.h"
@@ -35,16 +36,29 @@ constexpr int mostStaff = 20, staffPages = 6;
 constexpr float internetHearts = 100;
 /// The dearest of the big dreams, as the drawer shows them.
 constexpr float bigDreamCoins = 500'000'000;
+/// Enough for every upgrade of the first model; the larger pack of cards in the offers, and its price.
+constexpr int rocketCardsWanted = 340, rocketPartCount = 5;
+constexpr float cardPackHearts = 1'000;
+constexpr const char* cardPacks[] = {"offers/rockets-1", "offers/rockets-0"};
+/// A box is done with once no card has been left to reveal for this long.
+constexpr double boxSeconds = 3;
+/// Land, a site, the model and its upgrades, and the fuel.
+constexpr float rocketCoins = 450'000'000, rocketHearts = 1'500;
 /// Time enough for any goal; a bot that passes none in this long has lost its way.
 constexpr double hoursToAGoal = 6;
 /// A look at the screen this often while nothing is to be done.
 constexpr double idleSeconds = 0.5;
+/// How long the rocket takes from its hangar to the pad.
+constexpr double countdownSeconds = 60;
 /// How long a control may take to be usable once the step before it has been taken.
 constexpr double patience = 30, pollSeconds = 0.1;
 /// Longer than a sale, with nothing to answer and no goal to take up.
 constexpr double longestIdle = 300;
 
 class Bot;
+
+/// Launches whose client paid, as the bot saw them end.
+int launchesPaid = 0;
 
 /// Something the game shows that the bot knows how to answer: when `path` can be used, `act` is done.
 struct Reaction {
@@ -66,7 +80,7 @@ struct Goal {
 
 class Bot {
 public:
-    explicit Bot(Session& session) : session_(session), start_(session.SecondsPlayed()) {}
+    explicit Bot(Session& session) : session_(session), start_(session.SecondsPlayed()) { launchesPaid = 0; }
 
     Json Play();
 
@@ -102,6 +116,10 @@ public:
     void TakeContract();
     void LiveBigDream();
     void FoundCompanies();
+    void FlyContract();
+    void BuyRocketCards();
+    void BuildSpaceport();
+    void BuildRocket();
     void Promote(const char* button);
     void ReadBalance();
 
@@ -110,10 +128,14 @@ private:
     void Do(const std::string& line);
     void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
     /// Taps a control once it can be used, closing what the secretary says in between.
-    void Press(const std::string& path);
+    void Press(const std::string& path, double seconds = patience);
+    /// Plays until a control can be used, likewise.
+    void Await(const std::string& path, double seconds = patience);
     /// The sight of a control that a finger can use now, if it is there.
     static const Sight* Usable(const Survey& survey, std::string_view path);
     static bool CanUse(std::string_view path) { return Usable(Survey(), path) != nullptr; }
+    /// Something is on screen, control or not.
+    static bool Sees(std::string_view path);
     /// Answers whatever the game shows. False when nothing called for an answer.
     bool React();
     bool IsAtRest() const { return CanUse("office/home"); }
@@ -159,6 +181,7 @@ const Goal goals[] = {
     {"charging company", [](const SaveData& r) { return r.isChargerCompanyName; }, &Bot::FoundCompanies},
     {"rocket company", [](const SaveData& r) { return r.isRocketCompanyName; }, &Bot::FoundCompanies},
     {"satellite company", [](const SaveData& r) { return r.isSkyNetCompanyName; }, &Bot::FoundCompanies},
+    {"paid rocket launch", [](const SaveData&) { return launchesPaid > 0; }, &Bot::FlyContract},
 };
 
 /// What may come up at any moment, and is closed to get on.
@@ -275,15 +298,30 @@ const Sight* Bot::Usable(const Survey& survey, std::string_view path) {
     return sight != nullptr && sight->IsUsable() && !sight->IsSettling() ? sight : nullptr;
 }
 
-void Bot::Press(const std::string& path) {
+void Bot::Press(const std::string& path, double seconds) {
+    Await(path, seconds);
+    Tap(path);
+}
+
+void Bot::Await(const std::string& path, double seconds) {
     for (double waited = 0;; waited += pollSeconds) {
         const Survey survey;
-        if (Usable(survey, path) != nullptr) return Tap(path);
+        if (Usable(survey, path) != nullptr) return;
         for (const char* interruption : interruptions) {
             if (Usable(survey, interruption) != nullptr) Tap(interruption);
         }
-        if (waited > patience) Stuck(path + " cannot be used");
+        if (waited > seconds) Stuck(path + " cannot be used");
         Wait(pollSeconds);
+    }
+}
+
+bool Bot::Sees(std::string_view path) {
+    const Survey survey;
+    try {
+        const Sight* sight = survey.Find(path);
+        return sight != nullptr && sight->IsOnScreen();
+    } catch (const Failure&) {
+        return true;
     }
 }
 
@@ -545,6 +583,114 @@ void Bot::FoundCompanies() {
     Press("companies-panel/close");
     Wait(1);
     Press("finance/close");
+    Wait(1);
+}
+
+int RocketCards() { return UpgradeItemsSystem::Instance->rocketItemsData.upgradeCardsCurrent; }
+
+/// The first model, which the lab builds.
+const RocketIndex& Rocket() { return UpgradeItemsSystem::Instance->rocketItemsData.rocketIndex.at(0); }
+
+/// Cards for every upgrade of every part, bought in the offers for hearts; coins for the land, a site, the model, its
+/// upgrades and its fuel.
+void Bot::FlyContract() {
+    if (!Rocket().isInvested && RocketCards() < rocketCardsWanted) {
+        if (Record().heartAmount < cardPackHearts) return SellBike();
+        return BuyRocketCards();
+    }
+    if (!Rocket().isProduced && !Affords(rocketCoins, rocketHearts)) return SellBike();
+    Tap("office/rockets");
+    Await("space-menu/launch");
+    Wait(0.5);
+    if (!Record().isStarBaseBuilded) BuildSpaceport();
+    if (!Rocket().isProduced) BuildRocket();
+    Press("space-menu/mail");
+    Press("launch-contracts/client-0");
+    Press("terms/sign");
+    Wait(3);
+    Press("space-menu/launch");
+    Press("chooser/slot-0");
+    Press("chosen/contract");
+    Press("flight/refuel", countdownSeconds);
+    Wait(27);
+    for (double waited = 0; !Sees("delivered/text"); waited += pollSeconds) {
+        // A rocket that is lost is built anew.
+        if (Sees("flight/failed")) return Await("space-menu/launch", patience * 2);
+        if (waited > patience * 2) Stuck("the rocket neither delivered nor failed");
+        Wait(pollSeconds);
+    }
+    ++launchesPaid;
+    Wait(6);
+}
+
+/// A pack of cards when one is on offer, else the largest box, opened card by card.
+void Bot::BuyRocketCards() {
+    Tap("office/finance");
+    Press("finance/tab-offers");
+    Wait(1);
+    if (const auto pack = std::ranges::find_if(cardPacks, CanUse); pack != std::end(cardPacks)) {
+        Tap(*pack);
+        Wait(3);
+    } else {
+        Press("offers/box-3");
+        Press("preview/buy");
+        for (double waited = 0; waited < boxSeconds; waited += pollSeconds) {
+            if (CanUse("reveal")) Tap("reveal"), waited = 0;
+            Wait(pollSeconds);
+        }
+    }
+    if (CanUse("finance/close")) Tap("finance/close");
+    Wait(1);
+}
+
+void Bot::BuildSpaceport() {
+    Press("space-menu/spaceport");
+    Press("sites/site-0");
+    // Without land the secretary sends the player to the map for some.
+    Wait(1);
+    if (CanUse("secretary/catcher")) {
+        Tap("secretary/catcher");
+        Wait(1.5);
+        Press("map/country-6");
+        Press("map/confirm");
+        Wait(6);
+        Press("sites/site-0");
+    }
+    Wait(10);
+    Do("skip 0.04");
+    skippedHours_ += 0.04;
+    Wait(2);
+}
+
+void Bot::BuildRocket() {
+    Press("space-menu/lab");
+    Wait(1);
+    Press("type/invest");
+    Wait(5);
+    Press("rocket-lab/next");
+    Wait(0.5);
+    Press("naming/name");
+    Do("type Moor Lark");
+    Press("rocket-lab/next");
+    for (int part = 0; part < rocketPartCount; ++part) {
+        Wait(0.5);
+        while (CanUse("parts/upgrade")) {
+            Tap("parts/upgrade");
+            Press("confirm-upgrade/pay");
+            Press("upgraded");
+            Wait(0.3);
+        }
+        Press("rocket-lab/next");
+    }
+    // Skins and lettering, then the colours and scales as they come.
+    for (int step = 0; step < 4; ++step) {
+        Wait(0.5);
+        if (CanUse("rocket-lab/buy")) Tap("rocket-lab/buy"), Wait(0.5);
+        Press("rocket-lab/next");
+    }
+    Press("production/speed-up");
+    Wait(3);
+    Press("rocket-lab/next");
     Wait(1);
 }
 
