@@ -29,6 +29,8 @@ constexpr std::size_t stepsRemembered = 40;
 constexpr int mostRepeats = 25;
 /// Of the coins, what a batch leaves for the month's bills.
 constexpr float coinsKeptBack = 0.1f;
+/// With a full staff nothing but the coins bound a batch; the bot keeps to a size that a slider's value can be told.
+constexpr float largestBatch = 1e9f;
 /// Research is bought with no more than this share of the coins.
 constexpr float researchShare = 0.3f;
 constexpr int mostStaff = 20, staffPages = 6;
@@ -52,6 +54,8 @@ constexpr double idleSeconds = 0.5;
 constexpr double countdownSeconds = 60;
 /// How long a control may take to be usable once the step before it has been taken.
 constexpr double patience = 30, pollSeconds = 0.1;
+/// How long to look out for something that may not come.
+constexpr double shortPatience = 3;
 /// Longer than a sale, with nothing to answer and no goal to take up.
 constexpr double longestIdle = 300;
 
@@ -129,6 +133,8 @@ private:
     void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
     /// Taps a control once it can be used, closing what the secretary says in between.
     void Press(const std::string& path, double seconds = patience);
+    /// Plays until a control can be used, for a few seconds at most. False if it did not come.
+    bool Comes(const std::string& path);
     /// Plays until a control can be used, likewise.
     void Await(const std::string& path, double seconds = patience);
     /// The sight of a control that a finger can use now, if it is there.
@@ -315,6 +321,14 @@ void Bot::Await(const std::string& path, double seconds) {
     }
 }
 
+bool Bot::Comes(const std::string& path) {
+    for (double waited = 0; waited < shortPatience; waited += pollSeconds) {
+        if (CanUse(path)) return true;
+        Wait(pollSeconds);
+    }
+    return false;
+}
+
 bool Bot::Sees(std::string_view path) {
     const Survey survey;
     try {
@@ -458,8 +472,9 @@ void Bot::Batch(const char* slider) {
     const Survey survey;
     const auto* control = dynamic_cast<const Slider*>(Usable(survey, slider)->control);
     const float affordable = record.coinsCost * (1 - coinsKeptBack) / std::max(record.bikeCost, 1.0f);
-    const float batch = std::clamp(
-        std::floor(std::min(affordable, StaffLimit(record.employeeQuantity))), control->Min(), control->Max());
+    const float batch =
+        std::clamp(std::floor(std::min({affordable, StaffLimit(record.employeeQuantity), largestBatch})),
+            control->Min(), control->Max());
     Do(fmt::format("slide {} {}", slider, batch));
     Press("batch/confirm");
 }
@@ -482,16 +497,17 @@ void Bot::Hire(const char* close) {
             desk = Usable(survey, fmt::format("desk-{}/hire", number));
         }
         if (desk != nullptr) {
+            const int staff = Record().employeeQuantity;
             Tap(desk->path);
+            if (Record().employeeQuantity == staff) {
+                // A full office offers a larger building, which the goals buy in their own time.
+                if (Comes("building-offer/exit")) Tap("building-offer/exit"), Wait(1);
+                break;
+            }
         } else if (Usable(survey, "staff/next") != nullptr) {
             Tap("staff/next"), ++page;
             Wait(1);
         } else {
-            break;
-        }
-        // A full office offers a larger building, which the goals buy in their own time.
-        if (CanUse("building-offer/exit")) {
-            Tap("building-offer/exit");
             break;
         }
     }
@@ -702,8 +718,20 @@ void Bot::TakeFreeDream() {
 
 void Bot::ReadBalance() { Tap("office/balance"); }
 
+/// Hires first when the staff holds the batches back; each building is tried once, for a full one offers the next,
+/// which the goals buy in their own time.
 void Bot::SellBike() {
-    Do("tap office/home");
+    const SaveData& record = Record();
+    const int building = family::isLevel.LastSet();
+    Tap("office/home");
+    // The doors spring up one after another.
+    Await("home-menu/new-bike");
+    Wait(0.5);
+    if (record.employeeQuantity < StaffWanted(record) && hiredIn_ != building && CanUse("home-menu/staff")) {
+        hiredIn_ = building;
+        Tap("home-menu/staff");
+        Hire("staff/close");
+    }
     Press("home-menu/new-bike");
 }
 
