@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -14,7 +13,6 @@
 #include "expansion/companies/CompanyRules.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
 #include "office/buildings/Premises.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Slider.h"
 #include "playtest/Session.h"
 #include "playtest/Survey.h"
@@ -113,7 +111,7 @@ public:
     }
 
     // Pursuits
-    void FoundCompany();
+    void StartGame();
     void SellBike();
     void TakeFreeDream();
     void MoveUp();
@@ -144,7 +142,6 @@ private:
     static bool Sees(std::string_view path);
     /// Answers whatever the game shows. False when nothing called for an answer.
     bool React();
-    bool IsAtRest() const { return CanUse("office/home"); }
     void Note(const Goal& goal);
     [[noreturn]] void Stuck(std::string_view what);
 
@@ -171,7 +168,7 @@ bool HasDelivered(const SaveData&) { return family::isPartnerClosedAndTimerOn.Co
 bool IsAllResearched(const SaveData&);
 
 const Goal goals[] = {
-    {"founded", IsFounded, &Bot::FoundCompany, "menu/new-game"},
+    {"founded", IsFounded, &Bot::StartGame, "menu/new-game"},
     {"first sale", HasSold, &Bot::SellBike},
     {"first dream", [](const SaveData& r) { return r.isSmallDream0; }, &Bot::TakeFreeDream, "office/dreams/toggle"},
     {"balance read", [](const SaveData& r) { return r.isCheckBalance; }, &Bot::ReadBalance, "office/balance"},
@@ -515,7 +512,7 @@ void Bot::Hire(const char* close) {
     Wait(1);
 }
 
-void Bot::FoundCompany() {
+void Bot::StartGame() {
     Press("menu/new-game");
     Press("founding/name");
     Do("type Moor Motors");
