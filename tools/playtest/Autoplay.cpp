@@ -445,6 +445,7 @@ void Bot::Equip(const char* next) {
     next_ = fmt::format("{}-list/item-0", group);
 }
 
+/// Twice the unit cost: the dearest price at which buyers still call the bike good value.
 void Bot::Price(const char* slider) {
     const float unitCost = std::max(Record().bikeCost, 1.0f);
     const Survey survey;
@@ -476,7 +477,7 @@ void Bot::Batch(const char* slider) {
     Press("batch/confirm");
 }
 
-/// As many as the coins can keep busy, and at least two, which mass production needs.
+/// As many as the coins can keep busy, and at least the secretary and the two that mass production needs.
 int StaffWanted(const SaveData& record) {
     const float batch = record.coinsCost * (1 - coinsKeptBack) / std::max(record.bikeCost, 1.0f);
     int staff = 3;
@@ -528,7 +529,8 @@ bool Affords(float coins, float hearts) {
 
 void Bot::Promote(const char* button) {
     Tap(button);
-    Press(Record().heartAmount >= internetHearts ? "marketing/internet" : "marketing/billboards");
+    // The internet brings more hearts than it takes; the papers are the cheapest in coins.
+    Press(Record().heartAmount >= internetHearts ? "marketing/internet" : "marketing/papers");
     Press("marketing/apply");
     Wait(0.5);
     if (CanUse("marketing/close")) Tap("marketing/close");
