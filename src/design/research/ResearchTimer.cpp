@@ -2,7 +2,6 @@
 
 #include "core/sound/SoundManager.h"
 #include "platform/formats/Numbers.h"
-#include "platform/scene/Geometry.h"
 #include "platform/ui/Label.h"
 
 namespace wm {
@@ -36,7 +35,7 @@ void ResearchTimer::UpdateUI(int seconds) {
     const std::string time = Padded(seconds / 60) + ":" + Padded(seconds % 60);
     timerText->SetText(time);
     timerText2->SetText(time);
-    fillImage->SetFill(Duration > 1 ? Clamp01(static_cast<float>(seconds - 1) / static_cast<float>(Duration - 1)) : 0);
+    fillImage->SetFill(Duration > 1 ? static_cast<float>(seconds - 1) / static_cast<float>(Duration - 1) : 0);
 }
 
 }  // namespace wm
