@@ -229,5 +229,10 @@ TEST(Color, SurvivesHexAndHsv) {
     for (const char* bad : {"", "12345", "1234567", "GG0000", "-12345"}) EXPECT_FALSE(FromHex(bad)) << bad;
 }
 
+TEST(Color, ABytesHalfGoesToTheEvenByte) {
+    EXPECT_EQ(ToHex({0.5f / 255, 2.5f / 255, 3.5f / 255}), "000204");
+    EXPECT_EQ(ToHex({-1, 2, 0.5f}), "00FF80");
+}
+
 }  // namespace
 }  // namespace wm

@@ -11,7 +11,8 @@
 namespace wm {
 
 std::string ToHex(Color color) {
-    auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
+    // A channel that lands exactly between two bytes goes to the even one.
+    auto byte = [](float channel) { return static_cast<int>(std::nearbyint(Clamp01(channel) * 255)); };
     return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
