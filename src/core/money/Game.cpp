@@ -11,6 +11,7 @@
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/formats/Numbers.h"
+#include "platform/services/Log.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Label.h"
 #include "sales/run/MarketingManager.h"
@@ -54,7 +55,15 @@ void Game::OnSceneEnding() {
     OnSaveGame();
 }
 
-void Game::OnSaveGame() { SerializationManager::Save(Record().savedCompanyName.Text(), Record()); }
+bool Game::OnSaveGame() {
+    try {
+        SerializationManager::Save(Record().savedCompanyName.Text(), Record());
+        return true;
+    } catch (const std::runtime_error& error) {
+        LogWarning(std::string("The game was not saved: ") + error.what());
+        return false;
+    }
+}
 
 void Game::SavedLevel() {
     if (!Prefs().HasKey(savedLevelKey)) return;

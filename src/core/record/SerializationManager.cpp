@@ -52,9 +52,8 @@ std::optional<std::string> ReadSaveFile(const std::string& path) {
 
 }  // namespace
 
-bool SerializationManager::Save(std::string_view saveName, const SaveData& saveData) {
+void SerializationManager::Save(std::string_view saveName, const SaveData& saveData) {
     WriteFileAtomically(PathOf(saveName), GetSerializer().Serialize(saveData));
-    return true;
 }
 
 std::unique_ptr<SaveData> SerializationManager::Load(const std::string& path) {

@@ -13,8 +13,8 @@ struct SaveData;
 /// Writes and reads the companies' save files, one for each name, all directly in the save folder.
 class SerializationManager {
 public:
-    /// Replaces the company's file whole or not at all. A failure is thrown, so the result is always true.
-    static bool Save(std::string_view saveName, const SaveData& saveData);
+    /// Replaces the company's file whole or not at all. Throws std::runtime_error when it cannot.
+    static void Save(std::string_view saveName, const SaveData& saveData);
 
     /// Nothing when the file is missing or damaged. A damaged one is logged, and copied out of reach of the next save.
     static std::unique_ptr<SaveData> Load(const std::string& path);
