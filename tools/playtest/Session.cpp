@@ -6,11 +6,6 @@
 #include <cmath>
 #include <filesystem>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#endif
-
 #include "app/Scenes.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Global.h"
@@ -33,21 +28,6 @@ constexpr const char* savedThings[] = {
 
 constexpr int framesOfADrag = 12;
 
-/// The leak sanitizer tells whose a leak is by the library it was made in, and closing the display unloads the
-/// graphics driver. So the libraries are kept loaded to the end, where the leaks are counted.
-void KeepLibrariesLoaded() {
-#if defined(__SANITIZE_ADDRESS__)
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
-            if (library->dlpi_name != nullptr && library->dlpi_name[0] != '\0') {
-                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-#endif
-}
-
 }  // namespace
 
 Session::Session(Options options)
@@ -61,7 +41,6 @@ Session::Session(Options options)
 }
 
 Session::~Session() {
-    KeepLibrariesLoaded();
     Stop(true);
     SetErrorObserver({});
     if (ownsDataFolder_) DeleteFolder(options_.dataFolder);
