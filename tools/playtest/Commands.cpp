@@ -146,8 +146,7 @@ void Continue(Request& request) {
 }
 
 void Visit(Session& session, std::string_view screen) {
-    Follow(session, "screen", screen);
-    session.Wait(1);
+    if (!Follow(session, "screen", screen)) session.Wait(1);
 }
 
 void AuditAll(Request& request) {
