@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "core/record/SerializationManager.h"
 #include "core/timers/CountDownTimer.h"
@@ -61,11 +64,41 @@ TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
     game_.Do("visit core-rename");
     const std::string name = Record().savedCompanyName;
     CreateFolder(SerializationManager::PathOf(name + "II"));
-    game_.Do("expect-error Cannot write\npress names/bikes/confirm");
+    game_.Do("press names/bikes/confirm");
 
-    game_.ThrowIfExpectedErrorIsMissing();
     EXPECT_EQ(Record().savedCompanyName.Text(), name);
     EXPECT_EQ(Record().heartAmount, 2999);
+    EXPECT_EQ(Prefs().GetString(savedLevelKey), name);
+}
+
+TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
+    game_.Do("stage factory\nset coinsCost 77");
+    const std::string staging = DataFolder() + "/.staging";
+    WriteFileAtomically(DataFolder() + "/blocker", "");
+    DeleteFolder(staging);
+    std::filesystem::rename(DataFolder() + "/blocker", staging);
+
+    Record().coinsCost = 88;
+    EXPECT_FALSE(Game::Instance->OnSaveGame());
+    game_.Do("wait 2\npress office/finance\nwait 1");
+    EXPECT_EQ(
+        SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 77);
+
+    DeleteFile(staging);
+    EXPECT_TRUE(Game::Instance->OnSaveGame());
+    EXPECT_EQ(
+        SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 88);
+}
+
+TEST_F(RunningGame, LostPreferencesContinueTheNewestCompany) {
+    game_.Do("stage factory\nset coinsCost 77");
+    const std::string name = Record().savedCompanyName;
+    game_.Do("kill");
+    Prefs().DeleteKey(savedLevelKey);  // as if the preferences file had been lost
+    game_.Do("continue");
+
+    EXPECT_EQ(Record().savedCompanyName.Text(), name);
+    EXPECT_EQ(Record().coinsCost, 77);
     EXPECT_EQ(Prefs().GetString(savedLevelKey), name);
 }
 

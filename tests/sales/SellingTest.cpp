@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "playtest/Session.h"
+#include "sales/batch/SliderCopies.h"
 #include "sales/batch/SpeedUpButton.h"
 #include "sales/contracts/ContractManager.h"
 #include "sales/history/MyBikesManager.h"
@@ -79,6 +80,21 @@ TEST_F(Selling, ACountCutShortByTheFastReviewStillEndsInAVerdict) {
     game.Do("tap review/fast\nwait 2");
     EXPECT_NE(rating.reviewFrameText->PlainText(), "");
     EXPECT_EQ(rating.ratingFillImg[0]->GetFill(), rating.ratingIndex1);
+}
+
+TEST_F(Selling, OpeningTheBatchSizeTakesTheBatchItShows) {
+    game.Do("stage sales-veteran\nset bikeCost 1000\nset coinsCost 1000000\nwait 1");
+    SliderCopies& batch = *SliderCopies::Instance;
+    batch.StartSliderValue();
+    game.Do("set copiesToDevelop 2000");
+    batch.StartSliderValue();
+    EXPECT_EQ(Record().copiesToDevelop, 10);
+    EXPECT_EQ(batch.moneyLeft, 990'000);
+
+    game.Do("set coinsCost 0\nset copiesToDevelop 2000");
+    batch.StartSliderValue();
+    EXPECT_EQ(Record().copiesToDevelop, 1);
+    EXPECT_EQ(batch.percentageofCoinstUI->PlainText(), "0 %");
 }
 
 TEST_F(Selling, OneOfferGrantsOneSpeedUp) {

@@ -11,6 +11,7 @@
 #include "expansion/rockets/RocketJson.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
+#include "management/stocks/Chart.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
@@ -125,6 +126,18 @@ void ExpectRocket(Request& request) {
     Expect(name, RocketMember(catalogue, name), request);
 }
 
+/// The live share's price or volatility, so that a trade can be worked out by hand: `market price 2000`, `market vol
+/// 0`.
+void Market(Request& request) {
+    if (!Chart::instance) throw Failure("No chart has been shown in this scene");
+    Chart& chart = *Chart::instance;
+    const std::string name = request.Word();
+    float* const member = name == "price" ? &chart.Current().y_value : name == "vol" ? &chart.vol : nullptr;
+    if (member == nullptr) throw Failure("The market has no member " + name);
+    if (!request.line.empty()) *member = static_cast<float>(request.Number());
+    request.answer["value"] = *member;
+}
+
 void Continue(Request& request) {
     request.session.Do("press continue");
     for (const double start = request.session.SecondsPlayed(); Scene::Current().Name() != "Game";) {
@@ -134,8 +147,7 @@ void Continue(Request& request) {
 }
 
 void Visit(Session& session, std::string_view screen) {
-    Follow(session, "screen", screen);
-    session.Wait(1);
+    if (!Follow(session, "screen", screen)) session.Wait(1);
 }
 
 void AuditAll(Request& request) {
@@ -205,6 +217,7 @@ const Command gameCommands[] = {
         }},
     {"rocket", Rocket},
     {"expect-rocket", ExpectRocket},
+    {"market", Market},
     {"expect-service", ExpectService},
     {"expect-error", [](Request& r) { r.session.ExpectError(r.Rest()); }},
     {"stage", [](Request& r) { EnterStage(r.session, r.Word()); }},

@@ -1,6 +1,7 @@
 #include "core/money/Game.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/money/CountUp.h"
 #include "core/record/SaveData.h"
@@ -11,6 +12,7 @@
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/formats/Numbers.h"
+#include "platform/services/Log.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Label.h"
 #include "sales/run/MarketingManager.h"
@@ -54,10 +56,23 @@ void Game::OnSceneEnding() {
     OnSaveGame();
 }
 
-void Game::OnSaveGame() { SerializationManager::Save(Record().savedCompanyName.Text(), Record()); }
+bool Game::OnSaveGame() {
+    try {
+        SerializationManager::Save(Record().savedCompanyName.Text(), Record());
+        return true;
+    } catch (const std::runtime_error& error) {
+        LogWarning(std::string("The game was not saved: ") + error.what());
+        return false;
+    }
+}
 
 void Game::SavedLevel() {
-    if (!Prefs().HasKey(savedLevelKey)) return;
+    if (!Prefs().HasKey(savedLevelKey)) {
+        // The preferences were lost or set aside, but the companies' files are still there: go on with the newest.
+        const std::optional<std::string> newest = SerializationManager::NewestCompany();
+        if (!newest) return;
+        Prefs().SetString(savedLevelKey, *newest);
+    }
     levelToLoad = Prefs().GetString(savedLevelKey);
     OnLoadGame();
 }

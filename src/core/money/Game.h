@@ -31,8 +31,9 @@ public:
 
     Game();
 
-    /// Writes the whole record. A failure is thrown, and so ends the calling step.
-    void OnSaveGame();
+    /// Writes the whole record. A failed write (a full or read-only disk) is logged and the game plays on from
+    /// memory; the last good save stays whole. False when nothing was written.
+    bool OnSaveGame();
     void SavedLevel();
     void OnLoadGame();
 

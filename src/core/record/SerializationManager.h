@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,8 @@ struct SaveData;
 /// Writes and reads the companies' save files, one for each name, all directly in the save folder.
 class SerializationManager {
 public:
-    /// Replaces the company's file whole or not at all. A failure is thrown, so the result is always true.
-    static bool Save(std::string_view saveName, const SaveData& saveData);
+    /// Replaces the company's file whole or not at all. Throws std::runtime_error when it cannot.
+    static void Save(std::string_view saveName, const SaveData& saveData);
 
     /// Nothing when the file is missing or damaged. A damaged one is logged, and copied out of reach of the next save.
     static std::unique_ptr<SaveData> Load(const std::string& path);
@@ -22,6 +23,8 @@ public:
     static RecordSerializer GetSerializer() { return {}; }
 
     static std::string SaveFolder();
+    /// The name that leads to the most recently written file in the save folder, or nothing when it holds none.
+    static std::optional<std::string> NewestCompany();
     /// The file of a company, whatever characters its name holds and however long it is.
     static std::string PathOf(std::string_view companyName);
 };

@@ -60,12 +60,10 @@ void ChangeNamePanelOnOff::Rename(NullableString& name, const TextField& field, 
     SaveData& record = Record();
     const NullableString oldName = std::exchange(name, field.GetText());
     const float oldHearts = std::exchange(record.heartAmount, record.heartAmount - heartPrice);
-    try {
-        Game::Instance->OnSaveGame();
-    } catch (...) {
+    if (!Game::Instance->OnSaveGame()) {
         name = oldName;
         record.heartAmount = oldHearts;
-        throw;
+        return;
     }
     // Only now is there a file of that name to continue from.
     if (&name == &record.savedCompanyName) {

@@ -45,8 +45,9 @@ public:
         for (const auto& member : root.members) {
             std::visit([this](const auto& value) { PutValue(value); }, member.value);
         }
-        for (const auto& [id, array] : referencedArrays_) {
-            std::visit([this, id](const auto* entries) { PutArray(id, *entries); }, array);
+        for (const auto& referenced : referencedArrays_) {
+            std::visit(
+                [this, id = referenced.first](const auto* entries) { PutArray(id, *entries); }, referenced.second);
         }
         Put(Record::MessageEnd);
         return std::move(bytes_);

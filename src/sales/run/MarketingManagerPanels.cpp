@@ -93,7 +93,8 @@ void MarketingManager::Apply() {
 void MarketingManager::ApplyButton() {
     SoundManager::PlaySound(Sound::OkButton);
     const auto campaign = static_cast<int>(std::ranges::find(isSelected_, true) - isSelected_.begin());
-    const bool canPromote = SliderCopies::Instance->isCopiesMade && Playing() == RunKind::Normal;
+    const bool canPromote =
+        !marketingOnProgress && SliderCopies::Instance->isCopiesMade && Playing() == RunKind::Normal;
     if (canPromote && campaign < campaignCount && CanPayFor(campaign)) {
         marketingOnProgress = true;
         StartCampaign(campaign);
