@@ -26,14 +26,18 @@ Vec2 Renderer::ToPixel(Vec2 canvas) const { return canvas * Vec2{1, -1} * Pixels
 const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictures) {
     scene.SetCanvasSize(CanvasSize());
     scene.Layout();
-    do {
+    textures_.BeginFrame(pictures == Pictures::AsReady);
+    for (int pass = 0;; ++pass) {
         list_.Clear();
-        textures_.BeginFrame(pictures == Pictures::AsReady);
         Painter painter(list_, textures_, display_.PixelSize(), PixelsPerUnit());
         Guarded([&] { scene.Root().Paint(painter); });
         painter.Brighten(brightness);
-    } while (pictures == Pictures::Complete && textures_.Finish());
-    return list_;
+        // Painting starts the pictures it lacks; once some are ready, the frame is painted again with them.
+        const bool again =
+            pictures == Pictures::Complete ? textures_.Finish() : pass == 0 && textures_.AwaitQuickPictures();
+        if (!again) return list_;
+        textures_.TakeFinished();
+    }
 }
 
 void Renderer::Draw(Scene& scene, float brightness, Pictures pictures) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/draw/Art.h"
@@ -21,7 +25,7 @@ using Now = std::chrono::steady_clock;
 constexpr int atlasSide = 2048;
 constexpr int largestInAtlas = 224;
 constexpr float largestSide = 4096;
-constexpr float largestAreaAtOnce = 300 * 300;
+constexpr float largestAreaAwaited = 300 * 300;
 constexpr auto timeForPictures = std::chrono::milliseconds(12);
 constexpr int framesBetweenClearings = 300;
 constexpr int framesKeptUnused = 3;
@@ -74,7 +78,62 @@ float Bytes(Vec2 size) { return size.x * size.y * 4; }
 
 }  // namespace
 
-TextureCache::TextureCache(Display& display) : display_(display) {
+/// A few threads that rasterise pictures. One of them takes the large ones first, the others the small ones, so
+/// that neither kind waits long behind the other.
+class TextureCache::Rasterisers {
+public:
+    Rasterisers() {
+        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4);
+        for (int index = 0; index < count; ++index) threads_.emplace_back([this, index] { Work(index == 0); });
+    }
+
+    ~Rasterisers() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    std::future<Bitmap> Start(std::string file, int width, bool isQuick) {
+        Task task([file = std::move(file), width] { return Rasterise(file, width); });
+        std::future<Bitmap> bitmap = task.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            (isQuick ? quick_ : large_).push_back(std::move(task));
+        }
+        wake_.notify_all();
+        return bitmap;
+    }
+
+private:
+    using Task = std::packaged_task<Bitmap()>;
+
+    void Work(bool prefersLarge) {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !quick_.empty() || !large_.empty(); });
+                if (stopping_) return;
+                std::deque<Task>& preferred = prefersLarge ? large_ : quick_;
+                std::deque<Task>& from = !preferred.empty() ? preferred : prefersLarge ? quick_ : large_;
+                task = std::move(from.front());
+                from.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Task> quick_, large_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+TextureCache::TextureCache(Display& display) : display_(display), rasterisers_(std::make_unique<Rasterisers>()) {
 #ifdef __GLIBC__
     // Otherwise the allocator learns to keep blocks the size of a picture, once for every thread.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -96,12 +155,19 @@ void TextureCache::BeginFrame(bool hurried) {
     std::erase_if(
         photos_, [this](const KeptPhoto& photo) { return photo.bitmap.expired() && (Release(photo.sprite), true); });
 
+    TakeFinished();
+}
+
+void TextureCache::TakeFinished() {
     if (preparing_ == 0) return;
+    bool tookLarge = false;
     for (auto& [art, renditions] : pictures_) {
         for (Rendition& rendition : renditions) {
             if (!rendition.preparing.valid() ||
                 rendition.preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 continue;
+            // Large pictures finishing together are handed to the display over several frames.
+            if (!rendition.isQuick && std::exchange(tookLarge, true) && Now::now() > deadline_) continue;
             rendition.sprite = Upload(rendition.preparing.get());
             rendition.lastUsed = frame_;
             --preparing_;
@@ -116,6 +182,17 @@ bool TextureCache::Finish() {
         }
     }
     return preparing_ > 0;
+}
+
+bool TextureCache::AwaitQuickPictures() {
+    bool anyReady = false;
+    for (auto& [art, renditions] : pictures_) {
+        for (Rendition& rendition : renditions) {
+            if (rendition.preparing.valid() && rendition.isQuick)
+                anyReady |= rendition.preparing.wait_until(deadline_) == std::future_status::ready;
+        }
+    }
+    return anyReady;
 }
 
 void TextureCache::ClearAtlas() {
@@ -252,18 +329,21 @@ Sprite TextureCache::Picture(const Art& art, float width) {
 }
 
 void TextureCache::Prepare(const Art& art, int width, std::vector<Rendition>& renditions) {
-    const bool hasTime = Now::now() < deadline_;
-    auto addAtOnce = [&](int side) { renditions.push_back({side, Upload(Rasterise(art.File(), side)), {}, frame_}); };
-    if (static_cast<float>(width * width) * art.Size().y / art.Size().x <= largestAreaAtOnce) {
-        if (hasTime) addAtOnce(width);
+    // Every picture is rasterised on another thread, so that one costly drawing cannot hold up the frame and the
+    // pictures of a new screen are drawn side by side. The frame waits for the small ones until its deadline.
+    auto start = [&](int side, bool isQuick) {
+        renditions.push_back({side, {}, rasterisers_->Start(art.File(), side, isQuick), frame_, isQuick});
+        ++preparing_;
+    };
+    if (static_cast<float>(width * width) * art.Size().y / art.Size().x <= largestAreaAwaited) {
+        start(width, true);
         return;
     }
     // A window being resized asks for a new size in every frame: one at a time is enough.
     if (std::ranges::any_of(renditions, [](const Rendition& one) { return one.preparing.valid(); })) return;
-    const bool needsSketch = renditions.empty() && hasTime && deadline_ != Now::time_point::max();
-    renditions.push_back({width, {}, std::async(std::launch::async, Rasterise, art.File(), width), frame_});
-    ++preparing_;
-    if (needsSketch) addAtOnce(std::min(width / 3, largestInAtlas));
+    const bool needsSketch = renditions.empty() && deadline_ != Now::time_point::max();
+    start(width, false);
+    if (needsSketch) start(std::min(width / 3, largestInAtlas), true);
 }
 
 const Sprite& TextureCache::Photo(const std::shared_ptr<const Bitmap>& bitmap) {

@@ -27,7 +27,7 @@ struct Sprite {
 };
 
 /// Everything drawn is rasterised at the size it is first needed and kept. Small things share one atlas, so that most
-/// of a frame is a single batch; large pictures have textures of their own and are prepared on other threads.
+/// of a frame is a single batch; large pictures have textures of their own. Pictures are rasterised on other threads.
 class TextureCache {
 public:
     explicit TextureCache(Display& display);
@@ -35,8 +35,12 @@ public:
 
     /// Takes in finished pictures and lets old ones go. A hurried frame leaves pictures for later when it runs late.
     void BeginFrame(bool hurried);
+    /// Takes in the pictures finished since: the small ones all, the large ones as far as the frame's time allows.
+    void TakeFinished();
     /// Waits for the pictures in preparation. False when there were none.
     bool Finish();
+    /// Waits for the small pictures in preparation until the frame's time is up. True when some are ready.
+    bool AwaitQuickPictures();
 
     /// Fully white, for plain colours.
     const Sprite& Solid() const { return solid_; }
@@ -54,7 +58,9 @@ private:
         Sprite sprite;
         std::future<Bitmap> preparing;
         int lastUsed = 0;
+        bool isQuick = false;  ///< Small enough for the frame that asked for it to wait.
     };
+    class Rasterisers;
     struct KeptPhoto {
         std::weak_ptr<const Bitmap> bitmap;
         Sprite sprite;
@@ -87,6 +93,7 @@ private:
     int preparing_ = 0;
     int frame_ = 0;
     std::chrono::steady_clock::time_point deadline_;
+    std::unique_ptr<Rasterisers> rasterisers_;  ///< Last, so that its threads stop first.
 };
 
 }  // namespace wm
