@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string_view>
@@ -14,6 +16,21 @@ public:
 private:
     using Now = std::chrono::steady_clock;
     Now::time_point start_ = Now::now();
+};
+
+/// Time that the calling thread spent running: on a busy machine it varies far less than the clock on the wall.
+class ThreadStopwatch {
+public:
+    double Milliseconds() const { return Now() - start_; }
+
+private:
+    static double Now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    }
+
+    double start_ = Now();
 };
 
 inline double Percentile(std::vector<double> samples, double share) {

@@ -13,23 +13,28 @@ namespace {
 constexpr double secondsWatched = 3;
 
 /// Times, in milliseconds: a frame without its drawing (`logic`), a whole frame drawn by OpenGL (`drawn`), and the
-/// longest frame on the way to the screen with no picture prepared beforehand (`opening`).
+/// longest frame on the way to the screen with no picture prepared beforehand (`opening`; `opening_cpu` counts only
+/// the time the game's own thread ran, which a busy machine disturbs far less).
 void Screen(benchmark::State& state, const char* screen) {
     for ([[maybe_unused]] auto once : state) {
         playtest::Session game;
-        std::vector<double> frames;
+        std::vector<double> frames, running;
         const Scene* lastScene = nullptr;
         game.playFrame = [&](const Action& play) {
             const Stopwatch watch;
+            const ThreadStopwatch ran;
             play();
             game.GetDirector().Draw();
             // A scene's first frame is prepared behind the loading bar.
             const bool isFirst =
                 std::exchange(lastScene, &Scene::Current()) != &Scene::Current() || Scene::Current().Time() < 0.02;
-            if (!isFirst) frames.push_back(watch.Milliseconds());
+            if (isFirst) return;
+            frames.push_back(watch.Milliseconds());
+            running.push_back(ran.Milliseconds());
         };
         game.Do(std::string("visit ") + screen);
         state.counters["opening"] = Percentile(std::exchange(frames, {}), 1);
+        state.counters["opening_cpu"] = Percentile(std::exchange(running, {}), 1);
         game.Wait(secondsWatched / 2);
         state.counters["drawn"] = Percentile(std::exchange(frames, {}), 0.5);
 
