@@ -2,6 +2,7 @@
 
 #include "core/record/RecordSerializer.h"
 #include "core/record/SaveData.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
 #include "playtest/Session.h"
 
@@ -19,7 +20,22 @@ std::string Play(std::uint64_t seed) {
     return state;
 }
 
-TEST(Replay, TheSameSeedAndInputsGiveTheSameGame) {
+TEST(Playtest, AnErrorInAFrameFailsTheRunUnlessItWasExpected) {
+    playtest::Session game;
+    bool fails = true;
+    Scene::Current().Root().EachFrame([&](float) {
+        if (fails) throw std::runtime_error("flat tyre");
+    });
+    EXPECT_THROW(game.Wait(0.1), playtest::Failure);
+    game.ExpectError("flat tyre");
+    game.ExpectError("puncture");
+    EXPECT_NO_THROW(game.Wait(0.1));
+    fails = false;
+    EXPECT_NO_THROW(game.Wait(0.1));
+    EXPECT_THROW(game.ThrowIfExpectedErrorIsMissing(), playtest::Failure);
+}
+
+TEST(Playtest, TheSameSeedAndInputsGiveTheSameGame) {
     const std::string first = Play(11);
     EXPECT_EQ(Play(11), first);
     EXPECT_NE(Play(12), first);
