@@ -26,25 +26,7 @@ int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-#ifdef __SANITIZE_ADDRESS__
-/// The graphics driver keeps a few allocations for the life of the process, which the leak checker takes for lost
-/// once the driver is unloaded. So under the sanitizers the first display that opens keeps it loaded to the end.
-void KeepTheDriverLoaded() {
-    static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-    static_cast<void>(kept);
-}
-#else
-void KeepTheDriverLoaded() {}
-#endif
-
 }  // namespace
-
-#ifdef __SANITIZE_ADDRESS__
-/// Read only by the leak checker: SDL itself loses a few bytes when its video closes.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libSDL2-2\n";
-}
-#endif
 
 SdlDisplay::~SdlDisplay() { Close(); }
 
@@ -58,7 +40,6 @@ bool SdlDisplay::Open(const char* driver, const char* title, int width, int heig
     }
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) Close();
-    if (renderer_ != nullptr) KeepTheDriverLoaded();
     return renderer_ != nullptr;
 }
 
