@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/effects/BgAnimation.h"
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "office/secretary/Dialogues.h"
+#include "platform/scene/Emitter.h"
 #include "platform/services/Achievements.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -122,6 +124,22 @@ TEST_F(UIManagerTest, AContractBatchWithoutStaffStillClosesTheContract) {
     EXPECT_FALSE(Office().isProducing);
     game.Wait(20);
     EXPECT_FALSE(Record().isContractOn || MarketingManager::Instance->isSelling);
+}
+
+TEST_F(UIManagerTest, TheWelderRestsBetweenBurstsHoweverOftenTheOfficeComesBack) {
+    for (int visit = 0; visit < 4; ++visit) Office().SparksAnimOn();
+    const Emitter& sparks = *BgAnimation::Instance->vfxZvarka;
+    double restStart = -1, shortestRest = 1e9;
+    bool wasPlaying = sparks.IsPlaying();
+    while (game.SecondsPlayed() < 120) {
+        game.Wait(playtest::Session::frame);
+        if (sparks.IsPlaying() == wasPlaying) continue;
+        wasPlaying = !wasPlaying;
+        if (!wasPlaying) restStart = game.SecondsPlayed();
+        if (wasPlaying && restStart >= 0) shortestRest = std::min(shortestRest, game.SecondsPlayed() - restStart);
+    }
+    EXPECT_GE(shortestRest, 2 - 2 * playtest::Session::frame);
+    EXPECT_LT(shortestRest, 1e9);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "expansion/rockets/RocketJson.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
+#include "management/stocks/Chart.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "playtest/Audit.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Recipes.h"
 #include "playtest/Request.h"
@@ -124,6 +126,18 @@ void ExpectRocket(Request& request) {
     Expect(name, RocketMember(catalogue, name), request);
 }
 
+/// The live share's price or volatility, so that a trade can be worked out by hand: `market price 2000`, `market vol
+/// 0`.
+void Market(Request& request) {
+    if (!Chart::instance) throw Failure("No chart has been shown in this scene");
+    Chart& chart = *Chart::instance;
+    const std::string name = request.Word();
+    float* const member = name == "price" ? &chart.Current().y_value : name == "vol" ? &chart.vol : nullptr;
+    if (member == nullptr) throw Failure("The market has no member " + name);
+    if (!request.line.empty()) *member = static_cast<float>(request.Number());
+    request.answer["value"] = *member;
+}
+
 void Continue(Request& request) {
     request.session.Do("press continue");
     for (const double start = request.session.SecondsPlayed(); Scene::Current().Name() != "Game";) {
@@ -133,8 +147,7 @@ void Continue(Request& request) {
 }
 
 void Visit(Session& session, std::string_view screen) {
-    Follow(session, "screen", screen);
-    session.Wait(1);
+    if (!Follow(session, "screen", screen)) session.Wait(1);
 }
 
 void AuditAll(Request& request) {
@@ -157,6 +170,13 @@ void AuditAll(Request& request) {
     if (visited == 0) throw Failure("No screen's name starts with " + prefix);
     if (!faults.empty()) throw Failure("The audit found:" + faults);
     request.answer["visited"] = visited;
+}
+
+/// From the main menu on an empty data folder, with the seed given or the session's own.
+void Autoplay(Request& request) {
+    if (!request.line.empty()) request.session.SetSeed(static_cast<std::uint64_t>(request.Number()));
+    request.session.Reset();
+    request.answer["milestones"] = RunAutoplay(request.session);
 }
 
 void ListServices(Request& request) {
@@ -197,6 +217,7 @@ const Command gameCommands[] = {
         }},
     {"rocket", Rocket},
     {"expect-rocket", ExpectRocket},
+    {"market", Market},
     {"expect-service", ExpectService},
     {"expect-error", [](Request& r) { r.session.ExpectError(r.Rest()); }},
     {"stage", [](Request& r) { EnterStage(r.session, r.Word()); }},
@@ -214,6 +235,7 @@ const Command gameCommands[] = {
     {"audit-all", AuditAll},
     {"services", ListServices},
     {"monkey", [](Request& r) { RunMonkey(r.session, static_cast<int>(r.Number())); }},
+    {"autoplay", Autoplay},
 };
 
 }  // namespace

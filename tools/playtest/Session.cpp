@@ -153,8 +153,3 @@ void Session::ThrowIfExpectedErrorIsMissing() const {
 }
 
 }  // namespace wm::playtest
-
-/// The system's OpenGL driver keeps what it allocates. This is read only by the leak sanitizer.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libSDL2-2\nleak:<unknown module>\n";
-}

@@ -50,6 +50,8 @@ void BgAnimation::Start() { StartRoutine(Weld({vfxZvarka}, longestSpellInSmallOf
 void BgAnimation::HammerAnimOn() {
     SetHammering(true);
     vfxZvarka->Show();
+    // The office comes back more often than it leaves; one welder must not weld as two.
+    StopAllRoutines();
     StartRoutine(Weld({vfxZvarka}, longestSpellInSmallOffice));
 }
 

@@ -1,5 +1,7 @@
 #include "office/hub/UIManager.h"
 
+#include <functional>
+
 #include "core/effects/vfxController.h"
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
@@ -200,7 +202,7 @@ Routine UIManager::ReviewSlow() {
         co_await Seconds(reviewSteps[card].wait);
         Play({card + 1 < feedBacks.size() ? Sound::SpeedupAction : Sound::MessageOff});
         RevealReviewCard(card);
-        (*RatingSystem::Instance.*reviewSteps[card].countUp)();
+        std::invoke(reviewSteps[card].countUp, *RatingSystem::Instance);
     }
 }
 
@@ -221,7 +223,7 @@ void UIManager::Update(float) {
 void UIManager::ReviewFastOn() {
     for (std::size_t card = 0; card < feedBacks.size(); ++card) {
         if (feedBacks[card]->Position().x == reviewCardPlaces[card].revealed) continue;
-        (*RatingSystem::Instance.*reviewSteps[card].showAtOnce)();
+        std::invoke(reviewSteps[card].showAtOnce, *RatingSystem::Instance);
         RevealReviewCard(card);
     }
 }
