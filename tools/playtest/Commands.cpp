@@ -16,6 +16,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "playtest/Audit.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Recipes.h"
 #include "playtest/Request.h"
@@ -171,6 +172,13 @@ void AuditAll(Request& request) {
     request.answer["visited"] = visited;
 }
 
+/// From the main menu on an empty data folder, with the seed given or the session's own.
+void Autoplay(Request& request) {
+    if (!request.line.empty()) request.session.SetSeed(static_cast<std::uint64_t>(request.Number()));
+    request.session.Reset();
+    request.answer["milestones"] = RunAutoplay(request.session);
+}
+
 void ListServices(Request& request) {
     Json& entries = request.answer["services"] = Json::array();
     for (const JournalEntry& entry : request.session.GetServices().Journal()) {
@@ -227,6 +235,7 @@ const Command gameCommands[] = {
     {"audit-all", AuditAll},
     {"services", ListServices},
     {"monkey", [](Request& r) { RunMonkey(r.session, static_cast<int>(r.Number())); }},
+    {"autoplay", Autoplay},
 };
 
 }  // namespace
