@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Color.h"
@@ -84,7 +86,7 @@ protected:
     }
 
     void Play(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) scene.Step(1.0f / 60);
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) scene.Step(1.0f / 60);
     }
 
     Scene scene;
