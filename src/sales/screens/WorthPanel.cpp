@@ -21,9 +21,7 @@ View Skyline(RatingValue& worth) {
     const auto bar = [&](int index) {
         const std::string tower = "sales/rival-tower-" + std::to_string(index);
         return Stack(Picture(tower, {.tint = theme::night.WithAlpha(0.25f)}).Fill(),
-            Picture(tower, {.tint = ramps[index].light, .sweep = Sweep::Upward})
-                .Fill()
-                .Into(worth.chartFills[index]))
+            Picture(tower, {.tint = ramps[index].light, .sweep = Sweep::Upward}).Fill().Into(worth.chartFills[index]))
             .Size(110, 380);
     };
     return ScaledToFit({700, 600}, Picture("sales/worth-skyline").Fill(),
