@@ -24,7 +24,7 @@ std::vector<std::string> events;
 
 std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
 
-Action Noting(std::string event) {
+Action Noting(const std::string& event) {
     return [event] { events.push_back(event); };
 }
 
@@ -244,7 +244,9 @@ TEST(Director, LoadsTheNextSceneBehindClimbingProgressAndKeepsGlobals) {
     Services services({.simulated = true});
     OffscreenDisplay display({192, 108});
     Renderer renderer(display);
-    auto scene = [](std::string name) { return Director::SceneRecipe{name, [name] { ++*visits, Make<Probe>(name); }}; };
+    auto scene = [](const std::string& name) {
+        return Director::SceneRecipe{name, [name] { ++*visits, Make<Probe>(name); }};
+    };
     events.clear();
     Director director({scene("menu"), scene("game")}, renderer);
     director.Step(0);

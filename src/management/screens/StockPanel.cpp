@@ -17,7 +17,7 @@ constexpr Ramp rising{Rgb(0x7BDD6A), Rgb(0x35A827), Rgb(0x1E7417)};
 constexpr std::array candleSizes{2, 5, 10, 20, 40};
 
 Action WithSound(Action action, Sound sound = Sound::ButtonClick) {
-    return [=] {
+    return [sound, action = std::move(action)] {
         SoundManager::PlaySound(sound);
         action();
     };

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "office/hub/UIManager.h"
 #include "sales/history/MyBikesManager.h"
 #include "sales/screens/SalesViews.h"
@@ -7,7 +9,7 @@ namespace {
 
 constexpr float figuresWidth = 720;
 
-View FigureRow(MyBikesManager& history, int row, std::string name, std::string icon, const Ramp& ramp,
+View FigureRow(MyBikesManager& history, int row, std::string name, std::string_view icon, const Ramp& ramp,
     const Phrase& caption, Field<Label>& value) {
     View line = Row({.gap = 15}, kit::IconTile(icon, ramp, 57), Text(caption, text::captionOnDark.Left().Lines(1)),
         Text("", text::valueOnDark.Sized(30).Right()).Named(std::move(name)).Grow().Into(value));
@@ -20,8 +22,10 @@ View FigureRow(MyBikesManager& history, int row, std::string name, std::string i
 
 View Figures(MyBikesManager& history) {
     int row = 0;
-    const auto next = [&](std::string name, std::string icon, const Ramp& ramp, const Phrase& caption,
-                          Field<Label>& value) { return FigureRow(history, row++, name, icon, ramp, caption, value); };
+    const auto next = [&](std::string name, std::string_view icon, const Ramp& ramp, const Phrase& caption,
+                          Field<Label>& value) {
+        return FigureRow(history, row++, std::move(name), icon, ramp, caption, value);
+    };
     Views rows;
     rows.push_back(next("frame", "icons/wrench", theme::blue, PartCaption(framePart), history.frame_txt));
     rows.push_back(next("battery", "icons/bolt", theme::teal, PartCaption(batteryPart), history.battery_txt));
