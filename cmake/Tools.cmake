@@ -4,6 +4,8 @@ add_library(playtest_driver STATIC ${sources})
 target_include_directories(playtest_driver PUBLIC tools)
 target_link_libraries(playtest_driver PUBLIC game)
 add_dependencies(playtest_driver assets)
+# Compiled into each program that links the driver, since a static library's unreferenced objects are dropped.
+target_sources(playtest_driver INTERFACE ${CMAKE_SOURCE_DIR}/tools/sanitizers/DriverLeaks.cpp)
 # Stages and routes are read where they are written, so that editing one needs no build.
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tools/playtest/recipes ${CMAKE_BINARY_DIR}/recipes SYMBOLIC)
 

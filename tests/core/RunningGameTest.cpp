@@ -90,6 +90,18 @@ TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
         SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 88);
 }
 
+TEST_F(RunningGame, LostPreferencesContinueTheNewestCompany) {
+    game_.Do("stage factory\nset coinsCost 77");
+    const std::string name = Record().savedCompanyName;
+    game_.Do("kill");
+    Prefs().DeleteKey(savedLevelKey);  // as if the preferences file had been lost
+    game_.Do("continue");
+
+    EXPECT_EQ(Record().savedCompanyName.Text(), name);
+    EXPECT_EQ(Record().coinsCost, 77);
+    EXPECT_EQ(Prefs().GetString(savedLevelKey), name);
+}
+
 TEST_F(RunningGame, ASecondCompanyErasesTheFirstOnesFiles) {
     game_.Do("visit core-settings");
     const std::string picture = DataFolder() + "/e-bike/bike.png";

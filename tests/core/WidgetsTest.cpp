@@ -5,8 +5,13 @@
 #include "core/general/CharacterSelectController.h"
 #include "core/general/FadeManager.h"
 #include "core/screens/CoreViews.h"
+#include "core/text/RocketName.h"
 #include "core/text/TextAsistent.h"
 #include "core/widgets/UITweener.h"
+#include "expansion/rockets/RocketSaveLoadData.h"
+#include "expansion/rockets/UpgradeItemsSystem.h"
+#include "platform/services/Files.h"
+#include "platform/ui/TextField.h"
 
 namespace wm {
 namespace {
@@ -124,6 +129,31 @@ TEST_F(Widgets, AnEmptyCharacterListDoesNothing) {
     EXPECT_NO_THROW(chooser.LeftArrow());
     EXPECT_NO_THROW(chooser.ConfirmSelection());
     EXPECT_EQ(chooser.selectedCharacterIndex, 0);
+}
+
+TEST_F(Widgets, ARocketNameIsWrittenOnlyWhenItChanges) {
+    auto& catalogue = Make<UpgradeItemsSystem>();
+    Make<RocketSaveLoadData>();
+    auto& naming = Make<RocketName>();
+    naming.upgradeItemsSystem = &catalogue;
+    naming.apply_Btn = &Add(New<Node>());
+    TextField& field = Add(New<TextField>(TextStyle{}, 20).Carry(naming));
+    const std::string file = RocketSaveLoadData::File();
+    auto& modelName = catalogue.rocketItemsData.rocketIndex.at(0).modelName;
+    modelName = "Old";
+
+    Play(0.5f);
+    EXPECT_EQ(modelName, "");
+    ASSERT_TRUE(DeleteFile(file));
+    Play(1);
+    EXPECT_FALSE(FileExists(file));
+
+    field.SetText("Comet");
+    Step(frame);
+    EXPECT_EQ(modelName, "Comet");
+    EXPECT_EQ(*RocketName::rocketName, "Comet");
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_TRUE(naming.apply_Btn->IsShown());
 }
 
 }  // namespace

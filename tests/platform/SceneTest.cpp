@@ -229,5 +229,11 @@ TEST(Color, SurvivesHexAndHsv) {
     for (const char* bad : {"", "12345", "1234567", "GG0000", "-12345"}) EXPECT_FALSE(FromHex(bad)) << bad;
 }
 
+TEST(Color, IsStoredWithItsHalvesRoundedToEven) {
+    EXPECT_EQ(ToHex({1, 0.5f, 0, 1}), "FF8000");
+    EXPECT_EQ(ToHex({2.5f / 255, 0.002f, 250.5f / 255, 1}), "0201FA");
+    EXPECT_EQ(ToHex({1.2f, -0.3f, 0, 0}), "FF0000");
+}
+
 }  // namespace
 }  // namespace wm

@@ -1,6 +1,7 @@
 #include "core/money/Game.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/money/CountUp.h"
 #include "core/record/SaveData.h"
@@ -66,7 +67,12 @@ bool Game::OnSaveGame() {
 }
 
 void Game::SavedLevel() {
-    if (!Prefs().HasKey(savedLevelKey)) return;
+    if (!Prefs().HasKey(savedLevelKey)) {
+        // The preferences were lost or set aside, but the companies' files are still there: go on with the newest.
+        const std::optional<std::string> newest = SerializationManager::NewestCompany();
+        if (!newest) return;
+        Prefs().SetString(savedLevelKey, *newest);
+    }
     levelToLoad = Prefs().GetString(savedLevelKey);
     OnLoadGame();
 }

@@ -70,6 +70,20 @@ std::unique_ptr<SaveData> SerializationManager::Load(const std::string& path) {
 
 std::string SerializationManager::SaveFolder() { return DataFolder() + "/saves"; }
 
+std::optional<std::string> SerializationManager::NewestCompany() {
+    std::optional<std::string> newest;
+    std::filesystem::file_time_type newestTime;
+    for (const std::string& path : ListFiles(SaveFolder())) {
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(path, error);
+        if (error || !path.ends_with(fileEnding) || (newest && written <= newestTime)) continue;
+        const std::string name = std::filesystem::path(path).filename().string();
+        newest = name.substr(0, name.size() - fileEnding.size());
+        newestTime = written;
+    }
+    return newest;
+}
+
 std::string SerializationManager::PathOf(std::string_view companyName) {
     return SaveFolder() + "/" + StemOf(companyName) + std::string(fileEnding);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     static RecordSerializer GetSerializer() { return {}; }
 
     static std::string SaveFolder();
+    /// The name that leads to the most recently written file in the save folder, or nothing when it holds none.
+    static std::optional<std::string> NewestCompany();
     /// The file of a company, whatever characters its name holds and however long it is.
     static std::string PathOf(std::string_view companyName);
 };

@@ -6,6 +6,7 @@
 
 #include "design/accessories/AccessoryCatalogue.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Family.h"
 
 namespace wm {
 
@@ -62,11 +63,7 @@ private:
 };
 
 template <BikePartGroup group>
-class PickerOf : public AccessoryPicker {
-public:
-    static inline Ref<PickerOf> Instance;
-    PickerOf() : AccessoryPicker(group) {}
-};
+using PickerOf = MemberOf<AccessoryPicker, group>;
 
 using Profile1 = PickerOf<BikePartGroup::Wheels>;
 using Profile2 = PickerOf<BikePartGroup::Fork>;

@@ -5,6 +5,7 @@
 
 #include "design/accessories/AccessoryCatalogue.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Family.h"
 
 namespace wm {
 
@@ -42,11 +43,7 @@ private:
 };
 
 template <BikePartGroup group>
-class ShopOf : public AccessoryShop {
-public:
-    static inline Ref<ShopOf> Instance;
-    ShopOf() : AccessoryShop(group) {}
-};
+using ShopOf = MemberOf<AccessoryShop, group>;
 
 using Shop1 = ShopOf<BikePartGroup::Wheels>;
 using Shop2 = ShopOf<BikePartGroup::Fork>;

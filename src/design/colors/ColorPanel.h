@@ -4,6 +4,7 @@
 
 #include "design/bike/BikeLook.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Family.h"
 
 namespace wm {
 
@@ -36,11 +37,7 @@ private:
 };
 
 template <Painted part>
-class ColorPanelOf : public ColorPanel {
-public:
-    static inline Ref<ColorPanelOf> Instance;
-    ColorPanelOf() : ColorPanel(part) {}
-};
+using ColorPanelOf = MemberOf<ColorPanel, part>;
 
 using ColorPickerFrame = ColorPanelOf<Painted::Frame>;
 using ColorPickerBattery = ColorPanelOf<Painted::Battery>;

@@ -47,6 +47,9 @@ View PickerList(BikePartGroup group, BikeView& bike) {
         .Hidden();
 }
 
+/// From above, but in the right column from the stage, where it covers neither the step strip nor a caption.
+kit::Side ArrowSide(BikePartGroup group) { return TabOf(group) % 2 == 1 ? kit::Side::Right : kit::Side::Above; }
+
 View GroupTab(BikePartGroup group) {
     auto& workshop = The<OpenCloseNewBikePanel>();
     auto& tabs = The<ShopManager>();
@@ -65,7 +68,11 @@ View GroupTab(BikePartGroup group) {
                   .Anchor(anchor::topRight, {4, 4})
                   .Hidden()
                   .Into(tabs.chosenMarks),
-            arrow ? Stack(kit::Beacon(theme::volt.light), kit::PointingArrow()).Fill().Floating().Hidden().Into(*arrow)
+            arrow ? Stack(kit::Beacon(theme::volt.light), kit::PointingArrow(ArrowSide(group)))
+                        .Fill()
+                        .Floating()
+                        .Hidden()
+                        .Into(*arrow)
                   : View())
         .Into(tabs.toggles)
         .Into(The<UIManager>().shopToggles);

@@ -11,7 +11,8 @@
 namespace wm {
 
 std::string ToHex(Color color) {
-    auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
+    // Halves go to the even byte, as everywhere a colour is stored.
+    auto byte = [](float channel) { return std::lrint(Clamp01(channel) * 255); };
     return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 

@@ -87,6 +87,7 @@ View ClaimPanel(SpinActivator& spinner) {
         kit::Window(Phrase("Wheel_Prize"), {.icon = "icons/gift", .ramp = theme::violet, .size = {720, 820}},
             Column({.gap = 18}, prize.Clipped().Grow(),
                 Text(Into(spinner.claimName), text::heading.Sized(48).Lines(2)).Named("name").Height(76),
+                Text(Into(spinner.claimGroup), text::caption.Sized(34).Lines(1)).Named("group").Hidden(),
                 kit::PrimaryButton("claim", Phrase("Wheel_Claim"), {}).Into(spinner.claimRewardButton))))
         .Named("prize")
         .Scaled(0)

@@ -131,6 +131,8 @@ void SpinActivator::ShowPrize(int index) {
     const CardFace& face = FaceOf(index);
     claimPicture->SetPicture(face.itemIcon);
     WriteCardText(*claimName, face.itemName);
+    claimGroup->SetVisible(!face.group.empty());
+    if (!face.group.empty()) claimGroup->SetText(Phrase(face.group));
     ClaimButtonSetup(index);
     claimRewardPanel->CancelTweens();
     claimRewardPanel->Show();

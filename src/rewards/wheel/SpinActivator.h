@@ -29,6 +29,7 @@ public:
     Field<Node> claimRewardPanel;
     Field<Image> claimPicture;
     Field<Label> claimName;
+    Field<Label> claimGroup;  ///< What kind of part a part is, which its name does not say.
     Field<Button> claimRewardButton;
     // What the claim panel shows for each prize, in the order in which they are given out.
     std::vector<CardFace> factoryTextures;

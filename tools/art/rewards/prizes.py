@@ -20,7 +20,8 @@ def cards(ramp, mark):
 
 
 def card_marks():
-    yield 'casual', TEAL, cog((0, 0), 30, 8, 8, WHITE) + circle(0, 0, 11, TEAL.lip)
+    yield 'casual', TEAL, blob(through(*(polar((0, 0), 27, 30 + 60 * corner) for corner in range(6))) + 'Z', WHITE,
+                               6) + circle(0, 0, 12, TEAL.lip)
     yield 'rare', BLUE, cog((0, 0), 31, 10, 6, WHITE) + circle(0, 0, 19, BLUE.lip) + bolt(0, 0, 27, VOLT.light)
     yield 'epic', VIOLET, gem(0, 2, 54, Ramp(WHITE, '#FFC2F4', '#D05AD0'))
     yield 'legend', AMBER, blob('M-22 18L-27 -16L-11 -3L0 -23L11 -3L27 -16L22 18Z', WHITE,
