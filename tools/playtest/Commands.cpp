@@ -16,6 +16,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "playtest/Audit.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Recipes.h"
 #include "playtest/Request.h"
@@ -146,8 +147,7 @@ void Continue(Request& request) {
 }
 
 void Visit(Session& session, std::string_view screen) {
-    Follow(session, "screen", screen);
-    session.Wait(1);
+    if (!Follow(session, "screen", screen)) session.Wait(1);
 }
 
 void AuditAll(Request& request) {
@@ -170,6 +170,13 @@ void AuditAll(Request& request) {
     if (visited == 0) throw Failure("No screen's name starts with " + prefix);
     if (!faults.empty()) throw Failure("The audit found:" + faults);
     request.answer["visited"] = visited;
+}
+
+/// From the main menu on an empty data folder, with the seed given or the session's own.
+void Autoplay(Request& request) {
+    if (!request.line.empty()) request.session.SetSeed(static_cast<std::uint64_t>(request.Number()));
+    request.session.Reset();
+    request.answer["milestones"] = RunAutoplay(request.session);
 }
 
 void ListServices(Request& request) {
@@ -228,6 +235,7 @@ const Command gameCommands[] = {
     {"audit-all", AuditAll},
     {"services", ListServices},
     {"monkey", [](Request& r) { RunMonkey(r.session, static_cast<int>(r.Number())); }},
+    {"autoplay", Autoplay},
 };
 
 }  // namespace

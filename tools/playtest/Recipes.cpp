@@ -13,6 +13,8 @@ namespace wm::playtest {
 namespace {
 
 constexpr const char* stagedCompany = "Wattmoor Cycles";
+/// Ends a route whose screen passes by itself, so that it is looked at just as the route leaves it.
+constexpr std::string_view holdLine = "hold";
 
 struct Recipe {
     std::string heading;  ///< "screen finance"
@@ -83,8 +85,12 @@ void EnterStage(Session& session, std::string_view name) {
     for (auto line = inGame; line != lines.end(); ++line) Play(session, name, *line);
 }
 
-void Follow(Session& session, std::string_view kind, std::string_view name) {
-    for (const std::string& line : RecipeOf(kind, name).lines) Play(session, name, line);
+bool Follow(Session& session, std::string_view kind, std::string_view name) {
+    const std::vector<std::string>& lines = RecipeOf(kind, name).lines;
+    for (const std::string& line : lines) {
+        if (line != holdLine) Play(session, name, line);
+    }
+    return !lines.empty() && lines.back() == holdLine;
 }
 
 }  // namespace wm::playtest

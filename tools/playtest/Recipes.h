@@ -12,7 +12,8 @@ class Session;
 std::vector<std::string> RecipeNames(std::string_view kind);
 
 void EnterStage(Session& session, std::string_view name);
-/// Plays the lines of a screen's route or of a run.
-void Follow(Session& session, std::string_view kind, std::string_view name);
+/// Plays the lines of a screen's route or of a run. True when the route ends in `hold`: its screen passes by itself
+/// and must be looked at just as the route leaves it.
+bool Follow(Session& session, std::string_view kind, std::string_view name);
 
 }  // namespace wm::playtest

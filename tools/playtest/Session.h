@@ -69,6 +69,8 @@ public:
     void SetSize(Vec2 pixels);
     void SetLanguage(const std::string& name);
     void SetOffline(bool offline) { options_.offline = offline; }
+    /// For the next `Reset`.
+    void SetSeed(std::uint64_t seed) { options_.seed = seed; }
     const Options& GetOptions() const { return options_; }
     double SecondsPlayed() const { return static_cast<double>(frames_) / 60; }
 

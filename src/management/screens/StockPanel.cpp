@@ -48,6 +48,7 @@ View Tool(std::string name, std::string_view icon, Action action) {
 
 View CandleSizeList(Chart& chart) {
     std::vector<Words> options;
+    options.reserve(std::size(candleSizes));
     for (const int size : candleSizes) options.emplace_back(std::to_string(size));
     return kit::DropDown("candle-size", options,
         [&](int option) {
