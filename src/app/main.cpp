@@ -20,7 +20,11 @@ int main(int count, char** arguments) {
     std::string dataFolder;
     for (int index = 1; index < count; ++index) {
         const std::string_view argument = arguments[index];
-        if (argument == "--data-dir" && index + 1 < count) {
+        if (argument == "--data-dir") {
+            if (index + 1 == count || arguments[index + 1][0] == '\0') {
+                fmt::print(stderr, "wattmoor: --data-dir needs a folder\n{}", usage);
+                return 2;
+            }
             dataFolder = arguments[++index];
         } else if (argument == "--help" || argument == "--version") {
             fmt::print("{}", argument == "--help" ? usage : "Wattmoor " WATTMOOR_VERSION "\n");

@@ -11,6 +11,7 @@ namespace {
 constexpr float lip = 12;
 constexpr float pressedLip = 6;
 constexpr Color lockedInk = Rgb(0x5F6380);
+constexpr float waitingGrey = 0.5f;
 
 BoxStyle FaceStyle(const Ramp& ramp, float radius) {
     const bool isLit = ramp != theme::grey;
@@ -31,10 +32,36 @@ void Ink(Label& label, const Ramp& ramp) {
     if (style.color != label.Style().color) label.SetStyle(style);
 }
 
-View Icon(std::string_view icon, float side) {
+/// Grey while locked; half way to grey if the control only waits for a moment, as the menu does during its opening.
+Ramp RampIn(const Ramp& ramp, ControlState state, bool waits) {
+    if (state.usable) return ramp;
+    if (!waits) return theme::grey;
+    const auto toGrey = [](Color colour, Color grey) { return Mix(colour, grey, waitingGrey); };
+    return {
+        toGrey(ramp.light, theme::grey.light), toGrey(ramp.base, theme::grey.base), toGrey(ramp.lip, theme::grey.lip)};
+}
+
+View Icon(std::string_view icon, float side, bool waits = false) {
     if (icon.empty()) return {};
     return Picture(icon).Size(side).Styled(
-        [](Node& picture, ControlState state) { picture.SetOpacity(state.usable ? 1 : 0.6f); });
+        [waits](Node& picture, ControlState state) { picture.SetOpacity(state.usable || waits ? 1 : 0.6f); });
+}
+
+View Face(const Ramp& ramp, View content, float radius, bool waits) {
+    return Panel(FaceStyle(ramp, radius), Filling(std::move(content)))
+        .Fill()
+        .Padding({0, 0, 0, lip})
+        .Styled([ramp, radius, waits](Box& face, ControlState state) {
+            face.Style() = FaceStyle(RampIn(ramp, state, waits), radius);
+            face.Style().lip = state.pressed ? pressedLip : lip;
+        });
+}
+
+ViewOf<Label> Caption(const Words& caption, const Ramp& ramp, float size, bool waits) {
+    return Text(caption, {.size = size, .font = Font::Black, .color = color::clear, .maxLines = 2})
+        .Do([&](Label& label) { Ink(label, ramp); })
+        .Styled([ramp, waits](
+                    Label& label, ControlState state) { Ink(label, state.usable || waits ? ramp : theme::grey); });
 }
 
 View Disc(std::string_view icon, const Ramp& ramp, float side) {
@@ -58,26 +85,16 @@ Insets PaddingToTouch(float side) { return std::max(theme::touch - side, 0.0f) /
 
 }  // namespace
 
-View ButtonFace(const Ramp& ramp, View content, float radius) {
-    return Panel(FaceStyle(ramp, radius), Filling(std::move(content)))
-        .Fill()
-        .Padding({0, 0, 0, lip})
-        .Styled([ramp, radius](Box& face, ControlState state) {
-            face.Style() = FaceStyle(state.usable ? ramp : theme::grey, radius);
-            face.Style().lip = state.pressed ? pressedLip : lip;
-        });
-}
+View ButtonFace(const Ramp& ramp, View content, float radius) { return Face(ramp, std::move(content), radius, false); }
 
 ViewOf<Label> ButtonText(const Words& caption, const Ramp& ramp, float size) {
-    return Text(caption, {.size = size, .font = Font::Black, .color = color::clear, .maxLines = 2})
-        .Do([&](Label& label) { Ink(label, ramp); })
-        .Styled([ramp](Label& label, ControlState state) { Ink(label, state.usable ? ramp : theme::grey); });
+    return Caption(caption, ramp, size, false);
 }
 
 ViewOf<Button> TextButton(std::string name, const Words& caption, Action onTap, const ButtonStyle& style) {
     View content = Row({.gap = theme::smallGap, .padding = {theme::radius, 3}, .justify = Align::Centre},
-        Icon(style.icon, style.height * 0.56f), ButtonText(caption, style.ramp, style.textSize));
-    return Tappable(std::move(name), std::move(onTap), ButtonFace(style.ramp, std::move(content)))
+        Icon(style.icon, style.height * 0.56f, style.waits), Caption(caption, style.ramp, style.textSize, style.waits));
+    return Tappable(std::move(name), std::move(onTap), Face(style.ramp, std::move(content), theme::radius, style.waits))
         .Height(style.height)
         .HitPadding({0, PaddingToTouch(style.height).top});
 }

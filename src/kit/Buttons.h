@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-/// Icons are picture names, such as "icons/bank". Every button turns grey while it is locked.
+/// Icons are picture names, such as "icons/bank". Every button turns grey while it is locked, unless it `waits`.
 namespace wm::kit {
 
 struct ButtonStyle {
@@ -15,6 +15,7 @@ struct ButtonStyle {
     std::string icon;  ///< Before the caption.
     float textSize = 39;
     float height = theme::buttonHeight;
+    bool waits = false;  ///< While locked it keeps its colours, a little faded, as a button that is ready soon.
 };
 
 /// As wide as its caption, unless it is given a width or grows.

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "platform/draw/Renderer.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Color.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Emitter.h"
 #include "platform/scene/Global.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "platform/services/Log.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Layout.h"
 
 namespace wm {
@@ -17,7 +24,7 @@ std::vector<std::string> events;
 
 std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
 
-Action Noting(std::string event) {
+Action Noting(const std::string& event) {
     return [event] { events.push_back(event); };
 }
 
@@ -52,6 +59,9 @@ private:
     void Start() override { Note("started"); }
     void Update(float) override { ++frames; }
     void FixedUpdate(float) override { ++fixedSteps; }
+    void OnPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+    void OnSceneEnding() override { Note("ending"); }
     void OnDestroyed() override { Note("destroyed"); }
 
     std::string name_;
@@ -76,7 +86,7 @@ protected:
     }
 
     void Play(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) scene.Step(1.0f / 60);
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) scene.Step(1.0f / 60);
     }
 
     Scene scene;
@@ -200,6 +210,61 @@ TEST_F(SceneTest, AnAnimatorLoopsWhileItsFlagIsSetAndFinishesItsPass) {
     Play(3);
     EXPECT_THAT(events, ElementsAre("pass", "pass"));
     EXPECT_EQ(pose, 1);
+}
+
+TEST_F(SceneTest, PauseAndFocusAreToldOnlyToShownComponents) {
+    Open();
+    inner->Hide();
+    scene.SetPaused(true);
+    inner->Show();
+    scene.SetPaused(false);
+    scene.SetFocused(false);
+    EXPECT_THAT(events, ElementsAre("a hidden", "a shown", "a resumed", "a unfocused"));
+}
+
+TEST_F(SceneTest, AnEmitterBurstsStreamsForItsTimeAndItsParticlesDieOut) {
+    Open();
+    Emitter& sparks =
+        inner->Add(New<Emitter>(ParticleStyle{.burst = 10, .rate = 60, .duration = 0.5f, .life = {1, 1}}));
+    EXPECT_EQ(sparks.ParticleCount(), 10);
+    Play(0.5f);
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_NEAR(static_cast<float>(sparks.ParticleCount()), 40, 2);
+    outer->Hide();
+    Play(2);
+    EXPECT_NEAR(static_cast<float>(sparks.ParticleCount()), 40, 2);
+    outer->Show();
+    sparks.Stop();
+    Play(1.1f);
+    EXPECT_EQ(sparks.ParticleCount(), 0);
+}
+
+TEST(Director, LoadsTheNextSceneBehindClimbingProgressAndKeepsGlobals) {
+    static Global<int> visits{0};
+    Services services({.simulated = true});
+    OffscreenDisplay display({192, 108});
+    Renderer renderer(display);
+    auto scene = [](const std::string& name) {
+        return Director::SceneRecipe{name, [name] { ++*visits, Make<Probe>(name); }};
+    };
+    events.clear();
+    Director director({scene("menu"), scene("game")}, renderer);
+    director.Step(0);
+    EXPECT_THROW(director.BeginLoadingScene("moon"), std::invalid_argument);
+    director.BeginLoadingScene("game");
+    std::vector<float> progress;
+    while (director.GetScene().Name() == "menu" && progress.size() < 100) {
+        progress.push_back(director.LoadingProgress());
+        director.Step(1.0f / 60);
+    }
+    EXPECT_GT(progress.size(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_THAT(TakeEvents(),
+        ElementsAre("menu created", "menu shown", "menu started", "menu ending", "menu destroyed", "game created",
+            "game shown", "game started"));
+    EXPECT_EQ(*visits, 2);
+    EXPECT_EQ(&Probe::Instance->GetNode(), &director.GetScene().Root());
 }
 
 TEST_F(SceneTest, AFailingListenerEndsAloneAndMayReplaceItself) {

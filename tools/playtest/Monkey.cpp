@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 
 #include "core/record/SaveDataFields.h"
 #include "core/record/SerializationManager.h"
@@ -77,6 +79,13 @@ private:
         for (const Sight& sight : survey.Sights()) {
             if (sight.control != nullptr && sight.control->IsUsable() && sight.IsOnScreen()) controls.push_back(&sight);
         }
+        // Now and then something that is still sliding, fading or scrolling, if anything is.
+        if (luck_.Range(0, 3) == 0) {
+            std::vector<const Sight*> moving;
+            std::ranges::copy_if(
+                controls, std::back_inserter(moving), [](const Sight* sight) { return sight->IsSettling(); });
+            if (!moving.empty()) controls = std::move(moving);
+        }
         while (!controls.empty()) {
             std::swap(luck_.Pick(controls), controls.back());
             const Sight& sight = *controls.back();
@@ -93,7 +102,13 @@ private:
         Note(sight.path);
         if (dynamic_cast<Button*>(sight.control) != nullptr) {
             session_.Tap(point);
-            if (luck_.Range(0, 8) == 0) Note("again"), session_.Tap(point);
+            if (luck_.Range(0, 8) == 0) {
+                // A double tap: the second one in the next frame or up to a fifth of a second later.
+                const int frames = luck_.Range(0, 12);
+                Note(fmt::format("again after {}", frames));
+                if (frames > 0) session_.Wait(frames * Session::frame);
+                session_.Tap(point);
+            }
         } else if (dynamic_cast<TextField*>(sight.control) != nullptr) {
             session_.Tap(point);
             session_.GetDirector().GetInput().Type(oddTexts[luck_.Range(0, static_cast<int>(std::size(oddTexts)))]);

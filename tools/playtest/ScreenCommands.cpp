@@ -24,6 +24,10 @@ Input& InputOf(Request& request) { return request.session.GetDirector().GetInput
 
 Vec2 Point(Request& request) {
     const auto x = static_cast<float>(request.Number()), y = static_cast<float>(request.Number());
+    const Vec2 window = request.session.GetOptions().size;
+    if (!(x >= 0 && y >= 0 && x < window.x && y < window.y)) {
+        throw Failure(fmt::format("{} {} is off the {}x{} window", x, y, window.x, window.y));
+    }
     return request.session.GetRenderer().ToCanvas({x, y});
 }
 

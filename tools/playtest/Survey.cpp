@@ -170,6 +170,7 @@ const Sight* Survey::Find(std::string_view path) const {
     if (!found.front()->IsOnScreen()) return found.front();
 
     std::vector<std::string_view> paths;
+    paths.reserve(found.size());
     for (const Sight* sight : found) paths.push_back(sight->path);
     throw Failure(fmt::format("{} could be {}", path, fmt::join(paths, " or ")));
 }

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
+#include "platform/services/Phrases.h"
 #include "playtest/Commands.h"
 #include "playtest/Session.h"
 
@@ -22,11 +25,15 @@ Arguments Parse(std::vector<std::string> words) {
         if (*word == "--data") {
             parsed.options.dataFolder = value();
         } else if (*word == "--seed") {
-            parsed.options.seed = std::stoull(value());
+            const std::string seed = value();
+            const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), parsed.options.seed);
+            if (error != std::errc{} || end != seed.data() + seed.size()) throw Failure("A seed is a whole number");
         } else if (*word == "--size") {
             parsed.options.size = ParseSize(value());
         } else if (*word == "--language") {
             parsed.options.language = value();
+            if (std::ranges::find(PhraseBook::languages, parsed.options.language) == PhraseBook::languages.end())
+                throw Failure("There is no language " + parsed.options.language);
         } else if (*word == "--now") {
             parsed.options.now = TimeStamp::Parse(value());
             if (!parsed.options.now) throw Failure("A time is written like 2031-03-14T09:00:00Z");

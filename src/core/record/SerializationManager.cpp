@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view fileEnding = ".ink";
 constexpr size_t longestFileName = 255;
-constexpr std::uintmax_t largestSaveFile = 32 * 1024 * 1024;
+constexpr std::uintmax_t largestSaveFile = std::uintmax_t{32} * 1024 * 1024;
 
 /// Broken UTF-8 is mended as the preferences mend it, so the name read back from them leads to the same file.
 std::string StemOf(std::string_view name) {

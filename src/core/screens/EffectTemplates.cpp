@@ -12,7 +12,7 @@ const std::vector<Color> festive = {
     theme::volt.base, theme::teal.light, theme::coral.base, theme::blue.light, theme::violet.light, color::white};
 
 /// Fades away by itself just before its tag is cleared, so that it never blinks out.
-Fx::Template Effect(std::string_view tag, float seconds, std::function<View()> build) {
+Fx::Template Effect(std::string_view tag, float seconds, const std::function<View()>& build) {
     return [=](Node& stage) -> Node& {
         constexpr float fadeSeconds = 0.3f;
         Node& effect = stage.Add(build().Tagged(std::string(tag)));

@@ -22,7 +22,8 @@ View Title() {
 
 View MainPage(MenuManager& menu, SaveLoadManager& saves) {
     auto& lockedByIntro = The<MainMenuRocketAnimation>().allMainMenu_btns;
-    const auto button = [&](std::string name, const char* key, Action onTap, const kit::ButtonStyle& style) {
+    const auto button = [&](std::string name, const char* key, Action onTap, kit::ButtonStyle style) {
+        style.waits = true;  // only while the rocket of the opening flies
         return kit::TextButton(std::move(name), Phrase(key), std::move(onTap), style).Into(lockedByIntro);
     };
     const auto hub = [&menu](const char* key) { return [&menu, key] { menu.MouseClick(key); }; };

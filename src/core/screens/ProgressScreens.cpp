@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "core/effects/BubbleVFX.h"
 #include "core/screens/CoreViews.h"
@@ -44,7 +45,8 @@ View Dial(ProgressBar& bar, std::string_view plate) {
 }
 
 View SpeedUpButtonView(std::string name, ProgressBar& bar, Action onTap) {
-    return kit::HubButton(std::move(name), "core/fast-forward", theme::violet, Phrase("Progress_SpeedUp"), onTap)
+    return kit::HubButton(
+        std::move(name), "core/fast-forward", theme::violet, Phrase("Progress_SpeedUp"), std::move(onTap))
         .Pin(anchor::right, anchor::centre, {ProgressBar::speedUpOut, 0})
         .Hidden()
         .Into(bar.speedup_Btn);

@@ -14,7 +14,7 @@ void UITweener::Disable() {
     Disable([this] { GetNode().Hide(); });
 }
 
-void UITweener::Disable(Action onComplete) {
+void UITweener::Disable(const Action& onComplete) {
     SwapDirection();
     HandleTween().Then([self = Ref(this), onComplete] {
         if (!self) return;

@@ -27,7 +27,7 @@ public:
     void Show() { HandleTween(); }
     void Disable();
     /// Runs `onComplete` in place of hiding.
-    void Disable(Action onComplete);
+    void Disable(const Action& onComplete);
     void SwapDirection();
 
 private:

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/sound/SoundManager.h"
 #include "design/bike/BikeView.h"
 #include "design/frames/FramePlayButtonsManager.h"
@@ -13,8 +15,8 @@ namespace wm::workshop {
 namespace {
 
 View PriceLine(std::string_view icon, std::string amount) {
-    return kit::Well(
-        Row({.gap = theme::smallGap}, Picture(icon).Size(48), Text(amount, text::valueOnDark.Right()).Grow()),
+    return kit::Well(Row({.gap = theme::smallGap}, Picture(icon).Size(48),
+                         Text(std::move(amount), text::valueOnDark.Right()).Grow()),
         theme::night, {theme::gap, 8});
 }
 

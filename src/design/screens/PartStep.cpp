@@ -23,7 +23,7 @@ TechDescription& Catalogue() { return The<TechDescription>(); }
 Phrase ShortName(PartKind kind, int index) { return Phrase(fmt::format("Design_{}{}", KindName(kind), index)); }
 
 /// A part's picture beside its share of the unit cost and its state, over its name.
-View PartFace(PartKind kind, int index, ViewOf<Image> picture, std::function<bool()> isFitted) {
+View PartFace(PartKind kind, int index, ViewOf<Image> picture, const std::function<bool()>& isFitted) {
     auto mark = [=](Image& image, float) {
         image.SetPicture(isFitted()         ? "design/fitted"
                 : IsResearched(kind, index) ? "design/unlocked"

@@ -96,9 +96,10 @@ View TabGrid(Views tiles, float rowHeight) {
 }
 
 ViewOf<Toggle> TabTile(std::string name, std::string_view picture, const char* captionKey, Action open) {
-    return kit::Tile(std::move(name), nullptr, Picture(picture).Fill(), Phrase(captionKey), [open](bool on) {
-        if (on) open();
-    });
+    return kit::Tile(
+        std::move(name), nullptr, Picture(picture).Fill(), Phrase(captionKey), [open = std::move(open)](bool on) {
+            if (on) open();
+        });
 }
 
 ViewOf<Toggle> GroupTile(BikePartGroup group, Action open) {
@@ -134,7 +135,7 @@ View SelectionRing() {
         .WhenSelected();
 }
 
-ViewOf<PagedScrollList> CardList(std::string name, Views cards, Action onPage) {
+ViewOf<PagedScrollList> CardList(std::string name, Views cards, const Action& onPage) {
     auto list = Pager(std::move(name), {.pageLength = cardSize.x + theme::gap, .flush = true}, std::move(cards));
     for (int page = 0; page < list->PageCount(); ++page) list->AddPageToggle(static_cast<Toggle&>(list->PageAt(page)));
     list->onPageSelected.Bind([onPage](int) { onPage(); });
@@ -142,7 +143,7 @@ ViewOf<PagedScrollList> CardList(std::string name, Views cards, Action onPage) {
 }
 
 ViewOf<Label> LiveText(std::function<std::string()> text, const TextStyle& style) {
-    return Text({}, style).Animated([text, shown = std::string()](Label& label, float) mutable {
+    return Text({}, style).Animated([text = std::move(text), shown = std::string()](Label& label, float) mutable {
         if (std::string now = text(); now != shown) label.SetText(shown = std::move(now));
     });
 }

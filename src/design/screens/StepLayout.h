@@ -60,7 +60,7 @@ View SelectionRing();
 /// A white card that stands for a page of a list, with a gold ring while it is the current one.
 ViewOf<Toggle> PageCard(std::string name, View content);
 /// The cards side by side in a list that selects one of them at a time.
-ViewOf<PagedScrollList> CardList(std::string name, Views cards, Action onPage);
+ViewOf<PagedScrollList> CardList(std::string name, Views cards, const Action& onPage);
 
 /// A label that follows `text` while it is shown.
 ViewOf<Label> LiveText(std::function<std::string()> text, const TextStyle& style);

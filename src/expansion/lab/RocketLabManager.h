@@ -181,7 +181,7 @@ private:
     /// Shows the lab's furniture that `furniture` lists, and hides the rest and every view but `view`.
     void Furnish(unsigned furniture, const Node& view);
     void Present(Node& view, std::string_view header, Action back);
-    void PresentSoon(Node& view, std::string_view header, Action back);
+    void PresentSoon(Node& view, std::string_view header, const Action& back);
     Node& PartPanel(RocketPart part) const;
     void ShowTab(bool info);
     void TurnToChoice(int list, int page, float delay);

@@ -49,7 +49,7 @@ void RocketLabManager::Present(Node& view, std::string_view header, Action back)
     view.Show();
 }
 
-void RocketLabManager::PresentSoon(Node& view, std::string_view header, Action back) {
+void RocketLabManager::PresentSoon(Node& view, std::string_view header, const Action& back) {
     presenting_ = After(0.1f, [this, &view, header, back] { Present(view, header, back); });
 }
 

@@ -22,7 +22,7 @@ RocketMainIndex FirstModel() {
         model.skeenSprites.skeenSprite.push_back("expansion/rocket-skin-" + std::to_string(skin));
     }
     model.fontNameAsset.fontAsset = {
-        Font::Black, Font::Play, Font::Comfortaa, Font::RobotoSlab, Font::YanoneKaffeesatz, Font::JetBrainsMono};
+        Font::Black, Font::Vollkorn, Font::Comfortaa, Font::RobotoSlab, Font::YanoneKaffeesatz, Font::JetBrainsMono};
     return model;
 }
 

@@ -130,9 +130,12 @@ View RocketPage() {
     };
     return Page(The<RocketCompanyManager>(), trade,
         Column({.gap = theme::gap}, About(trade.aboutKey),
-            kit::Well(Row({.gap = theme::gap}, kit::IconTile("icons/rocket", theme::violet, 120),
-                          Text(Phrase("Company_RocketNext"), text::headingOnDark.Left()).Grow()),
-                theme::ink, theme::largeGap)),
+            // The next step has the room that figures take on the other pages.
+            kit::Well(Column({.gap = theme::gap, .align = Align::Centre, .justify = Align::Centre},
+                          kit::IconTile("icons/rocket", theme::violet, 168).Animated(kit::Bob{6, 3}),
+                          Text(Phrase("Company_RocketNext"), text::headingOnDark.Lines(2))),
+                theme::ink, theme::largeGap)
+                .Grow(3)),
         Stack(Stack().Hidden().Into(The<MapUpdater>().RocketCompanyPanel)).Animated(markWhileInView));
 }
 

@@ -97,7 +97,7 @@ TileWords WordsFor(RocketPart part) {
     return inOrder[IndexOf(part)];
 }
 
-ViewOf<Toggle> PartTile(const std::shared_ptr<ToggleGroup>& group, TileWords words, View picture, Action open) {
+ViewOf<Toggle> PartTile(const std::shared_ptr<ToggleGroup>& group, TileWords words, View picture, const Action& open) {
     return kit::Tile(words.name, group, Stack(std::move(picture)).Fill().Padding({18, 3}), Phrase(words.captionKey),
         [open](bool on) {
             if (on) open();

@@ -33,7 +33,7 @@ View Locator(const RocketLabManager& lab, RocketPart part) {
     return Stack(figure.Scaled(0.34f)).Size(390, 150).Anchor(anchor::left);
 }
 
-View CardsBar(Slot<Graphic> fill, const Words& count) {
+View CardsBar(const Slot<Graphic>& fill, const Words& count) {
     return kit::Bar(theme::teal, theme::night, 54)
         .With(Text(count, text::valueOnDark.Sized(32).Outlined(theme::ink)).Named("cards"))
         .Into(fill);

@@ -75,7 +75,7 @@ View World(MapUpdater& map) {
         Each(countryCount, [&](int index) { return CountryPins(map, index); }));
 }
 
-View WaitingPin(std::string name, MapUpdater::Units& units, Action onTap) {
+View WaitingPin(const std::string& name, MapUpdater::Units& units, Action onTap) {
     auto take = [onTap = std::move(onTap)] {
         ButtonClick::Click();
         onTap();

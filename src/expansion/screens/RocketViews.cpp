@@ -75,7 +75,7 @@ ViewOf<Image> PartPicture(std::string_view hull, std::string_view light) {
     return Picture(hull).Fill().With(Picture(light).Fill());
 }
 
-View GaugeRow(std::string name, const Words& caption, const Ramp& ramp, Gauge& gauge, Slot<Label> captionSlot) {
+View GaugeRow(std::string name, const Words& caption, const Ramp& ramp, Gauge& gauge, const Slot<Label>& captionSlot) {
     constexpr float thickness = 21;
     return Column({.gap = 6},
         Row({.gap = theme::smallGap}, Text(caption, text::captionOnDark.Left().Lines(1)).Grow().Into(captionSlot),

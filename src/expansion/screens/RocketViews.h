@@ -26,7 +26,8 @@ View RocketDrawing(DrawMyRocket& drawing, std::string section, float length = ro
 ViewOf<Image> PartPicture(std::string_view hull = {}, std::string_view light = {});
 
 /// A caption and a figure over a bar, for dark ground.
-View GaugeRow(std::string name, const Words& caption, const Ramp& ramp, Gauge& gauge, Slot<Label> captionSlot = {});
+View GaugeRow(
+    std::string name, const Words& caption, const Ramp& ramp, Gauge& gauge, const Slot<Label>& captionSlot = {});
 View FigureRows(FigureGauges& gauges);
 /// A box in the middle of the screen, for `Flash`.
 View NoticeBox(std::string name, View picture, const Words& words, const Ramp& ramp = theme::violet);

@@ -61,7 +61,7 @@ View Term(std::string name, const char* captionKey, Field<Label>& value) {
     return Column({.gap = 6}, kit::StatRow(std::move(name), Phrase(captionKey), Into(value)), kit::Divider());
 }
 
-/// A sheet of paper that slides in from the left.
+/// A sheet of paper that slides in from the window's left edge, over the clients.
 View ContractSheet(RocketContract& contracts) {
     View stamp = Picture("expansion/stamp")
                      .Size(230)
@@ -77,23 +77,27 @@ View ContractSheet(RocketContract& contracts) {
     View sign = kit::PrimaryButton("sign", Phrase("LaunchContract_Sign"), {})
                     .With(kit::LockMark(66).Floating().Anchor(anchor::topRight, {6, 18}).Into(contracts.dataListLock))
                     .Into(contracts.contractAccept_btn);
-    return kit::Sheet(Column({.gap = 9}, Stack(Picture().Fill().Into(contracts.logo)).Grow(),
-                          Text(Into(contracts.companyName_txt), text::heading.Lines(1)).Named("name"),
-                          Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
-                          Term("payload", "Rocket_Payload", contracts.payloadIndex_txt),
-                          Term("altitude", "Rocket_Altitude", contracts.altitude_txt),
-                          Term("rate", "LaunchContract_PricePerKg", contracts.pricePerKg_txt),
-                          kit::TotalRow("budget", Phrase("LaunchContract_Budget"), Into(contracts.totalBudjet_txt)),
-                          Text(Phrase("LaunchContract_Satellites"), text::caption.In(theme::teal.lip))
-                              .Into(contracts.payloadOzoSatelites_txt),
-                          Stack(sign.FillWidth()).Height(theme::buttonHeight),
-                          kit::SecondaryButton(
-                              "refuse", Phrase("LaunchContract_Refuse"), [&contracts] { contracts.RefuseContract(); })),
+    View refuse =
+        kit::SecondaryButton("refuse", Phrase("LaunchContract_Refuse"), [&contracts] { contracts.RefuseContract(); });
+    return kit::Sheet(
+        Column({.gap = 9},
+            Row({.gap = theme::gap}, Picture().Size(132).Into(contracts.logo),
+                Text(Into(contracts.companyName_txt), text::heading.Left().Lines(2)).Named("name").Grow()),
+            Term("reliability", "Rocket_Reliability", contracts.relaibilityIndex_txt),
+            Term("payload", "Rocket_Payload", contracts.payloadIndex_txt),
+            Term("altitude", "Rocket_Altitude", contracts.altitude_txt),
+            Term("rate", "LaunchContract_PricePerKg", contracts.pricePerKg_txt),
+            kit::TotalRow("budget", Phrase("LaunchContract_Budget"), Into(contracts.totalBudjet_txt)),
+            Text(Phrase("LaunchContract_Satellites"), text::caption.In(theme::teal.lip).Lines(2))
+                .Into(contracts.payloadOzoSatelites_txt),
+            Spacer(),
+            Row({.gap = theme::smallGap}, Stack(sign.FillWidth()).Height(theme::buttonHeight).Grow(),
+                std::move(refuse).Grow())),
         theme::gap)
         .With(std::move(stamp))
         .Named("terms")
-        .Size(474, kit::largeWindow.y)
-        .Margin({theme::gap, theme::topBarHeight, 0, 0})
+        .Width(660)
+        .FillHeight()
         .Anchor(anchor::left, {contracts.dataListAway, 0})
         .Into(contracts.contractDataList);
 }
@@ -124,10 +128,11 @@ View ContractsPanel(RocketContract& contracts) {
         Each(launchClients.size(), [&](int index) { return ClientCard(contracts, index); }));
     return kit::Modal("launch-contracts", Phrase("LaunchContract_Title"),
         {.icon = "icons/mail", .onClose = [] { InfoButtonsManager::Instance->ContractRocketOff(); }},
-        Column({.gap = 18}, clients.Grow(), Text(Phrase("LaunchContract_Hint"), text::caption)))
-        .With(Stack(kit::Scrim(0.6f), ContractSheet(contracts)).Fill().Hidden().Into(contracts.contractDarkBg),
-            NoticeBox("warning", kit::LockMark(110), Into(contracts.warningMessage_txt), theme::coral)
-                .Into(contracts.warningMessageBox))
+        Stack(Column({.gap = 18}, clients.Grow(), Text(Phrase("LaunchContract_Hint"), text::caption)).Fill(),
+            Stack(kit::Scrim(0.6f), ContractSheet(contracts)).Fill().Hidden().Into(contracts.contractDarkBg))
+            .Clipped())
+        .With(NoticeBox("warning", kit::LockMark(110), Into(contracts.warningMessage_txt), theme::coral)
+                  .Into(contracts.warningMessageBox))
         .Scaled(0)
         .Hidden();
 }

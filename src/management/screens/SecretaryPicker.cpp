@@ -45,7 +45,7 @@ View Resume(Dialogues& chosen, Ref<Node>& portrait) {
 
 }  // namespace
 
-View SecretaryPicker() {
+View SecretaryPicker(View underChoice) {
     auto candidates = Pager("candidates", {.gap = theme::gap, .hardSnap = true}, Each(secretaries.size(), Candidate));
     PagedScrollList& list = *candidates.Get();
     // All lists share one page index, so this one claims it before it is read.
@@ -64,7 +64,7 @@ View SecretaryPicker() {
             Row({.gap = theme::gap, .padding = {120, 0}}, dots.Grow(),
                 kit::SecondaryButton("choose", Phrase("Staff_Choose"), choose).Width(420)))
             .Grow(),
-        resume.Width(450))
+        Column({.gap = theme::smallGap}, resume.Grow(), std::move(underChoice)).Width(480))
         .Named("picker")
         .Fill()
         .OnShown(claimIndex);

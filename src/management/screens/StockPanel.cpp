@@ -17,7 +17,7 @@ constexpr Ramp rising{Rgb(0x7BDD6A), Rgb(0x35A827), Rgb(0x1E7417)};
 constexpr std::array candleSizes{2, 5, 10, 20, 40};
 
 Action WithSound(Action action, Sound sound = Sound::ButtonClick) {
-    return [=] {
+    return [sound, action = std::move(action)] {
         SoundManager::PlaySound(sound);
         action();
     };
@@ -48,6 +48,7 @@ View Tool(std::string name, std::string_view icon, Action action) {
 
 View CandleSizeList(Chart& chart) {
     std::vector<Words> options;
+    options.reserve(std::size(candleSizes));
     for (const int size : candleSizes) options.emplace_back(std::to_string(size));
     return kit::DropDown("candle-size", options,
         [&](int option) {

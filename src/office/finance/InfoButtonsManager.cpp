@@ -44,7 +44,7 @@ struct InfoButtonsManager::Tour {
     int finalPage = 0;
 };
 
-void InfoButtonsManager::Open(Node& panel, Action onShown) {
+void InfoButtonsManager::Open(Node& panel, const Action& onShown) {
     After(openDelay, [this, &panel, onShown] {
         hides_.Show(panel);
         office::ScaleIn(panel);
@@ -109,7 +109,7 @@ void InfoButtonsManager::ContractHomeOn() {
     Open(*contractHomePanel, {});
 }
 
-void InfoButtonsManager::OpenContracts(Node& panel, Action refresh) {
+void InfoButtonsManager::OpenContracts(Node& panel, const Action& refresh) {
     Open(panel, [this, refresh] {
         contractHomePanel->Hide();
         refresh();

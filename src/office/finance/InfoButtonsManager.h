@@ -81,8 +81,8 @@ public:
 private:
     struct Tour;
 
-    void Open(Node& panel, Action onShown);
-    void OpenContracts(Node& panel, Action refresh);
+    void Open(Node& panel, const Action& onShown);
+    void OpenContracts(Node& panel, const Action& refresh);
     void OpenAndTour(Node& panel, PagedScrollList& pages, Tour tour);
     void Close(Node& panel, float delay = 0);
     void Shrink(Node& panel, float delay = 0);

@@ -1,7 +1,7 @@
 #include "platform/draw/Art.h"
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -27,8 +27,12 @@ Vec2 Art::Size() const {
         std::fclose(file);
     }
     auto attribute = [&head](const char* opening) {
-        const char* found = std::strstr(head, opening);
-        return found != nullptr ? std::strtof(found + std::strlen(opening), nullptr) : 0.0f;
+        float value = 0;
+        // Unlike strtof, this reads a decimal point whatever the locale.
+        if (const char* found = std::strstr(head, opening)) {
+            std::from_chars(found + std::strlen(opening), head + sizeof head, value);
+        }
+        return value;
     };
     size_ = {attribute(" width=\""), attribute(" height=\"")};
     if (!(size_.x > 0 && size_.y > 0)) {

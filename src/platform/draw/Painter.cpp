@@ -20,7 +20,7 @@ constexpr float largestExactGlyph = 72;
 constexpr float largePlainArea = 120 * 120;
 constexpr float capitalHeight = 0.727f;
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 bool IsUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
 

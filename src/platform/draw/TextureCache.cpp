@@ -42,7 +42,8 @@ Bitmap Mask(int side, Opacity opacity) {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             std::memset(mask.At(x, y), 255, 3);
-            mask.At(x, y)[3] = static_cast<std::uint8_t>(Clamp01(opacity(Vec2{x - middle, y - middle})) * 255 + 0.5f);
+            mask.At(x, y)[3] =
+                static_cast<std::uint8_t>(std::lround(Clamp01(opacity(Vec2{x - middle, y - middle})) * 255));
         }
     }
     return mask;

@@ -82,6 +82,4 @@ int SaturatingAdd(int a, int b) { return TruncateToInt(static_cast<double>(a) + 
 
 int SaturatingSubtract(int a, int b) { return TruncateToInt(static_cast<double>(a) - b); }
 
-int SaturatingMultiply(int a, int b) { return TruncateToInt(static_cast<double>(a) * b); }
-
 }  // namespace wm

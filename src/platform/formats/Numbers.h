@@ -38,6 +38,5 @@ int CeilToInt(double value);
 int TruncateToInt(double value);
 int SaturatingAdd(int a, int b);
 int SaturatingSubtract(int a, int b);
-int SaturatingMultiply(int a, int b);
 
 }  // namespace wm

@@ -16,7 +16,7 @@ using Texts = StreamObject::Texts;
 using Id = std::int32_t;
 
 /// Null runs and shared references let a few bytes stand for gigabytes, so what they unfold to is capped.
-constexpr size_t unfoldedSizeLimit = 16 * 1024 * 1024;
+constexpr size_t unfoldedSizeLimit = size_t{16} * 1024 * 1024;
 constexpr int longestLengthPrefix = 5;
 
 void Require(bool holds, const char* fault) {

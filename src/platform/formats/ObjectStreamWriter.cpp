@@ -17,7 +17,7 @@ using Texts = StreamObject::Texts;
 constexpr std::int32_t rootId = 1;
 constexpr std::int32_t libraryId = 2;
 constexpr std::int32_t noHeaders = -1;
-constexpr size_t expectedSize = 128 * 1024;
+constexpr size_t expectedSize = size_t{128} * 1024;
 
 struct TypeCodes {
     MemberType type;

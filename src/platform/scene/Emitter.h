@@ -50,6 +50,7 @@ public:
     void Clear() { particles_.clear(); }
     void Emit(int count);
     bool IsPlaying() const { return playing_; }
+    std::size_t ParticleCount() const { return particles_.size(); }
     ParticleStyle& Style() { return style_; }
 
 private:

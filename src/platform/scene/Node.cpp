@@ -68,16 +68,6 @@ void Node::NoteAddition() {
     }
 }
 
-void Node::BringToFront() {
-    if (parent_ == nullptr) return;
-    Node& parent = *parent_;
-    // On the root it stays within its layer.
-    std::unique_ptr<Node> self = Detach();
-    auto above = std::ranges::find_if(parent.children_, [this](const auto& other) { return other->depth_ > depth_; });
-    parent.children_.insert(above, std::move(self));
-    parent_ = &parent;
-}
-
 std::unique_ptr<Node> Node::Detach() {
     auto& siblings = parent_->children_;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);

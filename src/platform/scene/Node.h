@@ -63,7 +63,6 @@ public:
         return static_cast<T&>(Insert(view.Release(), ChildCount()));
     }
     Node& Insert(std::unique_ptr<Node> child, int index);
-    void BringToFront();
     /// Hides the node and takes it out of the tree at once; it is freed at the end of the frame.
     void Destroy();
     void DestroyChildren();
@@ -143,8 +142,6 @@ public:
     Rect CanvasRect() const;
     Vec2 ToCanvas(Vec2 local = {}) const;
     Vec2 ToLocal(Vec2 canvas) const;
-    /// Moves it so that its centre lies on a point of the canvas.
-    void SetCanvasPosition(Vec2 canvas);
     /// Cuts drawing and touches off at its edge.
     void SetClips(bool clips) { clips_ = clips; }
     bool Clips() const { return clips_; }

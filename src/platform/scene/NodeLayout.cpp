@@ -123,12 +123,6 @@ Vec2 Node::ToCanvas(Vec2 local) const { return ToCanvasTransform()(local); }
 
 Vec2 Node::ToLocal(Vec2 canvas) const { return ToCanvasTransform().Undo(canvas); }
 
-void Node::SetCanvasPosition(Vec2 canvas) {
-    if (parent_ == nullptr) return;
-    const Vec2 inParent = parent_->ToLocal(canvas);
-    position_ += inParent - ToParent().origin;
-}
-
 void Node::Paint(Painter& painter) {
     if (!IsDrawn()) return;
     const Painter::State outer = painter.state;

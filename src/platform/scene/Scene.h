@@ -29,7 +29,6 @@ public:
     /// Adds a screen to the root, above all of a lower or equal depth.
     Node& Mount(int depth, std::unique_ptr<Node> screen);
     /// Shown or hidden; null when there is none.
-    Node* FindByName(std::string_view name) const { return root_->Find(name); }
     std::vector<Node*> FindByTag(std::string_view tag) const;
     void DestroyByTag(std::string_view tag) const;
 

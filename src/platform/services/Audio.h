@@ -52,10 +52,8 @@ public:
     float Parameter(std::string_view name) const;
 
     void TransitionTo(AudioSnapshot snapshot, float seconds);
-    AudioSnapshot Snapshot() const { return snapshot_; }
 
     void SetListenerVolume(float volume);
-    float ListenerVolume() const { return listenerVolume_; }
 
     void Advance(float seconds);
 

@@ -99,7 +99,7 @@ void CrashReporter::Initialize(const CrashReportSettings& settings) {
     reportPath = settings.databaseFolder + "/" + now.Format(StampForm::ShareName) + std::string(reportSuffix);
     reportHeading = "started: " + now.Format(StampForm::RoundTrip) + "\n";
     for (const auto& [name, value] : settings.attributes) {
-        reportHeading += name + ": " + value + "\n";
+        reportHeading.append(name).append(": ").append(value).append("\n");
     }
     CatchFatalSignals();
 

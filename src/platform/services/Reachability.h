@@ -27,7 +27,6 @@ public:
     /// The answer of the last finished probe; false before the first.
     bool IsReachable() const { return isReachable_; }
 
-    void SetMode(Mode mode) { mode_ = mode; }
     void Poll();
 
 private:

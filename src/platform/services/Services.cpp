@@ -165,8 +165,6 @@ void Services::SkipTime(double seconds) { parts_->clock.Skip(seconds); }
 
 const std::vector<JournalEntry>& Services::Journal() const { return parts_->journal; }
 
-void Services::ClearJournal() { parts_->journal.clear(); }
-
 void NoteInJournal(std::string_view service, std::string_view action, std::string_view detail) {
     if (liveParts == nullptr || !liveParts->simulated) {
         return;

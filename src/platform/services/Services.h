@@ -53,7 +53,6 @@ public:
 
     /// The latest requests, oldest first; empty unless simulated. Sounds never crowd out the other entries.
     const std::vector<JournalEntry>& Journal() const;
-    void ClearJournal();
 
     struct Parts;
 

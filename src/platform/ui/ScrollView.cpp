@@ -48,14 +48,6 @@ void ScrollView::MoveContent(float offset) {
     Content().SetPosition(axis_ == 0 ? Vec2{-offset, 0} : Vec2{0, offset});
 }
 
-void ScrollView::BringIntoView(const Node& node) {
-    const Rect rect = node.CanvasRect();
-    const float below = LocalRect().min[axis_] - ToLocal(rect.min)[axis_];
-    const float above = ToLocal(rect.max)[axis_] - LocalRect().max[axis_];
-    const float shift = below > 0 ? below : above > 0 ? -above : 0;
-    SetOffset(offset_ + Along({shift, shift}));
-}
-
 Vec2 ScrollView::MeasureContent(float width) {
     const Vec2 size = Node::MeasureContent(axis_ == 0 ? Placement::unbounded : width);
     return {std::min(size.x, width), size.y};

@@ -22,11 +22,8 @@ public:
     float Range() const;
     bool IsMoving() const { return offset_ != lastOffset_; }
     void SetOffset(float offset);
-    /// Moves just far enough to show a node inside it.
-    void BringIntoView(const Node& node);
     /// Whether the finger may move it. Code always may.
     void SetScrollable(bool scrollable) { scrollable_ = scrollable; }
-    void SetInertia(bool inertia) { inertia_ = inertia; }
     Axis GetAxis() const { return axis_ == 0 ? Axis::Horizontal : Axis::Vertical; }
 
     const char* Kind() const override { return "scroll"; }

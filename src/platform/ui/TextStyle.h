@@ -18,6 +18,14 @@ struct TextStyle {
     Color outline = color::clear;
     bool lettering = false;  ///< Part of a picture, like the logo on a frame: may be tiny and may lie under things.
 
+    // Written before its callers: some compilers cannot yet evaluate a template member defined later in the class.
+    template <class T>
+    constexpr TextStyle Changed(T TextStyle::*member, T value) const {
+        TextStyle style = *this;
+        style.*member = value;
+        return style;
+    }
+
     constexpr TextStyle Sized(float value) const { return Changed(&TextStyle::size, value); }
     constexpr TextStyle In(Color value) const { return Changed(&TextStyle::color, value); }
     constexpr TextStyle Set(Font value) const { return Changed(&TextStyle::font, value); }
@@ -29,13 +37,6 @@ struct TextStyle {
     constexpr TextStyle Outlined(Color value) const { return Changed(&TextStyle::outline, value); }
     constexpr TextStyle Lettering() const {
         return Changed(&TextStyle::lettering, true).Changed(&TextStyle::smallest, 4.0f).Lines(1);
-    }
-
-    template <class T>
-    constexpr TextStyle Changed(T TextStyle::*member, T value) const {
-        TextStyle style = *this;
-        style.*member = value;
-        return style;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/money/CountUp.h"
@@ -153,10 +154,18 @@ public:
     void DrawRareCards() { PurchaseAvailibleRareItem(); }
     void DrawEpicCards() { PurchaseAvailibleEpicItem(); }
     void DrawLegendCards() { PurchaseAvailibleLegendItem(); }
-    void AddCasualItem(std::string picture, CardText name) { ShowCard(CardSort::Casual, {picture, name}); }
-    void AddRareItem(std::string picture, CardText name) { ShowCard(CardSort::Rare, {picture, name}); }
-    void AddEpicItem(std::string picture, CardText name) { ShowCard(CardSort::Epic, {picture, name}); }
-    void AddLegendItem(std::string picture, CardText name) { ShowCard(CardSort::Legend, {picture, name}); }
+    void AddCasualItem(std::string picture, CardText name) {
+        ShowCard(CardSort::Casual, {std::move(picture), std::move(name)});
+    }
+    void AddRareItem(std::string picture, CardText name) {
+        ShowCard(CardSort::Rare, {std::move(picture), std::move(name)});
+    }
+    void AddEpicItem(std::string picture, CardText name) {
+        ShowCard(CardSort::Epic, {std::move(picture), std::move(name)});
+    }
+    void AddLegendItem(std::string picture, CardText name) {
+        ShowCard(CardSort::Legend, {std::move(picture), std::move(name)});
+    }
     Node& InstantiateCasualCard() { return InstantiateCard(CardSort::Casual); }
     Node& InstantiateCasualCard2() { return InstantiateSummaryCard(CardSort::Casual); }
     Node& InstantiateRareCard() { return InstantiateCard(CardSort::Rare); }

@@ -1,4 +1,6 @@
 // Opening a box, one tap at a time.
+#include <functional>
+
 #include "core/effects/vfxController.h"
 #include "core/sound/SoundManager.h"
 #include "platform/services/Preferences.h"
@@ -149,7 +151,7 @@ void OffersManager::PresentCard(CardSort sort) {
         cardLayoutParent->Child(index).ScaleTo(summaryCardScale, 0.3f);
     }
     bigClaimRewardPanel_Parent.cardsLeft->SetText(std::to_string(--cardsTotal));
-    ((*vfxController::Instance).*cardEffects[static_cast<int>(sort)])();
+    std::invoke(cardEffects[static_cast<int>(sort)], *vfxController::Instance);
 }
 
 void OffersManager::BackpackAnim() {

@@ -96,12 +96,18 @@ View RocketOfferCard(RocketOffer& offer, int index) {
 View BoxCard(OffersManager& offers, int kind) {
     const Ramp& ramp = RampOfBox(kind);
     const kit::Bob bob{.height = 5, .period = 2.6f, .shift = 0.3f * static_cast<float>(kind)};
-    View picture = Stack(Picture(BoxPicture(kind)).Fill().Animated(bob), Twinkles({180, 140}, 1.0f + kind));
+    View picture =
+        Stack(Picture(BoxPicture(kind)).Fill().Animated(bob), Twinkles({180, 140}, 1.0f + kind)).Padding({0, 0, 0, 14});
     View price = kit::Amount(kit::Currency::Hearts, Grouped(boxesOnSale[kind].hearts), text::value.In(theme::cocoa));
     return Tappable(
         "box-" + std::to_string(kind), [&offers, kind] { offers.OnBuyBackpack(kind); },
-        kit::Card(Column({.gap = 3}, kit::Showcase(ramp, std::move(picture)).Grow(),
-                      Text(Phrase("Offers_Box" + std::to_string(kind)), text::value.Sized(30)),
+        kit::Card(Column({.gap = 6},
+                      // The name sits on the showcase, so that the bag keeps its size when the slots take room.
+                      Stack(kit::Showcase(ramp, std::move(picture)).Fill(),
+                          Text(Phrase("Offers_Box" + std::to_string(kind)),
+                              text::valueOnDark.Sized(30).Lines(1).Outlined(ramp.lip))
+                              .Anchor(anchor::bottom, {0, 6}))
+                          .Grow(),
                       Stack(kit::ButtonFace(theme::volt, Stack(std::move(price)), theme::insetRadius)).Height(66)),
             9)
             .Fill(),
@@ -113,7 +119,7 @@ View SlotRow(OffersManager& offers, ItemChanceSystem& slots) {
     const auto slot = [&](int index) {
         return Tappable(
             "slot-" + std::to_string(index), [] { SoundManager::PlaySound(Sound::LockedBtn); },
-            Panel({.color = theme::sand, .radius = theme::insetRadius}).Fill())
+            Panel({.color = theme::sand, .radius = theme::insetRadius}, Picture("rewards/slot-empty").Size(72)).Fill())
             .Into(offers.backpack_btns[index], slots.cardSlotsParent[index]);
     };
     return Stack(Grid({.columns = boxSlotCount, .gap = cardGap}, Each(boxSlotCount, slot)).Fill(),

@@ -97,7 +97,8 @@ View NotificationToast() {
 
 View RatePrompt() {
     auto& rate = The<RateTheGame>();
-    const auto button = [&](const char* name, const char* key, void (RateTheGame::*press)(), kit::ButtonStyle style) {
+    const auto button = [&](const char* name, const char* key, void (RateTheGame::*press)(),
+                            const kit::ButtonStyle& style) {
         return kit::TextButton(
             name, Phrase(key), [&rate, press] { (rate.*press)(); }, style)
             .Grow();

@@ -180,7 +180,7 @@ void MyBikesManager::SellThisBikeAgain() {
 }
 
 /// A delayed call, so that it also runs when the player closes the panel first.
-void MyBikesManager::LeaveThen(Action step) {
+void MyBikesManager::LeaveThen(const Action& step) {
     isLeaving_ = true;
     CallLater("Leave", 0.3f, [this, step] {
         isLeaving_ = false;

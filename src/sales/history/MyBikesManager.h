@@ -65,7 +65,7 @@ private:
     void Browse(int model);
     void ShowStock(int unsold);
     void OfferFleet(bool usable);
-    void LeaveThen(Action step);
+    void LeaveThen(const Action& step);
     Routine RevealFigures(int model);
 
     CountUp fleetPayment_;

@@ -43,7 +43,7 @@ View Levels(SliderCopies& batch) {
 
 /// A pyramid of cartons that grows with the batch.
 View Cartons(SliderCopies& batch) {
-    constexpr int rows = 5, count = rows * (rows + 1) / 2;
+    constexpr int rows = 5, count = rows * (rows + 1) / 2, middleRow = rows / 2;
     constexpr Vec2 size{150, 100};
     Views cartons;
     for (int row = 0; row < rows; ++row) {
@@ -54,7 +54,7 @@ View Cartons(SliderCopies& batch) {
                 carton.SetOpacity(Lerp(carton.Opacity(), isPacked ? 1.05f : -0.05f, 0.3f));
             };
             const float x = static_cast<float>(2 * column + row - rows + 1) / 2 * size.x;
-            const float y = static_cast<float>(row - rows / 2) * (size.y - 4);
+            const float y = static_cast<float>(row - middleRow) * (size.y - 4);
             cartons.push_back(Picture("sales/carton").Size(size).At(x, y).Faded(0).Animated(follow));
         }
     }

@@ -36,7 +36,7 @@ View PartnerTile(ContractManager& contracts, int partner, const std::shared_ptr<
 }
 
 /// Tells at a glance whether the company meets one of the shown partner's demands.
-View MetMark(ContractManager& contracts, std::function<bool(const Partner&)> isMet) {
+View MetMark(ContractManager& contracts, const std::function<bool(const Partner&)>& isMet) {
     auto mark = Picture().Size(48);
     contracts.onCardFilled.Bind([isMet, mark = mark.Get()](int partner) {
         const bool met = isMet(partners[partner]);

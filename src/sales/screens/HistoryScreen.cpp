@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "office/hub/UIManager.h"
 #include "sales/history/MyBikesManager.h"
 #include "sales/screens/SalesViews.h"
@@ -7,7 +9,7 @@ namespace {
 
 constexpr float figuresWidth = 720;
 
-View FigureRow(MyBikesManager& history, int row, std::string name, std::string icon, const Ramp& ramp,
+View FigureRow(MyBikesManager& history, int row, std::string name, std::string_view icon, const Ramp& ramp,
     const Phrase& caption, Field<Label>& value) {
     View line = Row({.gap = 15}, kit::IconTile(icon, ramp, 57), Text(caption, text::captionOnDark.Left().Lines(1)),
         Text("", text::valueOnDark.Sized(30).Right()).Named(std::move(name)).Grow().Into(value));
@@ -20,8 +22,10 @@ View FigureRow(MyBikesManager& history, int row, std::string name, std::string i
 
 View Figures(MyBikesManager& history) {
     int row = 0;
-    const auto next = [&](std::string name, std::string icon, const Ramp& ramp, const Phrase& caption,
-                          Field<Label>& value) { return FigureRow(history, row++, name, icon, ramp, caption, value); };
+    const auto next = [&](std::string name, std::string_view icon, const Ramp& ramp, const Phrase& caption,
+                          Field<Label>& value) {
+        return FigureRow(history, row++, std::move(name), icon, ramp, caption, value);
+    };
     Views rows;
     rows.push_back(next("frame", "icons/wrench", theme::blue, PartCaption(framePart), history.frame_txt));
     rows.push_back(next("battery", "icons/bolt", theme::teal, PartCaption(batteryPart), history.battery_txt));
@@ -38,15 +42,14 @@ View Exhibit(MyBikesManager& history) {
     const auto arrow = [](std::string name, const char* icon, Vec2 side, Action onTap) {
         return kit::RoundButton(std::move(name), icon, theme::blue, std::move(onTap), 108).Anchor(side);
     };
-    return Column({.gap = 6},
-        Row({.gap = theme::gap},
-            Column({.gap = 6}, Text("", text::title.Left()).Named("name").Into(history.bikeName_txt),
-                Row({.gap = theme::gap}, Stars(220, Into(history.fillStars)),
-                    Text("", text::bodyOnDark.Sized(28).Left().Lines(1)).Named("date").Into(history.date_txt)))
-                .Grow(),
+    return Column({.gap = 6}, Text("", text::title.Left()).Named("name").Into(history.bikeName_txt),
+        // The model's label: its stars, its price and the day it was made.
+        Row({.gap = theme::gap}, Stars(220, Into(history.fillStars)),
             kit::Well(
-                Text("", text::valueOnDark.Sized(48).In(theme::volt.light)).Named("price").Into(history.price_txt),
-                theme::night)),
+                Row({.gap = theme::smallGap}, Picture("sales/price-tag").Size(54),
+                    Text("", text::valueOnDark.Sized(40).In(theme::volt.light)).Named("price").Into(history.price_txt)),
+                theme::night, {theme::gap, 3}),
+            Text("", text::bodyOnDark.Sized(28).Left().Lines(1)).Named("date").Into(history.date_txt).Grow()),
         Stack(OnTurntable(Bike().Into(history.bike)).Fill().Margin({100, 0}),
             arrow("older", "icons/back", anchor::left, [&] { history.PreviousPicture(); }).Into(history.left_btn),
             arrow("newer", "icons/next", anchor::right, [&] { history.NextPicture(); }).Into(history.right_btn))

@@ -30,7 +30,7 @@ View Drawer(
         .At(-slide.in, 0);
 }
 
-View Line(std::string name, std::string icon, const Ramp& ramp, const Words& caption, Field<Label>& value) {
+View Line(std::string name, std::string_view icon, const Ramp& ramp, const Words& caption, Field<Label>& value) {
     return Row({.gap = theme::smallGap}, kit::IconTile(icon, ramp, 54),
         Text(caption, text::captionOnDark.Left().Lines(1)).Grow(),
         Text("0", text::valueOnDark.Sized(32).Right()).Named(std::move(name)).Into(value));

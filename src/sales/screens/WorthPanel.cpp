@@ -17,11 +17,11 @@ View Gauge(RatingValue& worth) {
 
 View Skyline(RatingValue& worth) {
     const std::array ramps{theme::teal, theme::violet, theme::coral};
+    // Each rival builds its own kind of tower, and the part built so far is in its colour.
     const auto bar = [&](int index) {
-        return Stack(Picture("sales/chart-bar", {.tint = theme::night.WithAlpha(0.25f)}).Fill(),
-            Picture("sales/chart-bar", {.tint = ramps[index].light, .sweep = Sweep::Upward})
-                .Fill()
-                .Into(worth.chartFills[index]))
+        const std::string tower = "sales/rival-tower-" + std::to_string(index);
+        return Stack(Picture(tower, {.tint = theme::night.WithAlpha(0.25f)}).Fill(),
+            Picture(tower, {.tint = ramps[index].light, .sweep = Sweep::Upward}).Fill().Into(worth.chartFills[index]))
             .Size(110, 380);
     };
     return ScaledToFit({700, 600}, Picture("sales/worth-skyline").Fill(),

@@ -161,6 +161,15 @@ def gift():
                 badge(200, 180, 38, VOLT))
 
 
+def empty_slot():
+    """Where a backpack will wait: its shape pressed into the sand."""
+    body = 'M96 190Q96 84 200 84Q304 84 304 190V320Q304 358 266 358H134Q96 358 96 320Z'
+    shade, rim = '#E2CFAA', '#D3BB8F'
+    return join(stroke('M150 92Q150 40 200 40Q250 40 250 92', rim, 22), place(0, 6, path(body, WHITE, .6)),
+                path(body, shade), pocket(138, 240, 124, 76, Ramp(rim, rim, '#F6EBD6'), 20))
+
+
 def pictures():
+    yield Picture('rewards/slot-empty', 400, 400, empty_slot())
     for kind, draw in enumerate((camouflage, magic, ultra, legendary, gift)):
         yield Picture(f'rewards/backpack-{kind}', 400, 400, glow(200, 372, 160, 24, NIGHT, .5) + draw())

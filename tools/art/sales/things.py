@@ -24,9 +24,18 @@ def rosette():
                 circle(65, 63, 49, vertical(14, 112, '#FFF3B8', VOLT.base)), ring(65, 63, 45, WHITE, 2, .7))
 
 
-def chart_bar():
-    return rect(0, 0, 110, 380, horizontal(0, 110, WHITE, WHITE, '#B8BED8'), 14) + join(
-        rect(0, y, 110, 3, INK, opacity=.16) for y in range(38, 380, 38))
+def rival_tower(index):
+    """A rival's office block, in white to be tinted: flat-topped with a crown, with a spire, or stepped."""
+    face = horizontal(0, 110, WHITE, WHITE, '#B8BED8')
+    shapes = (
+        [rect(8, 70, 94, 310, face, 6), rect(24, 40, 62, 34, face, 4), line((55, 40), (55, 4), '#B8BED8', 4)],
+        [rect(12, 110, 86, 270, face, 6), polygon([(12, 112), (55, 36), (98, 112)], face),
+         line((55, 40), (55, 0), '#B8BED8', 4)],
+        [rect(0, 170, 110, 210, face, 6), rect(16, 96, 78, 78, face, 4), rect(32, 46, 46, 54, face, 4)],
+    )[index]
+    tops = (74, 116, 176)
+    windows = join(rect(left, row, 14, 18, INK, 3, .16) for left in (22, 48, 74) for row in range(tops[index] + 14, 360, 38))
+    return join(shapes, windows, rect(0, 0, 110, 380, 'none'))
 
 
 def carton():
@@ -66,7 +75,8 @@ def pictures():
     yield Picture('sales/stars', 320, 64, stars())
     yield Picture('sales/price-tag', 128, 128, price_tag())
     yield Picture('sales/rosette', 130, 150, rosette())
-    yield Picture('sales/chart-bar', 110, 380, chart_bar())
+    for index in range(3):
+        yield Picture(f'sales/rival-tower-{index}', 110, 380, rival_tower(index))
     yield Picture('sales/carton', 150, 100, carton())
     yield Picture('sales/pallet', 820, 60, pallet())
     yield Picture('sales/megaphone', 64, 64, megaphone())

@@ -161,16 +161,6 @@ def chart():
     return path('M-2 2V-20A22 22 0 1 0 20 2Z', WHITE) + path('M3 -3V-25A22 22 0 0 1 25 -3Z', GOLD)
 
 
-def exchange():
-    def arrow(colour):
-        return stroke('M-19 -11H12', colour, 7) + blob('M10 -21L22 -11L10 -1Z', colour, 3)
-    return arrow(WHITE) + place(0, 0, arrow(GOLD), rotate=180)
-
-
-def info():
-    return join(circle(0, 0, 24, WHITE), circle(0, -11, 4, SHADE), stroke('M0 -1V13', SHADE, 6.5))
-
-
 def pencil():
     return place(0, 0, join(rect(-7, -28, 14, 14, GOLD, 4), rect(-7, -18, 14, 32, WHITE), blob('M-6 17H6L0 28Z', GOLD, 2)),
                  rotate=45)
@@ -227,7 +217,7 @@ def chevron(turn):
 def pictures():
     drawn = (bank, staff, horn, stocks, globe, spin, gift, news, shield, home, gear, bike, rocket, star, trophy, camera,
              share, gallery, contract, factory, store, dream, cart, calendar, clock, video, mail, wrench, palette, chart,
-             exchange, info, pencil, sound, music, sun, language, history, flask, satellite, charger)
+             pencil, sound, music, sun, language, history, flask, satellite, charger)
     symbols = {symbol.__name__: symbol() for symbol in drawn} | {
         'exit': leave(),
         'bolt': bolt(0, 0, 48, WHITE),

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/sound/ButtonClick.h"
 #include "kit/Kit.h"
 #include "management/staff/StaffRules.h"
@@ -46,7 +48,7 @@ View ListingPage(
     return ProductPage(premises.name, Preview(std::move(scene), listing), Phrase(premises.titleKey),
         Phrase(premises.aboutKey),
         Column({.gap = theme::smallGap}, facts, Prices(Grouped(premises.coins), Grouped(premises.hearts)),
-            Stack(kit::PrimaryButton("buy", Phrase("Common_Buy"), buy).FillWidth().Into(listing.buy_btn),
+            Stack(kit::PrimaryButton("buy", Phrase("Common_Buy"), std::move(buy)).FillWidth().Into(listing.buy_btn),
                 OwnedMark().FillWidth().Hidden().Into(listing.bought_img),
                 before ? Lock(*before).Into(listing.lock_btn) : View())
                 .Height(theme::buttonHeight)));

@@ -191,7 +191,7 @@ View BalanceDrawer() {
             kit::Card(Column({.justify = Align::Stretch}, Costs(info)), {theme::gap, 16}).Grow(),
             Totals(info).Padding({theme::gap, 54}).Grow()),
         theme::gap)
-        .With(kit::CloseButton(close).Pin(anchor::bottomRight, anchor::centre).Floating())
+        .With(kit::CloseButton(close).Pin(anchor::topRight, anchor::centre, {-24, -12}).Floating())
         .Named("balance-drawer")
         .Size(1380, 440)
         .Margin({0, 30, 0, 0})

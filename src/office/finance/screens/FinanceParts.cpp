@@ -4,7 +4,8 @@
 
 namespace wm {
 
-View PagedPanel(std::string name, const Words& title, SubPanelStyle style, Views pages, Ref<PagedScrollList>& list) {
+View PagedPanel(
+    std::string name, const Words& title, const SubPanelStyle& style, Views pages, Ref<PagedScrollList>& list) {
     return kit::Modal(std::move(name), title, {.icon = style.icon, .ramp = style.ramp, .onClose = style.onClose},
         kit::WithPageButtons(Pager("pages", {.gap = theme::gap, .hardSnap = true}, pages).Into(list)))
         .Scaled(0)

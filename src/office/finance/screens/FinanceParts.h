@@ -14,7 +14,8 @@ struct SubPanelStyle {
 };
 
 /// A large window of pages between arrows. It starts hidden and shrunk, for `InfoButtonsManager` to open.
-View PagedPanel(std::string name, const Words& title, SubPanelStyle style, Views pages, Ref<PagedScrollList>& list);
+View PagedPanel(
+    std::string name, const Words& title, const SubPanelStyle& style, Views pages, Ref<PagedScrollList>& list);
 /// A page that shows something off on the left and tells of it on the right, over its terms.
 View ProductPage(std::string name, View picture, const Words& title, const Words& about, View terms);
 /// Takes the place of a buy button once the thing is the company's.

@@ -62,10 +62,8 @@ View IntroWindow(Dialogues& dialogues) {
 View SecretaryChoice(Dialogues& dialogues) {
     return kit::Modal("secretary-choice", Phrase("Intro_ChooseSecretary"),
         {.icon = "icons/staff", .ramp = theme::violet},
-        Column({.gap = 18}, SecretaryPicker().Grow(),
-            Stack(kit::TextButton(
-                "sign", Phrase("Intro_SignContract"), [&] { dialogues.CloseAllIntro(); }, {.icon = "icons/contract"})
-                      .Width(640))))
+        SecretaryPicker(kit::TextButton(
+            "sign", Phrase("Intro_SignContract"), [&] { dialogues.CloseAllIntro(); }, {.icon = "icons/contract"})))
         .Scaled(0)
         .Hidden()
         .Into(dialogues.secretaryPanel);

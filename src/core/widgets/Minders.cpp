@@ -1,4 +1,4 @@
-#include "core/widgets/Helpers.h"
+#include "core/widgets/Minders.h"
 
 #include "design/colors/Color_Picker.h"
 #include "platform/ui/Button.h"
