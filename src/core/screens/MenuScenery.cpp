@@ -54,7 +54,7 @@ View MenuScenery() {
         Cloud({380, 170}, 230), Cloud({860, 370}, 340), Cloud({1250, 110}, 170), Bird({-560, 170}, 0),
         Bird({-630, 140}, 1), Bird({-650, 200}, 2), Turbine({-930, -120}, 210, -42), Turbine({-720, -112}, 270, -34),
         Turbine({-520, -135}, 180, -48), Turbine({1040, -120}, 230, -38), Picture("core/menu-land").Size(sheet),
-        RocketIntro().At(590, -30), ChargingBike().At(130, -225));
+        Picture("core/menu-road").Size(sheet), RocketIntro().At(590, -30), ChargingBike().At(130, -225));
 }
 
 }  // namespace wm

@@ -125,8 +125,11 @@ def land():
         hill('M0 486Q260 452 520 492Q820 520 1060 484Q1330 456 1600 492', 460, 570, '#7FD98C', '#2FA783'),
         [solar_panel(x, y, .8) for y, start in ((512, 520), (532, 496)) for x in range(start, start + 150, 48)],
         hill('M0 520Q300 500 620 544Q900 540 1160 518Q1400 504 1600 526', 505, 600, '#5FCB78', '#1D9C69'), moor,
-        [tree(*spot) for spot in ((60, 572, 1.3), (130, 578, .95), (1470, 574, 1), (1546, 580, 1.45))],
-        road(), verge())
+        [tree(*spot) for spot in ((60, 572, 1.3), (130, 578, .95), (1470, 574, 1), (1546, 580, 1.45))])
+
+
+def roadside():
+    return join(road(), verge())
 
 
 def cloud():
@@ -181,6 +184,7 @@ def logo():
 def pictures():
     yield Picture('core/menu-sky', 1600, 720, sky())
     yield Picture('core/menu-land', 1600, 720, land())
+    yield Picture('core/menu-road', 1600, 720, roadside())
     yield Picture('core/cloud', 228, 104, cloud())
     yield Picture('core/turbine-mast', 24, 240, turbine_mast())
     yield Picture('core/turbine-rotor', 240, 240, turbine_rotor())
