@@ -124,6 +124,17 @@ def ellipse(x, y, radius_x, radius_y, fill, opacity=None, **more):
     return f'<ellipse{_attributes(cx=x, cy=y, rx=radius_x, ry=radius_y, fill=fill, opacity=opacity, **more)}/>'
 
 
+def dots(spots, fill, opacity=None):
+    """Ellipses of one paint, each (x, y, radius_x, radius_y, degrees), as a single shape: the game rasterises one
+    shape of many outlines far sooner than as many shapes."""
+    def outline(x, y, radius_x, radius_y, degrees):
+        turn = math.radians(degrees)
+        dx, dy = radius_x * math.cos(turn), radius_x * math.sin(turn)
+        half = f'A{radius_x:.2f} {radius_y:.2f} {degrees:.1f} 1 1'
+        return f'M{x + dx:.2f} {y + dy:.2f}{half} {x - dx:.2f} {y - dy:.2f}{half} {x + dx:.2f} {y + dy:.2f}Z'
+    return path(''.join(outline(*spot) for spot in spots), fill, opacity)
+
+
 def ring(x, y, radius, colour, width, opacity=None):
     return circle(x, y, radius, 'none', opacity, stroke=colour, stroke_width=width)
 

@@ -35,9 +35,13 @@ void OpenWindow(bool withGame) {
     Reached("window");
     if (!withGame) return;
     const std::string folder = CreateTemporaryFolder();
-    Application(window, folder).PlayFrame(0);
-    window.ReadPixels(0, 0, 1, 1);
-    Reached("menu");
+    {
+        // Read before the game closes, as the bare window is: closing is no part of starting.
+        Application game(window, folder);
+        game.PlayFrame(0);
+        window.ReadPixels(0, 0, 1, 1);
+        Reached("menu");
+    }
     DeleteFolder(folder);
 }
 

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <string_view>
 
 #include "core/screens/CoreViews.h"
 #include "design/bike/BikeView.h"
 #include "expansion/screens/RocketIntro.h"
 #include "kit/Kit.h"
+#include "platform/draw/Art.h"
 
 namespace wm {
 namespace {
@@ -16,6 +18,13 @@ View Drifting(View thing, Vec2 start, float speed) {
         constexpr float lap = sheet.x + 500;
         node.SetX(std::fmod(start.x + lap / 2 + speed * time, lap) - lap / 2);
     });
+}
+
+/// The land and the roadside are stored without the empty sky above them, so they stand on the sheet's lower edge.
+View Grounded(std::string_view name) {
+    const Vec2 natural = Art::Named(name).Size();
+    const float height = natural.y * sheet.x / natural.x;
+    return Picture(name).Size(sheet.x, height).At(0, (height - sheet.y) / 2);
 }
 
 View Cloud(Vec2 start, float width) { return Drifting(Picture("core/cloud").Width(width), start, width / 24); }
@@ -53,8 +62,8 @@ View MenuScenery() {
     return ScaledToCover(sheet, Picture("core/menu-sky").Size(sheet), Cloud({-820, 330}, 300), Cloud({-380, 120}, 190),
         Cloud({380, 170}, 230), Cloud({860, 370}, 340), Cloud({1250, 110}, 170), Bird({-560, 170}, 0),
         Bird({-630, 140}, 1), Bird({-650, 200}, 2), Turbine({-930, -120}, 210, -42), Turbine({-720, -112}, 270, -34),
-        Turbine({-520, -135}, 180, -48), Turbine({1040, -120}, 230, -38), Picture("core/menu-land").Size(sheet),
-        Picture("core/menu-road").Size(sheet), RocketIntro().At(590, -30), ChargingBike().At(130, -225));
+        Turbine({-520, -135}, 180, -48), Turbine({1040, -120}, 230, -38), Grounded("core/menu-land"),
+        Grounded("core/menu-road"), RocketIntro().At(590, -30), ChargingBike().At(130, -225));
 }
 
 }  // namespace wm

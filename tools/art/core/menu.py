@@ -1,17 +1,24 @@
 """The main menu: the moor at sunrise, what moves over it, and the game's logo."""
+import math
 import random
 
 from draw import *
 
 HORIZON = 430
 SUN = (880, 372)
+# The land and the roadside are stored from these heights down: a picture takes longer to rasterise the taller it is,
+# and above them they are empty.
+LAND_TOP, ROAD_TOP = 260, 556
 
 
 def sky():
     dice = random.Random(7)
     paint = vertical(0, HORIZON + 30, (0, '#2A3F9E'), (.3, '#3F7FE4'), (.6, '#8CCBF5'), (.82, '#FFD9B0'), (1, '#FFB877'))
-    stars = [circle(dice.uniform(0, 1600), y, dice.uniform(.8, 1.8), WHITE, .8 - y / 170)
-             for y in (dice.uniform(4, 120) for _ in range(70))]
+    shades = {}
+    for y in (dice.uniform(4, 120) for _ in range(70)):
+        x, radius = dice.uniform(0, 1600), dice.uniform(.8, 1.8)
+        shades.setdefault(round(8 - y / 17) / 10, []).append((x, y, radius, radius, 0))  # fainter towards the sun
+    stars = [dots(spots, WHITE, opacity) for opacity, spots in shades.items()]
     rays = [polygon([SUN, polar(SUN, 900, angle), polar(SUN, 900, angle + 6)],
                     radial(*SUN, 620, (0, '#FFF6CF', .3), (1, '#FFF6CF', 0))) for angle in range(186, 354, 15)]
     sun = glow(*SUN, 420, 260, '#FFF0B8', .9) + circle(*SUN, 92, '#FFF6CF', .45) + circle(*SUN, 70, '#FFFBE6')
@@ -93,12 +100,19 @@ def road():
 
 
 def heather(x, y, size, colour):
-    sprigs = []
+    """Five sprigs of buds, paler towards their tips. Each shade is one shape, as the menu's verge holds many."""
+    stems, shades = [], [[] for _ in range(5)]
     for lean in (-34, -16, 2, 20, 38):
-        buds = [ellipse(side * 3, -22 - step * 6, 4.2 - step * .5, 3.8, blend(colour, WHITE, step * .1))
-                for step in range(5) for side in (-1, 1)]
-        sprigs.append(place(0, 0, join(line((0, 0), (0, -30), '#0E6B58', 2), buds), 1 - abs(lean) / 160, lean))
-    return place(x, y, join(sprigs), size)
+        scale, turn = size * (1 - abs(lean) / 160), math.radians(lean)
+
+        def at(across, up):
+            return (x + scale * (across * math.cos(turn) - up * math.sin(turn)),
+                    y + scale * (across * math.sin(turn) + up * math.cos(turn)))
+        stems.append(through(at(-1, 0), at(-1, -30), at(1, -30), at(1, 0)) + 'Z')
+        for step, buds in enumerate(shades):
+            buds += [(*at(side * 3, -22 - step * 6), scale * (4.2 - step * .5), scale * 3.8, lean) for side in (-1, 1)]
+    return join(path(''.join(stems), '#0E6B58'),
+                [dots(buds, blend(colour, WHITE, step * .1)) for step, buds in enumerate(shades)])
 
 
 def verge():
@@ -183,8 +197,8 @@ def logo():
 
 def pictures():
     yield Picture('core/menu-sky', 1600, 720, sky())
-    yield Picture('core/menu-land', 1600, 720, land())
-    yield Picture('core/menu-road', 1600, 720, roadside())
+    yield Picture('core/menu-land', 1600, 720 - LAND_TOP, place(0, -LAND_TOP, land()))
+    yield Picture('core/menu-road', 1600, 720 - ROAD_TOP, place(0, -ROAD_TOP, roadside()))
     yield Picture('core/cloud', 228, 104, cloud())
     yield Picture('core/turbine-mast', 24, 240, turbine_mast())
     yield Picture('core/turbine-rotor', 240, 240, turbine_rotor())
