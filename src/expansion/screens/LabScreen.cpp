@@ -124,6 +124,7 @@ View TabbedColumn(RocketLabManager& lab, const UpgradeItemsSystem& items) {
             .Animated([&lab](Node& page, float) { page.Child(0).SetVisible(lab.descriptionDataPanel->IsVisible()); }),
         Text(Into(lab.info_txt), text::bodyOnDark.Set(Font::Regular).Left())
             .Named("about")
+            .Padding({theme::gap - 6, 0})
             .Fill()
             .Scaled(0, 1)
             .Into(lab.infoPanel));
