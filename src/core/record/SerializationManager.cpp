@@ -74,9 +74,10 @@ std::optional<std::string> SerializationManager::NewestCompany() {
     std::optional<std::string> newest;
     std::filesystem::file_time_type newestTime;
     for (const std::string& path : ListFiles(SaveFolder())) {
+        if (!path.ends_with(fileEnding)) continue;
         std::error_code error;
         const auto written = std::filesystem::last_write_time(path, error);
-        if (error || !path.ends_with(fileEnding) || (newest && written <= newestTime)) continue;
+        if (error || (newest && written <= newestTime)) continue;
         const std::string name = std::filesystem::path(path).filename().string();
         newest = name.substr(0, name.size() - fileEnding.size());
         newestTime = written;

@@ -114,6 +114,7 @@ View ModelFigures(const UpgradeItemsSystem& items) {
 }
 
 View TabbedColumn(RocketLabManager& lab, const UpgradeItemsSystem& items) {
+    constexpr float pageInset = 6;  // the description makes up the rest of a full gap itself
     View tabs = kit::Tabs("tabs",
         {{"figures", Phrase("Rocket_Overview"), [&lab] { lab.OverviewPanelOn(); }, {}, Into(lab.overview_btn)},
             {"info", Phrase("Rocket_Info"), [&lab] { lab.InfoPanelOn(); }, {}, Into(lab.info_btn)}},
@@ -124,11 +125,12 @@ View TabbedColumn(RocketLabManager& lab, const UpgradeItemsSystem& items) {
             .Animated([&lab](Node& page, float) { page.Child(0).SetVisible(lab.descriptionDataPanel->IsVisible()); }),
         Text(Into(lab.info_txt), text::bodyOnDark.Set(Font::Regular).Left())
             .Named("about")
-            .Padding({theme::gap - 6, 0})
+            .Padding({theme::gap - pageInset, 0})
             .Fill()
             .Scaled(0, 1)
             .Into(lab.infoPanel));
-    return InSideColumn(kit::Glass(Column({.gap = theme::smallGap}, std::move(tabs), pages.Grow().Padding({6, 0})), 18))
+    return InSideColumn(
+        kit::Glass(Column({.gap = theme::smallGap}, std::move(tabs), pages.Grow().Padding({pageInset, 0})), 18))
         .Into(lab.infoUI);
 }
 
