@@ -39,7 +39,7 @@ const Range ranges[groupCount] = {
                        {"Tempo", "Rally", "Phantom"}, {"Lantern", "Pegasus", "Holo"}}},
     {35'000, "Disco", {{"Drum", "Mini", "Roller", "Clover"}, {"Ember", "Hexa", "Flora", "Buzzsaw", "Cyclone"},
                        {"Astra", "Duo", "Blizzard"}, {"Inferno", "Regal", "Flux"}}},
-    {30'000, "Sport", {{"Comfy", "Sofa", "Stub", "Tourer", "Wave", "Heritage"},
+    {30'000, "Sport", {{"Comfy", "Sofa", "Snub", "Tourer", "Wave", "Heritage"},
                        {"Razor", "Dropper", "Banana", "Candy", "Bench"},
                        {"Racer", "Shark", "Orchid"}, {"Nimbus", "Throne", "Hover"}}},
     {45'000, "Seven", {{"Solo", "Trinity", "Vintage", "Belt", "Ranger", "Flamingo"}, {"Alpine", "Whisper", "Spark"},

@@ -9,7 +9,7 @@ SPORT = 'M-62 -27Q-62 -39 -46 -38C-22 -36 -12 -29 14 -29L60 -30Q73 -29 72 -20Q71
 PLUSH = 'M-62 -26Q-66 -52 -36 -52C-10 -52 0 -38 24 -38Q58 -40 58 -24Q56 -12 40 -12H-44Q-60 -12 -62 -26Z'
 SLING = 'M-64 -44Q-30 -28 20 -32L66 -38Q74 -30 66 -22Q30 -22 6 -6Q-24 -4 -40 -22Q-60 -24 -64 -44Z'
 BLADE = 'M-66 -36Q-30 -24 10 -25L78 -24L76 -18L0 -14Q-46 -14 -66 -36Z'
-STUB = 'M-50 -36L30 -32Q46 -30 48 -12L34 -10L24 -16L-44 -14Q-54 -24 -50 -36Z'
+SNUB = 'M-50 -36L30 -32Q46 -30 48 -12L34 -10L24 -16L-44 -14Q-54 -24 -50 -36Z'
 BANANA = 'M-112 -50Q-108 -62 -94 -54Q-50 -26 50 -40Q72 -40 68 -24Q0 -4 -60 -16Q-104 -28 -112 -50Z'
 BENCH = 'M-104 -40Q-104 -48 -94 -48H50Q72 -46 74 -16H-96Q-104 -16 -104 -24Z'
 HUMP = 'M-100 -18Q-96 -62 -48 -60L-38 -34H52Q68 -32 68 -16Z'
@@ -73,12 +73,12 @@ def saddles():
         (post(extra=tail_light()), rails(), cover(SPORT, LEATHER)),
         (post(SILVER), rails(), cover(PLUSH, CARBON), stroke('M-54 -24H48', SKY.light, 3)),
         (post(SILVER), springs(SILVER), rails(CHROME), cover(PLUSH, IVORY)),
-        (post(), rails(), cover(STUB, RED), polygon([(-24, -35), (-10, -34), (-18, -15), (-32, -15)], WHITE)),
+        (post(), rails(), cover(SNUB, RED), polygon([(-24, -35), (-10, -34), (-18, -15), (-32, -15)], WHITE)),
         (post(SILVER), bag(MINT), rails(), cover(SPORT, CARBON)),
         (post(extra=bellows), rails(), cover(WAVE, SKY)),
         (post(COPPER), springs(COPPER), rails(), cover(SLING, GUM), studs(COPPER.lip, ((-54, -34), (-42, -29), (-30, -26), (62, -30)))),
         (post(), rails(CHROME), cover(BLADE, IVORY), stroke('M20 -21H74', RED.base, 4)),
-        (post(GOLD, dropper), rails(), cover(STUB, LIME), pleats(LIME.lip, -36, 30, -30, -18)),
+        (post(GOLD, dropper), rails(), cover(SNUB, LIME), pleats(LIME.lip, -36, 30, -30, -18)),
         (post(SILVER), rod('M-92 -40L-30 14L10 40', SILVER, 4), rails(), cover(BANANA, GOLD), pleats(GOLD.lip, -50, 50, -32, -20)),
         (post(), backrest(SILVER, PINK), rails(), cover(PLUSH, PINK), studs(WHITE, ((-40, -34), (-20, -34), (0, -28), (24, -26)))),
         (post(), rod('M-80 -16L8 34', CARBON, 6), cover(BENCH, LEATHER), pleats(LEATHER.lip, -88, 56, -44, -24)),
