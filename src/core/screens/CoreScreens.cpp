@@ -18,7 +18,7 @@ void BuildCoreScreens() {
     Mount(Layer::Settings, GameSettingsPanel());
     Mount(Layer::Settings, RenamePanel());
     Mount(Layer::Toast, OfflineNotice());
-    Mount(Layer::Toast, SaveNoticeViews());
+    MountSaveNotices();
 
     auto& effects = The<vfxController>();
     DefineEffects(effects);

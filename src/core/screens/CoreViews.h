@@ -15,7 +15,7 @@ View Notice(std::string name, const Phrase& title, const Ramp& ramp, std::string
     Action onOk);
 
 /// The company could not be opened; nothing can be saved. Both scenes have them.
-View SaveNoticeViews();
+void MountSaveNotices();
 
 /// The moor at sunrise, behind every page of the menu.
 View MenuScenery();

@@ -114,7 +114,7 @@ void BuildMainMenu() {
     Mount(Layer::Panel, NewGameDialog(menu, saves).With(AttentionNotice(menu)).At(0, lift));
     Mount(Layer::Settings, MenuSettingsPage(menu).With(PrivacyNote(menu)).At(0, lift));
     Mount(Layer::Overlay, LoadingScreen(*menu.progressSceneLoader));
-    Mount(Layer::Toast, SaveNoticeViews());
+    MountSaveNotices();
 }
 
 }  // namespace wm

@@ -13,16 +13,22 @@ View Notice(std::string name, const Phrase& title, const Ramp& ramp, std::string
             kit::PrimaryButton("ok", Phrase("Common_Ok"), std::move(onOk))));
 }
 
-View SaveNoticeViews() {
+namespace {
+
+View SaveNotice(std::string name, const char* title, const char* words, Field<Node>& field) {
     auto& notices = The<SaveNotices>();
-    const auto notice = [&](std::string name, const char* title, const char* words, Field<Node>& field) {
-        return Notice(
-            std::move(name), Phrase(title), theme::coral, "core/warning", Phrase(words), [&] { notices.Close(*field); })
-            .Hidden()
-            .Into(field);
-    };
-    return notice("unreadable", "Save_UnreadableTitle", "Save_Unreadable", notices.unreadable)
-        .With(notice("unsaved", "Save_FailedTitle", "Save_Failed", notices.unsaved));
+    return Notice(
+        std::move(name), Phrase(title), theme::coral, "core/warning", Phrase(words), [&] { notices.Close(*field); })
+        .Hidden()
+        .Into(field);
+}
+
+}  // namespace
+
+void MountSaveNotices() {
+    auto& notices = The<SaveNotices>();
+    Mount(Layer::Toast, SaveNotice("unreadable", "Save_UnreadableTitle", "Save_Unreadable", notices.unreadable));
+    Mount(Layer::Toast, SaveNotice("unsaved", "Save_FailedTitle", "Save_Failed", notices.unsaved));
 }
 
 }  // namespace wm
