@@ -25,6 +25,15 @@ namespace {
 class RunningGame : public testing::Test {
 protected:
     playtest::Session game_;
+
+    /// A file where temporary files go: no save can be written until it is gone.
+    static std::string BlockSaves() {
+        const std::string staging = DataFolder() + "/.staging";
+        WriteFileAtomically(DataFolder() + "/blocker", "");
+        DeleteFolder(staging);
+        std::filesystem::rename(DataFolder() + "/blocker", staging);
+        return staging;
+    }
 };
 
 TEST_F(RunningGame, ThePrototypePaysOnceEvenIfFinanceIsClosedAmongTheErrors) {
@@ -106,10 +115,7 @@ TEST_F(RunningGame, ASaveThatNamesAnotherCompanyIsSavedBackWhereItWasFound) {
 
 TEST_F(RunningGame, APlayerWhoseGameCannotBeSavedIsToldOnce) {
     game_.Do("stage factory");
-    const std::string staging = DataFolder() + "/.staging";
-    WriteFileAtomically(DataFolder() + "/blocker", "");
-    DeleteFolder(staging);
-    std::filesystem::rename(DataFolder() + "/blocker", staging);
+    BlockSaves();
 
     EXPECT_FALSE(Game::Instance->OnSaveGame());
     game_.Do("wait-for unsaved/ok\npress unsaved/ok\nwait 1");
@@ -151,10 +157,7 @@ TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
 
 TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
     game_.Do("stage factory\nset coinsCost 77");
-    const std::string staging = DataFolder() + "/.staging";
-    WriteFileAtomically(DataFolder() + "/blocker", "");
-    DeleteFolder(staging);
-    std::filesystem::rename(DataFolder() + "/blocker", staging);
+    const std::string staging = BlockSaves();
 
     Record().coinsCost = 88;
     EXPECT_FALSE(Game::Instance->OnSaveGame());
