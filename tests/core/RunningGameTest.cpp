@@ -16,6 +16,7 @@
 #include "platform/scene/Node.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Files.h"
+#include "platform/services/Phrases.h"
 #include "platform/services/Preferences.h"
 #include "playtest/Session.h"
 
@@ -118,7 +119,12 @@ TEST_F(RunningGame, APlayerWhoseGameCannotBeSavedIsToldOnce) {
     BlockSaves();
 
     EXPECT_FALSE(Game::Instance->OnSaveGame());
-    game_.Do("wait-for unsaved/ok\npress unsaved/ok\nwait 1");
+    game_.Do("wait-for unsaved/ok");
+    for (const std::string_view language : PhraseBook::languages) {
+        game_.SetLanguage(std::string(language));
+        EXPECT_NE(game_.Do("audit").find(R"("faults":[])"), std::string::npos) << language;
+    }
+    game_.Do("press unsaved/ok\nwait 1");
     EXPECT_FALSE(Game::Instance->OnSaveGame());
     game_.Do("wait 1\nexpect-hidden unsaved");
 }
