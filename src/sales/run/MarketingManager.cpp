@@ -49,9 +49,10 @@ std::optional<RunKind> MarketingManager::Playing() const {
 
 void MarketingManager::TakeCoins(float change) {
     tempCoinsCost = isSelling ? tempCoinsCost + change : Record().coinsCost;
-    if (isSelling || SliderCopies::Instance->isCopiesMade) moneyLeftForMarketing += change;
-    if (UIManager::Instance->isSliderCopiesOn) SliderCopies::Instance->StartSliderValue();
-    DreamsManager::Instance->SliderPriceSetup();
+    const bool hasBatch = SliderCopies::Instance && SliderCopies::Instance->isCopiesMade;
+    if (isSelling || hasBatch) moneyLeftForMarketing += change;
+    if (UIManager::Instance && UIManager::Instance->isSliderCopiesOn) SliderCopies::Instance->StartSliderValue();
+    if (DreamsManager::Instance) DreamsManager::Instance->SliderPriceSetup();
 }
 
 void MarketingManager::SellingWithoutMarketing() {
