@@ -143,6 +143,10 @@ TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     }
     std::string elsewhere = "/dev/shm/wattmoor-XXXXXX";
     ASSERT_NE(mkdtemp(elsewhere.data()), nullptr);
+    const struct Gone {
+        std::string path;
+        ~Gone() { DeleteFolder(path); }
+    } gone{elsewhere};
     std::filesystem::create_directory_symlink(elsewhere, folder + "/saves");
 
     const std::string file = folder + "/saves/Ace.ink";
@@ -151,7 +155,6 @@ TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     EXPECT_EQ(ReadFile(file), "new");
     EXPECT_EQ(ListFiles(folder + "/saves"), std::vector{file});
     EXPECT_EQ(ListFiles(elsewhere).size(), 1u);
-    DeleteFolder(elsewhere);
 }
 
 TEST_F(ServicesTest, TheDataFolderOverridesSingleSettings) {
