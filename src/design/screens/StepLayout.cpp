@@ -49,7 +49,7 @@ View StepScreen(std::string name, Step step, StepParts parts) {
 
 View Header(Step step, View back) {
     View steps = Row({}, Each(5, [step](int number) { return StepMark(number, step); })).Fill();
-    return Row({.gap = theme::gap, .padding = {theme::gap, 0, rightWidth + 2 * theme::gap, 0}},
+    return Row({.gap = theme::gap, .padding = {theme::gap, theme::gap, rightWidth + 2 * theme::gap, 0}},
         Stack(std::move(back)).Size(102),
         Panel({.color = theme::night.WithAlpha(0.72f), .radius = theme::radius}, std::move(steps)).Height(100).Grow())
         .Height(headerHeight)

@@ -115,7 +115,9 @@ View HistoryScreen() {
     return kit::FullScreen("history", "sales/showroom",
         Column({},
             Stack(card.Fill().Into(history.modelCard), empty.Fill().Hidden().Into(history.emptyNotice),
-                kit::CloseButton([&] { office.CloseMyBikeScene2(); }).Anchor(anchor::topRight).Into(history.exit_btn))
+                kit::CloseButton([&] { office.CloseMyBikeScene2(); })
+                    .Anchor(anchor::topRight, {0, -theme::smallGap})
+                    .Into(history.exit_btn))
                 .Padding({theme::largeGap, 18})
                 .Grow(),
             Dock(history)))
