@@ -59,6 +59,8 @@ void ListNodes(Request& request) {
                 {"usable", isControl && sight.control->IsUsable()},
                 {"reachable",
                     isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
+        if (sight.label != nullptr && !sight.label->Markup().empty())
+            nodes.back()["letter"] = std::round(sight.SmallestLetter() * 10) / 10;
     }
 }
 

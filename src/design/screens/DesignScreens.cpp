@@ -53,7 +53,7 @@ View NamePlate() {
 View SellingInfo() {
     auto line = [](const char* icon, NullableString SaveData::*name) {
         return Row({.gap = theme::smallGap}, Picture(icon).Size(64),
-            LiveText([name] { return (Record().*name).Text(); }, text::bodyOnDark.Sized(26).Left()).Grow());
+            LiveText([name] { return (Record().*name).Text(); }, text::bodyOnDark.Sized(30).Left()).Grow());
     };
     return kit::Glass(
         Column({.gap = 18}, ModelName(Make<BikeName2>()), kit::Divider(theme::slate),
