@@ -71,7 +71,12 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
     switch (event.type) {
         case SDL_QUIT: director.RequestQuit(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event, director); break;
-        case SDL_MOUSEMOTION: input.Move(onCanvas(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            // The button was let go where this window heard nothing of it, as outside it when the mouse is not
+            // captured: a page held by it would stay off its place.
+            if (input.IsDown() && (event.motion.state & SDL_BUTTON_LMASK) == 0) input.Cancel();
+            input.Move(onCanvas(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEWHEEL: input.Wheel(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
