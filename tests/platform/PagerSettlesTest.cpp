@@ -69,17 +69,17 @@ TEST_F(PagerSettlesTest, AfterADragATapDuringTheSnapAWheelAndTheOpeningScale) {
     ExpectOnAPage("a drag during the opening scale");
 }
 
-TEST_F(PagerSettlesTest, WhenTheWindowLosesTheFocusDuringADrag) {
-    // The release goes to the window that took the focus; the page held by it must not stay where the finger left it.
+TEST_F(PagerSettlesTest, WhenADragIsLetGoWithoutItsRelease) {
+    // The window lets go of a press whose release goes elsewhere, as when it loses the focus during a drag: the page
+    // held by it must not stay where the finger left it.
     Hold({100, 0}, {20, 0});
-    scene.SetFocused(false);
-    ExpectOnAPage("the focus lost");
+    input.Cancel();
+    ExpectOnAPage("the press let go");
     const int page = pages.Page();
 
     // The release that comes after all, and the moves before it, turn no page.
     input.Move({-300, 0});
     input.Release({-300, 0});
-    scene.SetFocused(true);
     ExpectOnAPage("the late release");
     EXPECT_EQ(pages.Page(), page);
 }

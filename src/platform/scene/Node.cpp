@@ -18,17 +18,6 @@ private:
     std::function<void(float)> step_;
 };
 
-class FocusHook : public Component {
-public:
-    explicit FocusHook(Action action) : action_(std::move(action)) {}
-
-private:
-    void OnFocus(bool focused) override {
-        if (!focused) action_();
-    }
-    Action action_;
-};
-
 class ShowHook : public Component {
 public:
     explicit ShowHook(Action action) : action_(std::move(action)) {}
@@ -127,8 +116,6 @@ void Node::CollectComponents(std::vector<Component*>& found) const {
 void Node::EachFrame(std::function<void(float)> step) { Attach(std::make_unique<FrameHook>(std::move(step))); }
 
 void Node::WhenShown(Action action) { Attach(std::make_unique<ShowHook>(std::move(action))); }
-
-void Node::WhenFocusLost(Action action) { Attach(std::make_unique<FocusHook>(std::move(action))); }
 
 void Node::SetVisible(bool visible) {
     if (visible == visible_) return;

@@ -83,8 +83,6 @@ public:
     void EachFrame(std::function<void(float)> step);
     /// Calls `action` each time the node becomes shown.
     void WhenShown(Action action);
-    /// Calls `action` each time the window loses the focus while the node is shown.
-    void WhenFocusLost(Action action);
 
     // Showing and hiding.
     void Show() { SetVisible(true); }

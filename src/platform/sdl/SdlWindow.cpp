@@ -98,7 +98,11 @@ void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocused(true);
-    if (what == SDL_WINDOWEVENT_FOCUS_LOST) scene.SetFocused(false);
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.
+        director.GetInput().Cancel();
+        scene.SetFocused(false);
+    }
     const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
     if (std::exchange(minimised_, minimised) != minimised) scene.SetPaused(minimised);
 }

@@ -31,10 +31,6 @@ float Approach(float value, float target, float seconds) {
 ScrollView::ScrollView(Axis axis) : axis_(axis == Axis::Horizontal ? 0 : 1) {
     SetClips(true);
     EachFrame([this](float seconds) { Advance(seconds); });
-    // The release of a finger held when the window loses the focus goes to another window: let go here instead.
-    WhenFocusLost([this] {
-        if (held_) OnRelease(false);
-    });
 }
 
 float ScrollView::Range() const {
@@ -156,10 +152,8 @@ void PagedScrollList::AddPageToggle(Toggle& toggle) {
 }
 
 void PagedScrollList::OnRelease(bool tapped) {
-    // A hold let go already, when the window lost the focus, is not let go twice.
-    const bool wasHeld = IsHeld();
     ScrollView::OnRelease(tapped);
-    if (!wasHeld || tapped || !scrollable_ || stride_ <= 0) return;
+    if (tapped || !scrollable_ || stride_ <= 0) return;
     const float travel = offset_ - RestingOffset() + (inertia_ ? velocity_ * flickSeconds : 0);
     int page = page_ + static_cast<int>(std::lround(travel / stride_));
     if (page == page_ && std::abs(velocity_) > flickSpeed) page += velocity_ > 0 ? 1 : -1;

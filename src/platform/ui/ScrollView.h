@@ -40,8 +40,6 @@ protected:
     /// A frame with no finger on it.
     virtual void Coast(float seconds);
     void MoveContent(float offset);
-    /// A finger holds the content.
-    bool IsHeld() const { return held_; }
     /// Children other than the content stand still, each at its anchor.
     void ArrangeDecoration(const Rect& content);
 
