@@ -119,7 +119,7 @@ ViewOf<Button> RoundButton(std::string name, std::string_view icon, const Ramp& 
 ViewOf<Button> HubButton(
     std::string name, std::string_view icon, const Ramp& ramp, const Words& caption, Action onTap) {
     return Tappable(std::move(name), std::move(onTap), Disc(icon, ramp, 135).Anchor(anchor::top),
-        Panel({.color = theme::ink, .radius = 21}, Text(caption, text::bodyOnDark.Sized(27).Lines(1)))
+        Panel({.color = theme::ink, .radius = 21}, Text(caption, text::bodyOnDark.Sized(30).Lines(1)))
             .Padding({15, 0})
             .Height(42)
             .Anchor(anchor::bottom, {0, 9})
@@ -147,7 +147,7 @@ ViewOf<Toggle> Tile(std::string name, const std::shared_ptr<ToggleGroup>& group,
     auto rampOf = [](ControlState state) {
         return state.selected ? theme::volt : state.usable ? theme::frost : theme::grey;
     };
-    View words = Text(caption, text::body.Sized(28).Lines(2)).Styled([rampOf](Label& label, ControlState state) {
+    View words = Text(caption, text::body.Sized(30).Lines(2)).Styled([rampOf](Label& label, ControlState state) {
         Ink(label, rampOf(state));
     });
     return Switchable(std::move(name), group, std::move(onChanged),

@@ -39,6 +39,7 @@ inline constexpr float smallGap = 12, gap = 24, largeGap = 36;
 inline constexpr float panelRadius = 48, radius = 30, insetRadius = 21, pill = 999;
 inline constexpr float touch = Scene::fingertip;  ///< The smallest hit area: 48 dp.
 inline constexpr float smallControl = 96;         ///< Drawn; its hit area reaches out to `touch` where there is room.
+inline constexpr float smallestText = 30;         ///< The smallest letters that a player has to read.
 inline constexpr float buttonHeight = 108;
 inline constexpr float topBarHeight = 114;
 inline constexpr float tickerHeight = 51;
@@ -51,7 +52,7 @@ namespace text {
 inline constexpr TextStyle heading{.size = 38, .font = Font::Black, .color = theme::ink};
 inline constexpr TextStyle value{.size = 36, .font = Font::Black, .color = theme::ink, .maxLines = 1};
 inline constexpr TextStyle body{.size = 32, .font = Font::Bold, .color = theme::ink};
-inline constexpr TextStyle caption{.size = 28, .font = Font::Regular, .color = theme::slate};
+inline constexpr TextStyle caption{.size = 30, .font = Font::Regular, .color = theme::slate};
 
 inline constexpr TextStyle title{
     .size = 56, .font = Font::Black, .maxLines = 1, .shadow = theme::night.WithAlpha(0.4f)};

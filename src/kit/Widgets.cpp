@@ -115,7 +115,7 @@ ViewOf<Box> Pill(const Words& words, const Ramp& ramp, float textSize) {
 }
 
 View Badge(const Words& count) {
-    return CornerMark(theme::coral, Text(count, text::valueOnDark.Sized(27))).Height(51).Padding({17, 0});
+    return CornerMark(theme::coral, Text(count, text::valueOnDark.Sized(30))).Height(51).Padding({17, 0});
 }
 
 View AlertDot() { return CornerMark(theme::coral, {}).Size(39).Animated(Pulse{0.15f}); }

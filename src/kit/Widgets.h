@@ -34,7 +34,7 @@ View Amount(Currency currency, const Words& amount, const TextStyle& style = tex
 /// An amount on a pill.
 View PriceTag(Currency currency, const Words& amount, bool onDark = false);
 /// A few words on a coloured pill.
-ViewOf<Box> Pill(const Words& words, const Ramp& ramp = theme::violet, float textSize = 28);
+ViewOf<Box> Pill(const Words& words, const Ramp& ramp = theme::violet, float textSize = 30);
 
 // Marks. Badge, dot and tick float on the top right corner of whatever they are put in.
 View Badge(const Words& count);

@@ -2,10 +2,12 @@
 
 #include "core/record/RecordSerializer.h"
 #include "core/record/SaveData.h"
+#include "kit/Theme.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "playtest/Session.h"
 
@@ -64,6 +66,23 @@ TEST(Playtest, UiGivesHitAreasAndTheAuditHoldsThemToAFingertipApart) {
     const std::string overlapping = game.Do("audit");
     EXPECT_NE(overlapping.find("probe/b: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
     EXPECT_NE(overlapping.find("probe/c: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
+}
+
+TEST(Playtest, LettersAreMeasuredAsTheyAreDrawn) {
+    playtest::Session game;
+    Node& root = Scene::Current().Root();
+    root.Add(Text("Spokes", text::body.Sized(28)).Named("small").At(-600, 0));
+    root.Add(Text("Spokes", text::body.Sized(40)).Named("halved").Scaled(0.5f).At(0, 0));
+    root.Add(Text("Spokes", text::body.Sized(30)).Named("plain").At(600, 0));
+    const std::string faults = game.Do("audit");
+    for (const char* name : {"small", "halved"})
+        EXPECT_NE(faults.find(std::string(name) + ": text is under 30 units"), std::string::npos) << name << faults;
+    EXPECT_EQ(faults.find("plain:"), std::string::npos) << faults;
+
+    for (const auto& [name, letter] : {std::pair("small", "28.0"), {"halved", "20.0"}, {"plain", "30.0"}}) {
+        const std::string answer = game.Do(std::string("ui ") + name);
+        EXPECT_NE(answer.find(std::string(R"("letter":)") + letter), std::string::npos) << answer;
+    }
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(InterfaceTest, LabelsWrapThenShrinkThenAreCut) {
     for (const auto& [box, shrinks, isCut] : cases) {
         const TextBlock& block = Show(Text("A bicycle built for the future", {.size = 40}).Size(box)).Block();
         EXPECT_EQ(block.SmallestLetter() < 40, shrinks) << box.x;
-        EXPECT_GE(block.SmallestLetter(), 25.99f);
+        EXPECT_GE(block.SmallestLetter(), 29.99f);
         EXPECT_EQ(block.IsCut(), isCut) << box.x;
         EXPECT_LE(block.Size().x, box.x);
     }

@@ -22,7 +22,6 @@
 namespace wm::playtest {
 namespace {
 
-constexpr float smallestText = 26;
 constexpr float tolerance = 0.6f;
 constexpr float overhang = 4;  ///< What may stick out, or overlap, unnoticed.
 constexpr Vec2 windowShapes[] = {{1280, 720}, {2340, 1080}, {2520, 1080}, {1024, 768}};
@@ -93,7 +92,8 @@ private:
             return;
         }
         if (block.IsCut()) Add(sight, "text is cut");
-        if (block.SmallestLetter() * sight.steadyScale < smallestText - tolerance) Add(sight, "text is under 26 units");
+        if (sight.SmallestLetter() < theme::smallestText - tolerance)
+            Add(sight, fmt::format("text is under {:.0f} units", theme::smallestText));
         CheckPlace(sight, ink);
         for (const Writing& earlier : writings_) {
             const Rect both = earlier.ink.Intersection(ink).Intersection(sight.clip);

@@ -63,6 +63,8 @@ void ListNodes(Request& request) {
             {"reachable",
                 isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
         if (sight.IsUsable()) node["hit"] = PixelRect(renderer, sight.hit);
+        if (sight.label != nullptr && !sight.label->Markup().empty())
+            node["letter"] = std::round(sight.SmallestLetter() * 10) / 10;
     }
 }
 

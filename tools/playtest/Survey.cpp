@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Shapes.h"
+#include "platform/ui/TextBlock.h"
 #include "playtest/Session.h"
 
 namespace wm::playtest {
@@ -102,6 +103,8 @@ bool Sight::IsSettling() const {
     }
     return false;
 }
+
+float Sight::SmallestLetter() const { return label->Block().SmallestLetter() * steadyScale; }
 
 /// The names given out directly under one named node.
 struct Survey::Scope {

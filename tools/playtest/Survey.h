@@ -38,6 +38,8 @@ struct Sight {
     bool IsUsable() const;
     /// It, or something around it, is on its way somewhere.
     bool IsSettling() const;
+    /// For a label, the size of its smallest letters in canvas units, as they are drawn when at rest.
+    float SmallestLetter() const;
 };
 
 /// The current scene as a player sees it at this moment.

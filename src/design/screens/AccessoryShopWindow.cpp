@@ -24,10 +24,10 @@ View Prices(const Accessory& item) {
 
 Button& AddShopCard(Node& grid, const Accessory& item, int index) {
     View owned = Row({.gap = 9, .justify = Align::Centre}, Picture("design/fitted").Size(44),
-        Text(Phrase("Common_Owned"), text::value.Sized(29).In(theme::teal.lip)));
+        Text(Phrase("Common_Owned"), text::value.Sized(30).In(theme::teal.lip)));
     View face = Column({.gap = 3}, kit::Showcase(RampOf(item.grade), Picture(item.image).Fill()).Padding(6).Grow(),
         Row({.gap = 9, .padding = {6, 0}, .justify = Align::Stretch}, Text(item.name, text::value.Sized(32)),
-            Text(NameOf(item.grade), text::caption.Sized(26).Lines(1))),
+            Text(NameOf(item.grade), text::caption.Sized(30).Lines(1))),
         Stack(Prices(item).WhenLocked(false), owned.Fill().WhenLocked()).Height(72));
     return grid.Add(Tappable(fmt::format("item-{}", index), {}, kit::Card(std::move(face), theme::smallGap).Fill()));
 }

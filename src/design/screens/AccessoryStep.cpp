@@ -90,7 +90,7 @@ View BillLine(BikePartGroup group) {
     };
     auto dim = [picked](Label& label, float) { label.SetOpacity(picked() ? 1 : 0.45f); };
     return BillRow(Panel({.color = theme::frost.base, .radius = 12}, Picture().Size(42).Animated(follow)).Size(44),
-        LiveText(name, text::bodyOnDark.Sized(29).Left().Lines(1)).Animated(dim),
+        LiveText(name, text::bodyOnDark.Sized(30).Left().Lines(1)).Animated(dim),
         [picked] { return picked() ? Dollars(picked()->price) : "–"; });
 }
 

@@ -50,16 +50,20 @@ View NamePlate() {
         .Anchor(anchor::topLeft, {theme::gap, -headerHeight - 438});
 }
 
+/// Wider than the other steps' left column, so that a part's name breaks between words: the price step's stage
+/// leaves the room.
+constexpr float sellingInfoWidth = leftWidth + 48;
+
 View SellingInfo() {
     auto line = [](const char* icon, NullableString SaveData::*name) {
-        return Row({.gap = theme::smallGap}, Picture(icon).Size(64),
-            LiveText([name] { return (Record().*name).Text(); }, text::bodyOnDark.Sized(26).Left()).Grow());
+        return Row({.gap = theme::smallGap}, Picture(icon).Size(52),
+            LiveText([name] { return (Record().*name).Text(); }, text::bodyOnDark.Sized(30).Left()).Grow());
     };
     return kit::Glass(
         Column({.gap = 18}, ModelName(Make<BikeName2>()), kit::Divider(theme::slate),
             line("design/alloy-1", &SaveData::frameTextIndex), line("design/battery-0", &SaveData::batteryTextIndex),
             line("design/engine-1", &SaveData::engineTextIndex)))
-        .Width(leftWidth)
+        .Width(sellingInfoWidth)
         .Anchor(anchor::topLeft, {theme::gap, -headerHeight});
 }
 

@@ -32,7 +32,7 @@ View PartFace(PartKind kind, int index, ViewOf<Image> picture, const std::functi
     return Column({.gap = 3},
         Row({.gap = 6}, Thumbnail(std::move(picture), kind == PartKind::Feature ? theme::steel : theme::frost, 120),
             Column({.gap = 9, .align = Align::Centre}, Picture().Size(56).Animated(mark),
-                Text(Dollars(Parts(kind)[index].unitCost), text::value.Sized(29)))
+                Text(Dollars(Parts(kind)[index].unitCost), text::value.Sized(30)))
                 .Grow()),
         Text(ShortName(kind, index), text::value.Sized(30)).Grow());
 }
@@ -130,7 +130,7 @@ View DescriptionPanel(TechDescription& catalogue) {
         Text(Phrase("Design_Researched"), text::value.Sized(30).In(theme::teal.lip)));
     View waiting =
         kit::Well(Row({.gap = theme::smallGap}, Picture("design/research").Size(64).Animated(kit::Sway{8, 1.6f}),
-            Text(Phrase("Design_InResearch"), text::body.Sized(26).Left()).Grow()));
+            Text(Phrase("Design_InResearch"), text::body.Sized(30).Left()).Grow()));
     View sheet = kit::Sheet(
         Column({.gap = theme::smallGap},
             Row({.gap = 15},
@@ -152,7 +152,7 @@ View Bill() {
         auto follow = [kind](Image& icon, float) { icon.SetPicture(PartPicture(kind, EquippedTier(kind))); };
         return BillRow(Picture().Size(64).Animated(follow),
             LiveText([kind] { return ShortName(kind, EquippedTier(kind)).Text(); },
-                text::bodyOnDark.Sized(29).Left().Lines(1)),
+                text::bodyOnDark.Sized(30).Left().Lines(1)),
             [kind] { return Dollars(Parts(kind)[EquippedTier(kind)].unitCost); });
     };
     auto featureRow = [](int feature) {

@@ -18,7 +18,7 @@ View StepMark(int number, Step current) {
     const Color disc = isDone ? theme::teal.base : isCurrent ? color::white : theme::navy;
     View badge = isDone
         ? View(Picture("icons/tick").Size(32))
-        : Text(std::to_string(number + 1), text::value.Sized(28).In(isCurrent ? theme::teal.lip : theme::mist));
+        : Text(std::to_string(number + 1), text::value.Sized(30).In(isCurrent ? theme::teal.lip : theme::mist));
     View content = Row({.gap = theme::smallGap, .padding = {theme::smallGap, 0}, .justify = Align::Centre},
         Panel({.color = disc, .radius = theme::pill}, std::move(badge)).Size(48),
         Text(Phrase(captions[number]),
@@ -155,7 +155,7 @@ ViewOf<Label> LiveText(std::function<std::string()> text, const TextStyle& style
 
 View BillRow(View icon, View caption, std::function<std::string()> amount) {
     return Row({.gap = theme::smallGap}, std::move(icon), caption.Grow(),
-        LiveText(std::move(amount), text::valueOnDark.Sized(29).Right()));
+        LiveText(std::move(amount), text::valueOnDark.Sized(30).Right()));
 }
 
 }  // namespace wm::workshop

@@ -100,7 +100,7 @@ View Telemetry(RocketLabManager& lab) {
                 kit::Ring(theme::volt, 108, 14).With(Picture("icons/rocket").Size(60)).Into(lab.infoFill_img),
                 Text(Into(lab.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
                 .Height(120)))
-        .Width(470);
+        .Width(500);
 }
 
 View RefuelPanel(RocketLabManager& lab) {

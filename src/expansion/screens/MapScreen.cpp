@@ -48,7 +48,7 @@ View CountryPins(MapUpdater& map, int index) {
     auto counted = [](const char* picture, Color ink, MapUpdater::Units& units) {
         return Picture(picture)
             .Size(pinSize)
-            .With(Text("1", text::value.Sized(28).In(ink).Lettering()).Size(36, 34).At(0, 8).Into(units.countryTexts))
+            .With(Text("1", text::value.Sized(30).In(ink).Lettering()).Size(42, 36).At(0, 8).Into(units.countryTexts))
             .Hidden()
             .Into(units.countryPins);
     };

@@ -19,7 +19,7 @@ Action OfficeKey(const char* key) {
 
 ViewOf<Button> MailButton(RocketContract& contracts) {
     View badge = Panel({.radius = theme::pill, .gloss = true, .shadow = true},
-        Text(Into(contracts.mailBadge_txt), text::valueOnDark.Sized(28)))
+        Text(Into(contracts.mailBadge_txt), text::valueOnDark.Sized(30)))
                      .Size(51)
                      .Into(contracts.mailBadge);
     return kit::HubButton("mail", {}, theme::coral, Phrase("Spaceport_Contracts"), {})

@@ -32,7 +32,7 @@ View Notice(std::string name, int place, const Ramp& ramp, std::string_view icon
         .Scaled(0);
 }
 
-View Detail(const char* key) { return Text(Phrase(key), text::bodyOnDark.Sized(28).Left()).Named("text"); }
+View Detail(const char* key) { return Text(Phrase(key), text::bodyOnDark.Sized(30).Left()).Named("text"); }
 
 View FallingCoins() {
     return New<Emitter>(ParticleStyle{.pictures = {"icons/coin"},

@@ -29,7 +29,7 @@ View Photograph(int dream, float width) {
 
 View BigDream(int dream) {
     return Column({.gap = 3, .align = Align::Centre}, Photograph(dream, 240),
-        Text(Phrase(dreams::NameKey(dream)), text::body.Sized(26).Lines(1)));
+        Text(Phrase(dreams::NameKey(dream)), text::body.Sized(30).Lines(1)));
 }
 
 View Heading(const char* key) {

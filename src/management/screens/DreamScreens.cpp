@@ -63,7 +63,7 @@ View AlbumButton() {
         kit::ButtonFace(theme::violet,
             Column({.gap = 6, .padding = {0, 12}, .align = Align::Centre, .justify = Align::Centre},
                 Picture("icons/gallery").Size(108),
-                kit::ButtonText(Phrase("Dream_Album"), theme::violet, 28).Width(174)))
+                kit::ButtonText(Phrase("Dream_Album"), theme::violet, 30).Width(174)))
             .Fill());
 }
 
@@ -94,7 +94,7 @@ View Goal(DreamsManager& manager) {
 }
 
 View Count(std::string name, const char* caption, Field<Label>& count) {
-    return kit::Well(Row({.gap = theme::smallGap}, Text(Phrase(caption), text::bodyOnDark.Sized(28).Lines(1)),
+    return kit::Well(Row({.gap = theme::smallGap}, Text(Phrase(caption), text::bodyOnDark.Sized(30).Lines(1)),
                          Text({"0", Into(count)}, text::valueOnDark.In(theme::volt.light)).Named(std::move(name))),
         theme::night.WithAlpha(0.35f));
 }

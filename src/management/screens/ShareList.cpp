@@ -41,9 +41,9 @@ View ShareCard(StockPanelManager& panels, int share) {
 }
 
 View TickerItem(StockTickerItem& item) {
-    const TextStyle lettering = text::valueOnDark.Sized(28).Lettering();
-    return Row({.gap = 15}, Spacer(), Text(Into(item.name_txt), lettering), Picture().Size(66, 33).Into(item.chart_img),
-        Text(Into(item.quote_txt), lettering), Spacer(), Panel({.color = theme::navy}).Size(3, 27))
+    const TextStyle words = text::valueOnDark.Sized(30);
+    return Row({.gap = 15}, Spacer(), Text(Into(item.name_txt), words), Picture().Size(66, 33).Into(item.chart_img),
+        Text(Into(item.quote_txt), words), Spacer(), Panel({.color = theme::navy}).Size(3, 27))
         .Size(StockTicker::itemWidth, theme::tickerHeight)
         .Pin(anchor::right, anchor::left)
         .Carry(item);

@@ -50,7 +50,7 @@ public:
         const float rating = staff::DeskAt(desk_).rating;
         return Panel({.color = theme::ink, .radius = theme::pill},
             Row({.gap = 3, .padding = {6, 3, 14, 3}}, Picture("icons/gold-star").Size(36),
-                Text(Grouped(rating), text::valueOnDark.Sized(28)).Named("rating")))
+                Text(Grouped(rating), text::valueOnDark.Sized(30)).Named("rating")))
             .Floating()
             .Anchor(anchor::topLeft, {-6, 6});
     }

@@ -13,7 +13,7 @@ struct TextStyle {
     Color color = color::white;
     Vec2 align = anchor::centre;
     int maxLines = 0;     ///< 0 for as many as there is room for.
-    float smallest = 26;  ///< The floor when it shrinks to fit.
+    float smallest = 30;  ///< The floor when it shrinks to fit.
     Color shadow = color::clear;
     Color outline = color::clear;
     bool lettering = false;  ///< Part of a picture, like the logo on a frame: may be tiny and may lie under things.

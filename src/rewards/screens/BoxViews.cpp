@@ -38,7 +38,8 @@ View CardFront(CardSort sort, const CardFace& face, bool withCaption) {
         .borderColor = ramp.lip};
 
     // The summary shows the cards shrunk, and there a long name must still be legible.
-    const TextStyle nameStyle = lettering.Set(Font::Bold).Lines(3).Changed(&TextStyle::smallest, 38.0f);
+    constexpr float legible = theme::smallestText / summaryCardScale;
+    const TextStyle nameStyle = lettering.Set(Font::Bold).Sized(44).Lines(3).Changed(&TextStyle::smallest, legible);
     auto name = Text("", nameStyle).Named("name").Do([&](Label& label) { WriteCardText(label, face.itemName); });
     return CardStock(ramp)
         .With(Column({.gap = 6, .padding = {14, 14, 14, 20}},
@@ -50,7 +51,7 @@ View CardFront(CardSort sort, const CardFace& face, bool withCaption) {
             face.itemName.empty() ? View() : View(std::move(name)),
             face.group.empty()
                 ? View()
-                : View(Text(Phrase(face.group), text::bodyOnDark.Sized(38).Shadowed(ramp.lip).Lines(1)).Height(46)),
+                : View(Text(Phrase(face.group), text::bodyOnDark.Sized(44).Shadowed(ramp.lip).Lines(1)).Height(54)),
             isPart ? View() : View(Text(face.amount, lettering.Sized(64).Lines(1)).Named("amount")))
                   .Fill())
         .Fill();

@@ -57,7 +57,7 @@ View DealCard(OffersManager& offers) {
 
 /// Says why an offer is shut: there is no rocket company, or today's offer is gone.
 View RocketLock(RocketOffer& offer) {
-    auto reason = Text("", text::bodyOnDark.Sized(27)).Named("reason").Animated([](Label& label, float) {
+    auto reason = Text("", text::bodyOnDark.Sized(30)).Named("reason").Animated([](Label& label, float) {
         const char* key = Record().isRocketCompanyName ? "Offers_Tomorrow" : "Offers_NeedsRockets";
         if (label.GetPhrase() == nullptr || label.GetPhrase()->Key() != key) label.SetText(Phrase(key));
     });
@@ -85,8 +85,8 @@ View RocketOfferCard(RocketOffer& offer, int index) {
                     Text(Into(offer.count), text::valueOnDark.Sized(40).In(theme::volt.light)).Named("count").Grow())
                     .Fill())
                 .Grow(),
-            Text(Into(offer.caption), text::value.Sized(28)),
-            Text(Into(offer.companyName), text::caption.Sized(26).Lines(1)).Named("company"),
+            Text(Into(offer.caption), text::value.Sized(30)),
+            Text(Into(offer.companyName), text::caption.Sized(30).Lines(1)).Named("company"),
             kit::PriceTag(kit::Currency::Hearts, Into(offer.price))),
         9);
     return Tappable("rockets-" + std::to_string(index), {}, face.Fill().WhenLocked(false), RocketLock(offer))
@@ -148,9 +148,9 @@ View OffersPage() {
 View SlotCard(CardEnumIndex& card, const std::string& picture, const Phrase& name, const std::string& time) {
     return Panel(darkWell,
         Row({.gap = 3, .padding = 6}, Picture(picture).Size(76),
-            Column({}, Text(name, text::valueOnDark.Sized(26).Left()).Named("name"),
+            Column({}, Text(name, text::valueOnDark.Sized(30).Left()).Named("name"),
                 Row({.gap = 6}, Picture("icons/clock").Size(30).Into(card.timeIcon),
-                    Text({time, Into(card.time)}, text::valueOnDark.Sized(26).Left()).Named("time")))
+                    Text({time, Into(card.time)}, text::valueOnDark.Sized(30).Left()).Named("time")))
                 .Grow())
             .Fill(),
         kit::Beacon().Hidden().Into(card.tutorialMarker))
@@ -177,11 +177,11 @@ View FreeBackpackButton() {
             Panel(disc).Fill().Into(gift.face), std::move(bag))
             .Size(130)
             .Anchor(anchor::top),
-        Panel(pill, Text({Phrase("Free"), Into(gift.state)}, text::bodyOnDark.Sized(26).Lines(1)).Named("state"))
+        Panel(pill, Text({Phrase("Free"), Into(gift.state)}, text::bodyOnDark.Sized(30).Lines(1)).Named("state"))
             .Padding({14, 3})
             .Anchor(anchor::bottom, {0, 9}),
         Text({"E-Backpack", Into(gift.caption)}, text::valueOnDark.Sized(14).Lettering()).At(0, 2),
-        Text(Into(timer.statusFreeBackpack), text::valueOnDark.Sized(28).Outlined(theme::night))
+        Text(Into(timer.statusFreeBackpack), text::valueOnDark.Sized(30).Outlined(theme::night))
             .Named("countdown")
             .At(0, 36)
             .Hidden(),

@@ -46,7 +46,7 @@ View Trophy(const ServiceEntry& entry, View picture, const Words& name) {
                                Panel({.color = theme::slate, .bottom = theme::navy, .radius = theme::insetRadius},
                                    picture.Fill().Margin(5), std::move(lock))
                                    .Grow(),
-                               Text(name, text::body.Sized(26).Lines(2)).Height(name.phrase ? 62 : 36)),
+                               Text(name, text::body.Sized(30).Lines(2)).Height(name.phrase ? 72 : 36)),
                      8)
                      .Fill(),
         std::move(tick))
@@ -110,7 +110,7 @@ View RatePrompt() {
             .Rotated(-9 * offCentre)
             .Animated(kit::Bob{.height = 9, .shift = 0.15f * offCentre});
     };
-    const kit::ButtonStyle quiet{.ramp = theme::frost, .textSize = 28, .height = theme::smallControl};
+    const kit::ButtonStyle quiet{.ramp = theme::frost, .textSize = 30, .height = theme::smallControl};
     return kit::Modal("rate", Phrase("Rate_Title"), {.icon = "icons/star", .ramp = theme::violet, .size = {1280, 840}},
         Column({.gap = theme::gap},
             kit::Showcase(theme::violet, Stack(Row({.gap = 6}, Each(5, star)), Twinkles({1000, 180}, 5))).Grow(),
@@ -140,7 +140,7 @@ View UpdateNotice() {
 }
 
 View VersionLabel() {
-    return Text(Into(The<NewUpdatePopUpUI>().versionNumber_txt_2), text::bodyOnDark.Sized(28)).Named("version");
+    return Text(Into(The<NewUpdatePopUpUI>().versionNumber_txt_2), text::bodyOnDark.Sized(30)).Named("version");
 }
 
 }  // namespace wm

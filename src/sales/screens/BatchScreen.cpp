@@ -29,7 +29,7 @@ View LevelLine(SliderCopies& batch, int index) {
     return Row({.gap = 18},
         Picture("sales/works-" + std::to_string(index), {.tint = unreached}).Size(84).Into(fields.line),
         Column({}, Text(Phrase(works[index].nameKey), text::value.Sized(30).Left().In(unreached)).Into(fields.caption),
-            Text(LimitPhrase(works[index].staff), text::captionOnDark.Sized(26).Left().Lines(1)))
+            Text(LimitPhrase(works[index].staff), text::captionOnDark.Sized(30).Left().Lines(1)))
             .Grow());
 }
 

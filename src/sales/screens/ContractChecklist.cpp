@@ -24,7 +24,7 @@ View Sheet(Checklist& list) {
         SoundManager::PlaySound(Sound::ButtonClick);
         list.CancelContract();
     };
-    auto penalty = Text("", text::caption.Sized(26).Lines(1)).Named("penalty");
+    auto penalty = Text("", text::caption.Sized(30).Lines(1)).Named("penalty");
     const auto quote = [penalty = penalty.Get()] { penalty->SetText(PenaltyNotice()); };
     return kit::Sheet(
         Column({.justify = Align::Stretch}, Text(Phrase("Sales_PartnerWants"), text::heading.Left().Lines(1)),

@@ -25,7 +25,7 @@ View PartnerTile(ContractManager& contracts, int partner, const std::shared_ptr<
         "partner-" + std::to_string(partner), group, [&contracts, partner](bool) { contracts.Select(partner); },
         Panel(face,
             Column({.gap = 3, .padding = {9, 12}}, Picture(PartnerLogo(partner)).Height(96),
-                Text(name, text::value.Sized(28)))
+                Text(name, text::value.Sized(30)))
                 .Fill())
             .Fill()
             .Styled(highlight),
@@ -51,13 +51,16 @@ View Term(View icon, const Phrase& caption, ViewOf<Label> value, View mark = {})
         std::move(mark));
 }
 
-ViewOf<Label> TermText(std::string name) { return Text("", text::value.Sized(28).Left()).Named(std::move(name)); }
+ViewOf<Label> TermText(std::string name, int lines = 1) {
+    return Text("", text::value.Sized(30).Left().Lines(lines)).Named(std::move(name));
+}
 
 View PartTerm(ContractManager& contracts, int part, std::string name, Field<Label>& value) {
     auto icon = Picture().Size(72);
     contracts.onCardFilled.Bind(
         [part, icon = icon.Get()](int partner) { icon->SetPicture(PartIcon(part, partners[partner].tiers[part])); });
-    return Term(std::move(icon), PartCaption(part), TermText(std::move(name)).Into(value),
+    // A part's name may take two lines: "Aluminium-Air Battery" is as long as any.
+    return Term(std::move(icon), PartCaption(part), TermText(std::move(name), 2).Into(value),
         MetMark(
             contracts, [part](const Partner& terms) { return IsResearched(tieredKinds[part], terms.tiers[part]); }));
 }

@@ -49,7 +49,7 @@ View Exhibit(MyBikesManager& history) {
                 Row({.gap = theme::smallGap}, Picture("sales/price-tag").Size(54),
                     Text("", text::valueOnDark.Sized(40).In(theme::volt.light)).Named("price").Into(history.price_txt)),
                 theme::night, {theme::gap, 3}),
-            Text("", text::bodyOnDark.Sized(28).Left().Lines(1)).Named("date").Into(history.date_txt).Grow()),
+            Text("", text::bodyOnDark.Sized(30).Left().Lines(1)).Named("date").Into(history.date_txt).Grow()),
         Stack(OnTurntable(Bike().Into(history.bike)).Fill().Margin({100, 0}),
             arrow("older", "icons/back", anchor::left, [&] { history.PreviousPicture(); }).Into(history.left_btn),
             arrow("newer", "icons/next", anchor::right, [&] { history.NextPicture(); }).Into(history.right_btn))

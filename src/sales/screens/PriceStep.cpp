@@ -31,7 +31,7 @@ View Outlook(SliderPrice& price) {
                      .With(Text("", text::valueOnDark.Sized(52)).Named("potential").Into(price.salePotential_txt),
                          kit::PointingArrow(kit::Side::Left).Hidden().Into(price.pricePointArrow));
     return kit::Glass(
-        Column({.gap = theme::smallGap}, Text(Phrase("Sales_Potential"), text::bodyOnDark.Sized(28).Lines(1)),
+        Column({.gap = theme::smallGap}, Text(Phrase("Sales_Potential"), text::bodyOnDark.Sized(30).Lines(1)),
             Stack(std::move(gauge)), Shoppers(price),
             kit::Well(Row({.gap = theme::smallGap},
                           Text(Phrase("Sales_IncomePerBike"), text::captionOnDark.Left().Lines(2)).Grow(),

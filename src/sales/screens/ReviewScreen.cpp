@@ -42,7 +42,7 @@ View ReviewCard(RatingSystem& rating, int subject, Field<Label>& verdict) {
             Column({.gap = 15},
                 Row({.gap = 18}, std::move(portrait),
                     Column({.gap = 6}, Text(topic, text::heading.Left().Lines(1).In(reviewer.ramp.lip)),
-                        Text(Phrase(reviewer.outletKey), text::caption.Sized(26).Left().Lines(2)),
+                        Text(Phrase(reviewer.outletKey), text::caption.Sized(30).Left().Lines(2)),
                         kit::Bar(reviewer.ramp, theme::sand).Into(rating.ratingFillImg[subject]))
                         .Grow(),
                     std::move(score)),

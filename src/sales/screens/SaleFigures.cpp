@@ -37,7 +37,7 @@ View Line(std::string name, std::string_view icon, const Ramp& ramp, const Words
 }
 
 View DatePanel(MarketingManager& sale) {
-    auto date = Text("", text::captionOnDark.Sized(26).Right().Lines(1)).Named("date");
+    auto date = Text("", text::captionOnDark.Sized(30).Right().Lines(1)).Named("date");
     const auto followSale = [&sale](Label& label, float) {
         if (sale.isSelling) label.SetText(CalendarDateText());
     };

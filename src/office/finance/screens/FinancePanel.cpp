@@ -19,7 +19,7 @@ namespace {
 View Entry(const char* name, const char* icon, const Ramp& ramp, const char* key, InfoPanel::Figure& figure, Color ink,
     Color captionInk = theme::slate) {
     return Row({.gap = 18}, kit::IconTile(icon, ramp, 66),
-        Column({}, Text(Phrase(key), text::caption.Sized(26).In(captionInk).Left().Lines(1)),
+        Column({}, Text(Phrase(key), text::caption.Sized(30).In(captionInk).Left().Lines(1)),
             Text({}, text::value.Sized(34).In(ink).Left()).Named(name).Into(figure))
             .Grow());
 }

@@ -17,7 +17,7 @@ ViewOf<Button> Door(
             kit::LockMark(132).WhenLocked())
             .Grow()
             .Margin({0, 0, 0, theme::smallGap}),
-        kit::ButtonText(Phrase(phrase), ramp, 56), kit::ButtonText(Phrase(phrase + "Hint"), ramp, 28).Height(44));
+        kit::ButtonText(Phrase(phrase), ramp, 56), kit::ButtonText(Phrase(phrase + "Hint"), ramp, 30).Height(44));
     auto door =
         Tappable(std::move(name), std::move(onTap), kit::ButtonFace(ramp, content.Fill(), theme::panelRadius).Fill());
     Node* node = door.Get();
