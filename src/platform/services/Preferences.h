@@ -26,6 +26,12 @@ public:
     /// The value whatever its type, or null.
     const Value* Find(std::string_view key) const;
     bool HasKey(std::string_view key) const;
+    /// Whether the key holds a value of that type: one of another type is as good as none.
+    template <class Type>
+    bool Holds(std::string_view key) const {
+        const Value* value = Find(key);
+        return value != nullptr && std::holds_alternative<Type>(*value);
+    }
     void DeleteKey(std::string_view key);
 
     /// Writes now if anything changed. A failure is logged, and the next change tries again.
