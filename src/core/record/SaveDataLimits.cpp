@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 #include "core/record/SaveData.h"
 #include "core/record/SaveDataFamilies.h"
