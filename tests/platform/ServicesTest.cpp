@@ -110,13 +110,17 @@ TEST_F(ServicesTest, FilesNestedTooDeeplyOrHoldingNumbersNoGameWritesAreSetAside
 
     // Just within the limits; then a notification with an id beyond the last one given out.
     for (const auto& [name, contents] : damaged) DeleteFile(folder + name + ".damaged");
-    WriteFileAtomically(folder + "/configuration.json", Nested(deepestJson - 1, R"({"a": )", "}"));
+    // Brackets in a string do not count.
+    const std::string brackets = R"(\")" + std::string(100, '[');
+    WriteFileAtomically(folder + "/configuration.json",
+        R"({"b": ")" + brackets + R"(", "a": )" + Nested(deepestJson - 2, R"({"a": )", "}") + "}");
     WriteFileAtomically(folder + "/achievements.json", R"({"unlocked": [], "bestScores": {"Rich": -2147483648}})");
     WriteFileAtomically(folder + "/notifications.json", R"({"lastId": 1, "notifications": [)" + notification + "]}");
     Restart();
     EXPECT_EQ(Achievements().BestScore("Rich"), -2147483648);
     EXPECT_EQ(Notifications().Status(1), NotificationStatus::Displayed);
     EXPECT_FALSE(FileExists(folder + "/configuration.json.damaged"));
+    EXPECT_EQ(Config().Text("b"), "\"" + std::string(100, '['));
 
     WriteFileAtomically(
         folder + "/notifications.json", R"({"lastId": 1, "notifications": [{"id": 2)" + notification.substr(8) + "]}");
