@@ -8,7 +8,9 @@
 namespace wm {
 
 /// Integers, floats and strings by key, shared by all companies. A key read as another type than it was
-/// written with gives the fallback. Changes reach the disk by the end of their frame.
+/// written with gives the fallback. Changes reach the disk by the end of their frame. Reading the file drops a number
+/// that cannot be held or written back, and a null, with its key alone; any other value but a string sets the whole
+/// file aside.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
