@@ -70,15 +70,18 @@ const std::vector<Limit>& Choices() {
 }
 
 /// Counts and dates that go only so far: one beyond stops at the nearest end.
-const Limit ranges[] = {
-    {&SaveData::days, 1, 31},
-    {&SaveData::month, 1, 13},
-    {&SaveData::year, 1, 9999},
-    {&SaveData::employeeQuantity, 0, family::isHired.Last() + 1},
-    {&SaveData::loanMonthAmount, 0, finance::loanMonths - 1},
-    {&SaveData::createdBikesIndex, 0, historyLength},
-    {&SaveData::rankIndex, 0, 10, &SaveData::arrayRank},
-};
+const std::vector<Limit>& Ranges() {
+    static const std::vector<Limit> ranges = {
+        {&SaveData::days, 1, 31},
+        {&SaveData::month, 1, 13},
+        {&SaveData::year, 1, 9999},
+        {&SaveData::employeeQuantity, 0, family::isHired.Last() + 1},
+        {&SaveData::loanMonthAmount, 0, finance::loanMonths - 1},
+        {&SaveData::createdBikesIndex, 0, historyLength},
+        {&SaveData::rankIndex, 0, 10, &SaveData::arrayRank},
+    };
+    return ranges;
+}
 
 constexpr Limit counted{nullptr, 0, mostCounted};
 
@@ -118,7 +121,7 @@ void KeepWithinLimits(SaveData& record) {
 #undef MEMBER
 
     for (const Limit& limit : Choices()) KeepWithin(record, limit, Choose);
-    for (const Limit& limit : ranges) KeepWithin(record, limit, Clamp);
+    for (const Limit& limit : Ranges()) KeepWithin(record, limit, Clamp);
     for (NumberHistory SaveData::*history : countedHistories) {
         for (int& entry : record.*history) Clamp(entry, counted);
     }

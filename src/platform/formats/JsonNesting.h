@@ -5,7 +5,7 @@
 namespace wm {
 
 /// The most arrays and objects that our files hold one inside another. The rocket catalogue, the deepest of them,
-/// needs 8; a file nested further is damaged, and is never handed to a reader that would descend it all.
+/// needs 7; a file nested further is damaged, and is never handed to a reader that would descend it all.
 inline constexpr int deepestJson = 32;
 
 /// True unless the text opens more than `deepestJson` arrays and objects one inside another. Brackets in strings do
