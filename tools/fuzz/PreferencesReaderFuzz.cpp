@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)notifications.Status(1);
 
     std::remove(file.c_str());
-    std::remove((file + ".damaged").c_str());
+    for (int copy = 0; copy < 4; ++copy) std::remove(wm::RoomForDamagedCopy(file).c_str());
     return 0;
 }

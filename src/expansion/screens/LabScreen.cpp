@@ -79,7 +79,7 @@ View Header(RocketLabManager& lab, const UpgradeItemsSystem& items) {
             Text(Into(lab.rocketType_txt), text::title.Sized(48).Left()).Named("step").Grow(), CardCount(lab, items),
             StepBeads(lab))
             .Fill());
-    return Row({.gap = theme::gap, .padding = {theme::gap, 18, theme::gap, 0}},
+    return Row({.gap = theme::gap, .padding = {theme::gap, 30, theme::gap, 0}},
         kit::BackButton({}).Into(lab.rocketBack_btn), strip.Grow().Height(102))
         .FillWidth()
         .Anchor(anchor::top);
