@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include "core/menu/Founding.h"
 #include "core/record/SaveData.h"
+#include "core/record/SaveDataLimits.h"
 #include "core/record/SerializationManager.h"
 #include "platform/formats/ObjectStream.h"
 #include "platform/services/Files.h"
@@ -89,6 +92,50 @@ TEST_F(SaveFile, OnlyARecordIsAcceptedAndShortHistoriesArePadded) {
     EXPECT_THROW(RecordSerializer().Deserialize(WriteObjectStream(object)), DamagedStream);
     EXPECT_THROW(
         RecordSerializer().Deserialize(WriteObjectStream({"Any", "SaveData", {{"fans", true}}})), DamagedStream);
+}
+
+TEST_F(SaveFile, ValuesNoGameWritesAreBroughtWithinTheGamesOwnLimitsWhenRead) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const struct {
+        int SaveData::*member;
+        int written;
+        int read;
+    } numbers[] = {{&SaveData::frameSelectedIndex, 5, 0}, {&SaveData::batterySelectedIndex, -1, 0},
+        {&SaveData::engineSelectedIndex, most, 0}, {&SaveData::stickerSelectedIndex, 5, 0},
+        {&SaveData::fontSelectedIndex, 9, 9}, {&SaveData::year, most, 9999}, {&SaveData::month, -5, 1},
+        {&SaveData::days, 0, 1}, {&SaveData::spinnerWeelTimes, most, mostCounted},
+        {&SaveData::currentLap, most, mostCounted}, {&SaveData::smallDreamAmount, least, 0},
+        {&SaveData::loanMonthAmount, most, 11}, {&SaveData::casualNewsIndex, 11, 0},
+        {&SaveData::signedContractIndex, 4, 0}, {&SaveData::rocketLaunchIndex, most, 0}, {&SaveData::pedalIndex, 15, 0},
+        {&SaveData::wheelIndex, 19, 19}, {&SaveData::rankIndex, 11, 10},
+        {&SaveData::createdBikesIndex, 1000, historyLength}, {&SaveData::employeeQuantity, 21, 21},
+        {&SaveData::starBaseIndex, 2, 2}};
+    Record().savedCompanyName = "Moorhen";
+    for (const auto& number : numbers) Record().*number.member = number.written;
+    Record().coinsCost = NAN;
+    Record().heartAmount = INFINITY;
+    Record().alpha36 = -INFINITY;
+    Record().fans = 1e30F;
+    Record().arrayFrames[998] = 8;
+    Record().arrayBikeSold[0] = -1;
+    Record().arrayProfits[0] = least;
+    SerializationManager::Save("Moorhen", Record());
+    const std::optional<std::string> written = ReadFile(SerializationManager::PathOf("Moorhen"));
+
+    Record() = {};
+    LoadCompany("Moorhen");
+    for (const auto& number : numbers) EXPECT_EQ(Record().*number.member, number.read) << number.written;
+    EXPECT_EQ(std::tuple(Record().coinsCost, Record().heartAmount, Record().alpha36, Record().fans),
+        std::tuple(0, 0, 0, 1e30F));
+    EXPECT_EQ(std::tuple(Record().arrayFrames[998], Record().arrayBikeSold[0], Record().arrayProfits[0]),
+        std::tuple(0, 0, least));
+    EXPECT_EQ(ReadFile(SerializationManager::PathOf("Moorhen")), written);
+
+    // A month's end may be saved before the year turns.
+    Record().month = 13;
+    SerializationManager::Save("Moorhen", Record());
+    LoadCompany("Moorhen");
+    EXPECT_EQ(Record().month, 13);
 }
 
 TEST_F(SaveFile, TheReaderRefusesAFileCutAtAnyLength) {

@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/formats/JsonNesting.h"
 #include "platform/services/Achievements.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
@@ -84,6 +85,68 @@ TEST_F(ServicesTest, DamagedFilesAreSetAside) {
     }
     EXPECT_FALSE(Prefs().HasKey("a"));
     EXPECT_EQ(Config().Text("probe.url"), "https://example.com/");
+}
+
+std::string Nested(int depth, std::string_view open, std::string_view close) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += "1";
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+TEST_F(ServicesTest, FilesNestedTooDeeplyOrHoldingNumbersNoGameWritesAreSetAside) {
+    const std::string notification =
+        R"({"id": 1, "channel": "a", "title": "", "text": "", "fireTime": "", "icon": ""})";
+    const std::pair<std::string, std::string> damaged[] = {
+        {"/configuration.json", Nested(15'000, R"({"a": )", "}")},
+        {"/preferences.json", R"({"a": )" + Nested(deepestJson, "[", "]") + "}"},
+        {"/achievements.json", R"({"unlocked": [], "bestScores": {"Rich": 1e300}})"},
+        {"/notifications.json", R"({"lastId": 2147483647, "notifications": []})"},
+    };
+    for (const auto& [name, contents] : damaged) {
+        WriteFileAtomically(folder + name, contents);
+    }
+    Restart();
+    for (const auto& [name, contents] : damaged) {
+        EXPECT_EQ(ReadFile(folder + name + ".damaged"), contents) << name;
+    }
+
+    // Just within the limits; then a notification with an id beyond the last one given out.
+    for (const auto& [name, contents] : damaged) DeleteFile(folder + name + ".damaged");
+    // Brackets in a string do not count.
+    const std::string brackets = R"(\")" + std::string(100, '[');
+    WriteFileAtomically(folder + "/configuration.json",
+        R"({"b": ")" + brackets + R"(", "a": )" + Nested(deepestJson - 2, R"({"a": )", "}") + "}");
+    WriteFileAtomically(folder + "/achievements.json", R"({"unlocked": [], "bestScores": {"Rich": -2147483648}})");
+    WriteFileAtomically(folder + "/notifications.json", R"({"lastId": 1, "notifications": [)" + notification + "]}");
+    Restart();
+    EXPECT_EQ(Achievements().BestScore("Rich"), -2147483648);
+    EXPECT_EQ(Notifications().Status(1), NotificationStatus::Displayed);
+    EXPECT_FALSE(FileExists(folder + "/configuration.json.damaged"));
+    EXPECT_EQ(Config().Text("b"), "\"" + std::string(100, '['));
+
+    WriteFileAtomically(
+        folder + "/notifications.json", R"({"lastId": 1, "notifications": [{"id": 2)" + notification.substr(8) + "]}");
+    Restart();
+    EXPECT_TRUE(FileExists(folder + "/notifications.json.damaged"));
+}
+
+TEST_F(ServicesTest, APreferenceThatCannotBeHeldOrWrittenBackIsLostAlone) {
+    WriteFileAtomically(folder + "/preferences.json",
+        R"({"SavedLevel": 5, "huge": 1e300, "wide": 4294967296, "old": null, "kept": "Ace", "volume": 0.5})");
+    Restart();
+    EXPECT_FALSE(Prefs().Holds<std::string>("SavedLevel"));
+    EXPECT_EQ(Prefs().GetString("SavedLevel", "none"), "none");
+    for (const char* lost : {"huge", "wide", "old"}) EXPECT_FALSE(Prefs().HasKey(lost)) << lost;
+    EXPECT_EQ(Prefs().GetString("kept"), "Ace");
+    EXPECT_EQ(Prefs().GetFloat("volume"), 0.5F);
+
+    Prefs().SetInt("count", 1);
+    services->EndFrame();
+    Restart();
+    EXPECT_EQ(Prefs().GetString("kept"), "Ace");
+    EXPECT_FALSE(FileExists(folder + "/preferences.json.damaged"));
 }
 
 TEST_F(ServicesTest, EveryDamagedCopyIsKeptUntilFourNewerOnesFollow) {

@@ -57,6 +57,14 @@ void DeserializeRecord(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(RecordSerializer().Deserialize(bytes));
 }
 
+/// Reading the file, decoding it and keeping its values within the game's limits, as entering the game does.
+void LoadRecord(benchmark::State& state) {
+    const Services services({.simulated = true});
+    SerializationManager::Save("Moorhen Cycles", *Company(state));
+    const std::string path = SerializationManager::PathOf("Moorhen Cycles");
+    for (auto _ : state) benchmark::DoNotOptimize(SerializationManager::Load(path));
+}
+
 void YoungAndOldCompany(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("models")->Arg(10)->Arg(historyLength)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
@@ -65,6 +73,7 @@ BENCHMARK(SaveRecord)->Apply(YoungAndOldCompany);
 BENCHMARK(WriteAndSyncSameBytes)->Apply(YoungAndOldCompany);
 BENCHMARK(SerializeRecord)->Apply(YoungAndOldCompany);
 BENCHMARK(DeserializeRecord)->Apply(YoungAndOldCompany);
+BENCHMARK(LoadRecord)->Apply(YoungAndOldCompany);
 
 }  // namespace
 }  // namespace wm

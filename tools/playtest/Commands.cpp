@@ -305,7 +305,7 @@ Vec2 ParseSize(std::string_view text) {
 
 void SetMember(std::string_view nameAndValue) {
     // The menu may not have read the company yet.
-    if (Record().savedCompanyName.IsNull() && Prefs().HasKey(savedLevelKey))
+    if (Record().savedCompanyName.IsNull() && Prefs().Holds<std::string>(savedLevelKey))
         LoadCompany(Prefs().GetString(savedLevelKey));
     const std::string_view name = TakeWord(nameAndValue);
     if (!SetMemberFromText(Record(), name, nameAndValue))

@@ -120,7 +120,7 @@ private:
     void Restart(bool orderly) {
         Note(orderly ? "restart" : "kill");
         session_.Restart(orderly);
-        if (!Prefs().HasKey(savedLevelKey)) return;
+        if (!Prefs().Holds<std::string>(savedLevelKey)) return;
         if (!SerializationManager::Load(SerializationManager::PathOf(Prefs().GetString(savedLevelKey)))) {
             throw Failure("The save does not load");
         }

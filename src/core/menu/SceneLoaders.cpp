@@ -60,7 +60,7 @@ void MyBikeBackScene::OpenMyBikeScene() {
 }
 
 void MyBikeBackScene::SavedLevel() {
-    if (!Prefs().HasKey(savedLevelKey)) return;
+    if (!Prefs().Holds<std::string>(savedLevelKey)) return;
     levelToLoad = Prefs().GetString(savedLevelKey);
     OnLoadGame();
 }

@@ -69,7 +69,7 @@ bool Game::OnSaveGame() {
 }
 
 void Game::SavedLevel() {
-    if (!Prefs().HasKey(savedLevelKey)) {
+    if (!Prefs().Holds<std::string>(savedLevelKey)) {
         // The preferences were lost or set aside, but the companies' files are still there: go on with the newest.
         const std::optional<std::string> newest = SerializationManager::NewestCompany();
         if (!newest) return;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/record/SaveData.h"
+#include "core/record/SaveDataLimits.h"
 #include "platform/formats/ObjectStream.h"
 #include "platform/formats/Utf8.h"
 #include "platform/services/Files.h"
@@ -58,7 +59,10 @@ std::unique_ptr<SaveData> SerializationManager::Load(const std::string& path) {
     }
     const std::optional<std::string> bytes = ReadFile(path, largestSaveFile);
     try {
-        return GetSerializer().Deserialize(bytes ? std::string_view(*bytes) : std::string_view());
+        std::unique_ptr<SaveData> record =
+            GetSerializer().Deserialize(bytes ? std::string_view(*bytes) : std::string_view());
+        KeepWithinLimits(*record);
+        return record;
     } catch (const DamagedStream&) {
         KeepDamagedFile(path, bytes);
         LogError("Failed to load file at " + path);

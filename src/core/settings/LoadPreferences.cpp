@@ -8,7 +8,7 @@ void LoadPreferences::OnCreated() {
     Normal.TransitionTo(1.5f);
     ApplyStoredSettings();
     for (const std::string_view key : {soundKey, musicKey}) {
-        if (Prefs().HasKey(key)) Audio().SetListenerVolume(Prefs().GetFloat(key));
+        if (Prefs().Holds<float>(key)) Audio().SetListenerVolume(Prefs().GetFloat(key));
     }
 }
 

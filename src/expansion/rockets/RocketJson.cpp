@@ -8,6 +8,7 @@
 
 #include "expansion/rockets/AvatarSprites.h"
 #include "expansion/rockets/RocketRules.h"
+#include "platform/formats/JsonNesting.h"
 
 namespace wm {
 namespace {
@@ -177,6 +178,7 @@ std::string WriteRocketJson(const RocketItemData& catalogue) {
 }
 
 RocketItemData ReadRocketJson(std::string_view text) {
+    Require(IsShallowJson(text), "the text is nested too deeply");
     const Json json = Json::parse(text, nullptr, false);
     Require(!json.is_discarded(), "the text is not JSON");
 

@@ -5,13 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace wm {
 
 AchievementStore::AchievementStore(std::string file) : file_(std::move(file)) {
     ReadJsonFile(file_, [this](const nlohmann::json& contents) {
         auto unlocked = contents.at("unlocked").get<decltype(unlocked_)>();
-        bestScores_ = contents.at("bestScores").get<decltype(bestScores_)>();
+        const nlohmann::json& scores = contents.at("bestScores");
+        if (!scores.is_object()) throw DamagedJson("bestScores is not an object");
+        decltype(bestScores_) bestScores;
+        // Every score the game submits is an int.
+        for (const auto& [board, score] : scores.items()) {
+            bestScores[board] = WholeNumberIn(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        }
         unlocked_ = std::move(unlocked);
+        bestScores_ = std::move(bestScores);
     });
 }
 

@@ -1,9 +1,12 @@
 #include "platform/services/JsonFile.h"
 
+#include "platform/formats/JsonNesting.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 
 #include <nlohmann/json.hpp>
+
+#include <limits>
 
 namespace wm {
 namespace {
@@ -21,7 +24,7 @@ void ReadJsonFile(const std::string& path, const std::function<void(const nlohma
         }
         return;
     }
-    const nlohmann::json contents = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json contents = IsShallowJson(*text) ? nlohmann::json::parse(*text, nullptr, false) : nullptr;
     if (!contents.is_object()) {
         SetAsideDamagedFile(path);
         return;
@@ -30,7 +33,20 @@ void ReadJsonFile(const std::string& path, const std::function<void(const nlohma
         read(contents);
     } catch (const nlohmann::json::exception&) {
         SetAsideDamagedFile(path);
+    } catch (const DamagedJson&) {
+        SetAsideDamagedFile(path);
     }
+}
+
+std::int64_t WholeNumberIn(const nlohmann::json& value, std::int64_t lowest, std::int64_t highest) {
+    // An unsigned number beyond the signed range would wrap into it.
+    const bool isWhole = value.is_number_unsigned()
+        ? value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int64_t>::max()}
+        : value.is_number_integer();
+    if (!isWhole || value.get<std::int64_t>() < lowest || value.get<std::int64_t>() > highest) {
+        throw DamagedJson("a number is out of range");
+    }
+    return value.get<std::int64_t>();
 }
 
 void WriteJsonFile(const std::string& path, const nlohmann::json& contents) {

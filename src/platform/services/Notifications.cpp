@@ -8,18 +8,25 @@
 #include <algorithm>
 
 namespace wm {
+namespace {
+
+/// Far more than a lifetime of play schedules, and far enough below int's end that the count goes on safely.
+constexpr int largestId = 1'000'000'000;
+
+}  // namespace
 
 NotificationCenter::NotificationCenter(std::string file, TimeStamp now) : file_(std::move(file)) {
     ReadJsonFile(file_, [&](const nlohmann::json& contents) {
+        const auto lastId = static_cast<int>(WholeNumberIn(contents.at("lastId"), 0, largestId));
         std::vector<Entry> entries;
         for (const nlohmann::json& stored : contents.at("notifications")) {
             const auto text = [&](const char* key) { return stored.at(key).get<std::string>(); };
             const TimeStamp fireTime = TimeStamp::Parse(text("fireTime")).value_or(now);
-            entries.push_back({.id = stored.at("id").get<int>(),
+            entries.push_back({.id = static_cast<int>(WholeNumberIn(stored.at("id"), 1, lastId)),
                 .notification = {text("channel"), text("title"), text("text"), fireTime, text("icon")},
                 .isDisplayed = fireTime <= now});
         }
-        lastId_ = contents.at("lastId").get<int>();
+        lastId_ = lastId;
         entries_ = std::move(entries);
     });
 }

@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace wm {
 namespace {
@@ -15,12 +19,22 @@ Type ValueOr(const Preferences::Value* value, Type fallback) {
     return stored != nullptr ? *stored : fallback;
 }
 
-Preferences::Value FromJson(const nlohmann::json& value) {
+/// Nothing for a number that cannot be held or written back, or for the null that such a number used to be saved as:
+/// that key alone is lost. Anything else but a string is a type error, and costs the whole file.
+std::optional<Preferences::Value> FromJson(const nlohmann::json& value) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
     if (value.is_number_integer()) {
-        return value.get<int>();
+        const bool fits = value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
+            : std::in_range<int>(value.get<std::int64_t>());
+        return fits ? std::optional<Preferences::Value>(value.get<int>()) : std::nullopt;
     }
     if (value.is_number_float()) {
-        return value.get<float>();
+        const double number = value.get<double>();
+        const bool fits = std::abs(number) <= std::numeric_limits<float>::max();
+        return fits ? std::optional<Preferences::Value>(static_cast<float>(number)) : std::nullopt;
     }
     return value.get<std::string>();
 }
@@ -31,7 +45,7 @@ Preferences::Preferences(std::string file) : file_(std::move(file)) {
     ReadJsonFile(file_, [this](const nlohmann::json& contents) {
         decltype(values_) values;
         for (const auto& [key, value] : contents.items()) {
-            values.emplace(key, FromJson(value));
+            if (std::optional<Value> read = FromJson(value)) values.emplace(key, std::move(*read));
         }
         values_ = std::move(values);
     });

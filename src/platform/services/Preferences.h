@@ -8,7 +8,9 @@
 namespace wm {
 
 /// Integers, floats and strings by key, shared by all companies. A key read as another type than it was
-/// written with gives the fallback. Changes reach the disk by the end of their frame.
+/// written with gives the fallback. Changes reach the disk by the end of their frame. Reading the file drops a number
+/// that cannot be held or written back, and a null, with its key alone; any other value but a string sets the whole
+/// file aside.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -26,6 +28,12 @@ public:
     /// The value whatever its type, or null.
     const Value* Find(std::string_view key) const;
     bool HasKey(std::string_view key) const;
+    /// Whether the key holds a value of that type: one of another type is as good as none.
+    template <class Type>
+    bool Holds(std::string_view key) const {
+        const Value* value = Find(key);
+        return value != nullptr && std::holds_alternative<Type>(*value);
+    }
     void DeleteKey(std::string_view key);
 
     /// Writes now if anything changed. A failure is logged, and the next change tries again.
