@@ -31,6 +31,11 @@ void RocketLabManager::OnShown() {
     rocketContract->ContractRocketUpdaater();
 }
 
+void RocketLabManager::OnHidden() {
+    // The launch's steps end with the canvas, and a refuel is paid for only if the rocket flies on.
+    if (isLaunching_) fuel_.Drop();
+}
+
 void RocketLabManager::Restart(RoutineId& slot, Routine routine) {
     StopRoutine(slot);
     slot = StartRoutine(std::move(routine));

@@ -169,6 +169,7 @@ private:
 
     void Start() override;
     void OnShown() override;
+    void OnHidden() override;
     void Update(float seconds) override;
     void OnPause(bool paused) override;
 

@@ -110,7 +110,8 @@ void RocketLabManager::StartRefuel() {
     fuel_.Start({.seconds = 9,
         .coins = -fuelPrice,
         .draw = [this](float progress) { reFuelFill_img->SetFill(progress); },
-        .then = [this] { FinishRefuel(); }});
+        .then = [this] { FinishRefuel(); },
+        .booksAtSceneEnd = false});
 }
 
 void RocketLabManager::FinishRefuel() {
@@ -288,7 +289,7 @@ void RocketLabManager::EndLaunch() {
 
 void RocketLabManager::EndCutOffLaunch() {
     isLaunching_ = false;
-    fuel_.Finish();
+    fuel_.Drop();
     for (const Ref<Node>& leftover : {rocket, rocketTransport, padCrane, reFuel}) leftover->Hide();
     reFuel->CancelTweens();
     reFuel->SetScale({0, 1});
