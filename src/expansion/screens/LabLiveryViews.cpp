@@ -58,12 +58,12 @@ View WaresView(RocketLabManager& lab, Wares wares, const Ref<Label>& price) {
     const RocketIndex& model = The<UpgradeItemsSystem>().rocketItemsData.rocketIndex.front();
     const auto& stock = (isSkins ? model.skeenData : model.fontData).skeenFontData;
     auto& shop = Make<RocketSkeenFontUpdater>(wares);
-    shop.buyBtn = lab.skeenFontBuy_btn;
+    shop.buyBtn = lab.lab.skeenFontBuy_btn;
     shop.price_txt = price;
 
     auto list = Pager("list", {.pageLength = 276, .gap = theme::gap}, Each(stock.size(), [&](int item) {
         return WareCard(shop, wares, item, stock[item].skeenFontPrices.itemPrice);
-    })).Into(shop.list, lab.partsScrollSnap[isSkins ? lab.skinList : lab.fontList]);
+    })).Into(shop.list, lab.lab.partsScrollSnap[isSkins ? lab.lab.skinList : lab.lab.fontList]);
     list->onPageSelected.Bind([&shop](int page) { shop.UpdateItemsUI(page); });
 
     auto showPage = [&shop](Node& samples, float) {
@@ -83,7 +83,7 @@ View WaresView(RocketLabManager& lab, Wares wares, const Ref<Label>& price) {
         InDock(kit::WithPageButtons(std::move(list), false)))
         .Hidden()
         .Carry(shop)
-        .Into(isSkins ? lab.skeensPanel : lab.fontsPanel);
+        .Into(isSkins ? lab.lab.skeensPanel : lab.lab.fontsPanel);
 }
 
 struct TileWords {
@@ -128,7 +128,7 @@ View ColorView(RocketLabManager& lab) {
         InDock(std::move(tabs)))
         .Hidden()
         .Carry(painter)
-        .Into(lab.colorPanel);
+        .Into(lab.lab.colorPanel);
 }
 
 View ScaleView(RocketLabManager& lab) {
@@ -158,7 +158,7 @@ View ScaleView(RocketLabManager& lab) {
     return Screen("scales", InSideColumn(kit::Glass(std::move(sliders))), InDock(std::move(tabs)))
         .Hidden()
         .Carry(shaper)
-        .Into(lab.scalePanel);
+        .Into(lab.lab.scalePanel);
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ View LiveryViews(RocketLabManager& lab) {
                    .FillWidth()
                    .Height(126)
                    .Anchor(anchor::bottom)
-                   .Into(lab.skeenFontBuy_btn);
+                   .Into(lab.lab.skeenFontBuy_btn);
     return Stack(WaresView(lab, Wares::Skins, price), WaresView(lab, Wares::Fonts, price), ColorView(lab),
         ScaleView(lab), InSideColumn(Stack(std::move(buy)).Padding(theme::gap)))
         .Fill();

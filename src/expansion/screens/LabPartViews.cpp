@@ -121,10 +121,10 @@ View PartViews(RocketLabManager& lab) {
             Text(Into(items.levelUp_txt), text::headingOnDark.Left()).Named("offer").Grow(),
             CardButton(updater, items))));
 
-    Field<Node>* const panels[] = {&lab.rocketFirstStagePanel, &lab.rocketSecondStagePanel, &lab.rocketEnginePanel,
-        &lab.rocketWingPanel, &lab.rocketPayloadPanel};
+    Field<Node>* const panels[] = {&lab.lab.rocketFirstStagePanel, &lab.lab.rocketSecondStagePanel,
+        &lab.lab.rocketEnginePanel, &lab.lab.rocketWingPanel, &lab.lab.rocketPayloadPanel};
     return Screen(
-        "parts", shared.Fill().Hidden().Into(lab.descriptionDataPanel), Each(rocketParts.size(), [&](int part) {
+        "parts", shared.Fill().Hidden().Into(lab.lab.descriptionDataPanel), Each(rocketParts.size(), [&](int part) {
             return InDock(Stack(Locator(lab, rocketParts[part]))).OnShown(arrive).Hidden().Into(*panels[part]);
         }));
 }

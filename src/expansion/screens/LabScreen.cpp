@@ -45,9 +45,10 @@ constexpr int nameLimit = 14;
 /// One bead for each step of the lab: teal behind the player, gold where they are.
 View StepBeads(RocketLabManager& lab) {
     auto paint = [&lab](Painter& painter, const Rect& area) {
-        const Ref<Node> steps[] = {lab.rocketTypePanel, lab.rocketNamePanel, lab.rocketFirstStagePanel,
-            lab.rocketSecondStagePanel, lab.rocketEnginePanel, lab.rocketWingPanel, lab.rocketPayloadPanel,
-            lab.skeensPanel, lab.fontsPanel, lab.colorPanel, lab.scalePanel, lab.productionPanel};
+        const Ref<Node> steps[] = {lab.lab.rocketTypePanel, lab.lab.rocketNamePanel, lab.lab.rocketFirstStagePanel,
+            lab.lab.rocketSecondStagePanel, lab.lab.rocketEnginePanel, lab.lab.rocketWingPanel,
+            lab.lab.rocketPayloadPanel, lab.lab.skeensPanel, lab.lab.fontsPanel, lab.lab.colorPanel, lab.lab.scalePanel,
+            lab.production.productionPanel};
         const auto current = std::ranges::find_if(steps, [](const Ref<Node>& step) { return step->IsShown(); }) - steps;
         const auto at = [&](auto step) { return area.At({static_cast<float>(step) / (std::size(steps) - 1), 0.5f}); };
         painter.Line(at(0), area.At(anchor::right), 6, theme::navy);
@@ -70,17 +71,17 @@ View CardCount(RocketLabManager& lab, const UpgradeItemsSystem& items) {
     };
     return Row({.gap = theme::smallGap}, Picture("expansion/rocket-card").Size(56, 72).Rotated(8),
         Text({}, text::valueOnDark.Sized(42)).Named("cards-held").Animated(count))
-        .Into(lab.budget);
+        .Into(lab.lab.budget);
 }
 
 View Header(RocketLabManager& lab, const UpgradeItemsSystem& items) {
     View strip = Panel({.color = theme::night.WithAlpha(0.94f), .radius = 33},
         Row({.gap = 60, .padding = {theme::largeGap, 0, 54, 0}},
-            Text(Into(lab.rocketType_txt), text::title.Sized(48).Left()).Named("step").Grow(), CardCount(lab, items),
-            StepBeads(lab))
+            Text(Into(lab.lab.rocketType_txt), text::title.Sized(48).Left()).Named("step").Grow(),
+            CardCount(lab, items), StepBeads(lab))
             .Fill());
     return Row({.gap = theme::gap, .padding = {theme::gap, 18, theme::gap, 0}},
-        kit::BackButton({}).Into(lab.rocketBack_btn), strip.Grow().Height(102))
+        kit::BackButton({}).Into(lab.lab.rocketBack_btn), strip.Grow().Height(102))
         .FillWidth()
         .Anchor(anchor::top);
 }
@@ -88,12 +89,12 @@ View Header(RocketLabManager& lab, const UpgradeItemsSystem& items) {
 View NextButton(RocketLabManager& lab) {
     View face = Row({.gap = theme::smallGap, .padding = {theme::gap, 0}, .justify = Align::Centre},
         kit::ButtonText(Phrase("Common_Next"), theme::volt, 51),
-        Picture("icons/next", {.tint = theme::cocoa}).Size(60).Into(lab.nextArrow),
-        kit::LockMark(66).Into(lab.nextPadlock));
+        Picture("icons/next", {.tint = theme::cocoa}).Size(60).Into(lab.lab.nextArrow),
+        kit::LockMark(66).Into(lab.lab.nextPadlock));
     return Tappable("next", {}, kit::ButtonFace(theme::volt, std::move(face), 42))
         .Size(nextWidth, 156)
         .Anchor(anchor::bottomRight, {-theme::gap, 36})
-        .Into(lab.rocketNext_btn);
+        .Into(lab.lab.rocketNext_btn);
 }
 
 /// The figures of the lab's model, drawn afresh whenever they appear.
@@ -116,22 +117,23 @@ View ModelFigures(const UpgradeItemsSystem& items) {
 View TabbedColumn(RocketLabManager& lab, const UpgradeItemsSystem& items) {
     constexpr float pageInset = 6;  // the description makes up the rest of a full gap itself
     View tabs = kit::Tabs("tabs",
-        {{"figures", Phrase("Rocket_Overview"), [&lab] { lab.OverviewPanelOn(); }, {}, Into(lab.overview_btn)},
-            {"info", Phrase("Rocket_Info"), [&lab] { lab.InfoPanelOn(); }, {}, Into(lab.info_btn)}},
+        {{"figures", Phrase("Rocket_Overview"), [&lab] { lab.OverviewPanelOn(); }, {}, Into(lab.lab.overview_btn)},
+            {"info", Phrase("Rocket_Info"), [&lab] { lab.InfoPanelOn(); }, {}, Into(lab.lab.info_btn)}},
         {.onDark = true});
-    View pages = Stack(ModelFigures(items).Named("model").Fill().Into(lab.overviewPanel),
-        Stack(PartFigures().Named("part").Fill().Into(lab.overviewUpgradePanel))
+    View pages = Stack(ModelFigures(items).Named("model").Fill().Into(lab.lab.overviewPanel),
+        Stack(PartFigures().Named("part").Fill().Into(lab.lab.overviewUpgradePanel))
             .Fill()
-            .Animated([&lab](Node& page, float) { page.Child(0).SetVisible(lab.descriptionDataPanel->IsVisible()); }),
-        Text(Into(lab.info_txt), text::bodyOnDark.Set(Font::Regular).Left())
+            .Animated(
+                [&lab](Node& page, float) { page.Child(0).SetVisible(lab.lab.descriptionDataPanel->IsVisible()); }),
+        Text(Into(lab.lab.info_txt), text::bodyOnDark.Set(Font::Regular).Left())
             .Named("about")
             .Padding({theme::gap - pageInset, 0})
             .Fill()
             .Scaled(0, 1)
-            .Into(lab.infoPanel));
+            .Into(lab.lab.infoPanel));
     return InSideColumn(
         kit::Glass(Column({.gap = theme::smallGap}, std::move(tabs), pages.Grow().Padding({pageInset, 0})), 18))
-        .Into(lab.infoUI);
+        .Into(lab.lab.infoUI);
 }
 
 View ChanceOfSuccess(RocketLabManager& lab, UpgradeItemsSystem& items) {
@@ -141,13 +143,13 @@ View ChanceOfSuccess(RocketLabManager& lab, UpgradeItemsSystem& items) {
         {theme::gap, 15})
         .Width(640)
         .Anchor(anchor::bottomLeft, {theme::gap, dockHeight + 15})
-        .Into(lab.bottomLineSliders);
+        .Into(lab.lab.bottomLineSliders);
 }
 
 View TypeView(RocketLabManager& lab, UpgradeItemsSystem& items) {
     Views drawings = Each(lab.avatarSprites.rocketMainIndex.size(), [&](int model) {
         auto& drawing = Make<DrawMyRocket>();
-        lab.drawMyRocketType.emplace_back(&drawing);
+        lab.lab.drawMyRocketType.emplace_back(&drawing);
         return RocketDrawing(drawing, "type", typeLength).Faded(model == items.rocketIndex ? 1 : 0);
     });
     View price =
@@ -161,15 +163,15 @@ View TypeView(RocketLabManager& lab, UpgradeItemsSystem& items) {
     return Screen("type", OnStage(Spot(std::move(drawings)).Scaled(1.55f).Animated(kit::Bob{8, 4})),
         InDock(Row({.gap = theme::gap}, kit::IconTile("icons/rocket", theme::violet, 132),
             Text(Into(items.rocketModelName_txt), text::title.Left()).Named("name").Grow(),
-            invest.Size(780, 156).Into(lab.invest_btn))))
+            invest.Size(780, 156).Into(lab.lab.invest_btn))))
         .Hidden()
-        .Into(lab.rocketTypePanel);
+        .Into(lab.lab.rocketTypePanel);
 }
 
 View NamingView(RocketLabManager& lab, UpgradeItemsSystem& items) {
     auto& name = Make<RocketName>();
     name.upgradeItemsSystem = &items;
-    name.apply_Btn = lab.rocketNext_btn;
+    name.apply_Btn = lab.lab.rocketNext_btn;
 
     RocketLayers layers;
     View rocket = RocketFigure(layers);
@@ -183,51 +185,53 @@ View NamingView(RocketLabManager& lab, UpgradeItemsSystem& items) {
                 kit::TextInput("name", Phrase("Rocket_NameHint"), nameLimit, letter).Carry(name))
                 .Grow())))
         .Hidden()
-        .Into(lab.rocketNamePanel);
+        .Into(lab.lab.rocketNamePanel);
 }
 
 /// The rocket that the steps from the skins on dress, with the welders that build it.
 View LargeRocket(RocketLabManager& lab) {
     auto& drawing = Make<DrawMyRocket>();
-    lab.drawMyProductionRocket = &drawing;
+    lab.lab.drawMyProductionRocket = &drawing;
     View figure = RocketDrawing(drawing, "avatar");
     std::array<Views, hullParts.size()> torches;
-    torches[0].push_back(WeldingSparks().At(0, 56).Into(lab.vfxRocketFSZvarka1));
-    torches[0].push_back(WeldingSparks().At(0, -56).Into(lab.vfxRocketFSZvarka2));
-    torches[1].push_back(WeldingSparks().At(0, 56).Into(lab.vfxRocketSSZvarka1));
-    torches[1].push_back(WeldingSparks().At(0, -56).Into(lab.vfxRocketSSZvarka2));
-    torches[3].push_back(WeldingSparks().Into(lab.vfxRocketPZvarka));
+    torches[0].push_back(WeldingSparks().At(0, 56).Into(lab.production.vfxRocketFSZvarka1));
+    torches[0].push_back(WeldingSparks().At(0, -56).Into(lab.production.vfxRocketFSZvarka2));
+    torches[1].push_back(WeldingSparks().At(0, 56).Into(lab.production.vfxRocketSSZvarka1));
+    torches[1].push_back(WeldingSparks().At(0, -56).Into(lab.production.vfxRocketSSZvarka2));
+    torches[3].push_back(WeldingSparks().Into(lab.production.vfxRocketPZvarka));
     for (std::size_t part = 0; part < hullParts.size(); ++part) {
         Image& image = drawing.Layer(hullParts[part]);
-        lab.rocketItems[part] = &image;
+        lab.production.rocketItems[part] = &image;
         image.Add(Spot(std::move(torches[part]))
                       .Pin(anchor::left, anchor::centre)
                       .Hidden()
-                      .Into(lab.rocketItemFirstStageVfx[part]));
+                      .Into(lab.production.rocketItemFirstStageVfx[part]));
     }
-    return OnStage(Spot(std::move(figure)).At(0, 10).Animated(kit::Bob{6, 4})).Hidden().Into(lab.rocketItemsAvatars);
+    return OnStage(Spot(std::move(figure)).At(0, 10).Animated(kit::Bob{6, 4}))
+        .Hidden()
+        .Into(lab.lab.rocketItemsAvatars);
 }
 
 View ProductionView(RocketLabManager& lab, UpgradeItemsSystem& items) {
     auto& name = Make<RocketName1>();
     name.upgradeItemsSystem = &items;
     const TextStyle clock = text::valueOnDark.Sized(72).Set(Font::JetBrainsMono).In(theme::teal.light);
-    auto follow = [&lab](Graphic& bar, float) { bar.SetFill(lab.rocketItems[0]->GetFill()); };
+    auto follow = [&lab](Graphic& bar, float) { bar.SetFill(lab.production.rocketItems[0]->GetFill()); };
     View timer = Column({.gap = 9},
         Row({.gap = theme::gap}, Text(Phrase("Rocket_TimeLeft"), text::headingOnDark.Left()).Grow(),
-            Text({"00:00:00", Into(lab.statusTimer_txt)}, clock).Named("timer")),
+            Text({"00:00:00", Into(lab.production.statusTimer_txt)}, clock).Named("timer")),
         kit::Bar(theme::teal, theme::navy, 33).Animated(follow));
-    return Screen("production", Stack().Into(lab.rocketProductionPanel),
+    return Screen("production", Stack().Into(lab.production.rocketProductionPanel),
         InSideColumn(kit::Glass(
             Column({}, Text({}, text::headingOnDark.Lines(1)).Named("name").Carry(name), ModelFigures(items).Grow()))),
         InDock(Row({.gap = theme::largeGap}, kit::IconTile("icons/wrench", theme::violet, 132), timer.Grow(),
             kit::TextButton("speed-up", Phrase("Rocket_SpeedUp"), [&lab] { lab.SpeedUpTimeAds(); },
                 {.ramp = theme::teal, .icon = "icons/bolt", .height = 156})
                 .Width(420)
-                .Into(lab.speedUpTimer_btn))))
+                .Into(lab.production.speedUpTimer_btn))))
         .OnShown([&items] { items.ChanceSliderValue(items.rocketIndex); })
         .Hidden()
-        .Into(lab.productionPanel);
+        .Into(lab.production.productionPanel);
 }
 
 }  // namespace
@@ -239,17 +243,18 @@ View LabScreen(RocketLabManager& lab) {
                     .FillWidth()
                     .Height(dockHeight)
                     .Anchor(anchor::bottom);
-    View lights = Spot(kit::Glow(theme::blue.light.WithAlpha(0.5f), {1300, 620}).Into(lab.rocketType_Light),
-        kit::Glow(color::white.WithAlpha(0.4f), {1500, 620}).Into(lab.rocketAvatar_Light));
+    View lights = Spot(kit::Glow(theme::blue.light.WithAlpha(0.5f), {1300, 620}).Into(lab.lab.rocketType_Light),
+        kit::Glow(color::white.WithAlpha(0.4f), {1500, 620}).Into(lab.lab.rocketAvatar_Light));
     return kit::FullScreen("rocket-lab", "expansion/hangar",
         Stack(OnStage(std::move(lights)), std::move(dock), LargeRocket(lab), TabbedColumn(lab, items),
             TypeView(lab, items), NamingView(lab, items), PartViews(lab), LiveryViews(lab), ProductionView(lab, items),
             ChanceOfSuccess(lab, items), Header(lab, items), std::move(next)))
         .With(UpgradePanels(),
-            NoticeBox("warning", kit::LockMark(110), Phrase("Rocket_PayFirst"), theme::coral).Into(lab.warningMessage))
+            NoticeBox("warning", kit::LockMark(110), Phrase("Rocket_PayFirst"), theme::coral)
+                .Into(lab.lab.warningMessage))
         .Hidden()
         .Carry(The<RocketItemUpdater>())
-        .Into(lab.rocketLabPanel);
+        .Into(lab.lab.rocketLabPanel);
 }
 
 }  // namespace wm

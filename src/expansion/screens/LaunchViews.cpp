@@ -45,8 +45,8 @@ View ChooserSlot(int model, const ChosenRocketPanel& panel) {
 /// Each model has its own name and count here; those of the chosen one are shown.
 View ChosenCaption(RocketLabManager& lab, int model) {
     return Row({.gap = theme::gap},
-        Text({}, text::title.Sized(46).Left()).Named("name").Grow().Into(lab.launchScrollModelName_txts),
-        FlownCount(Into(lab.currentLaunch_txt.emplace_back())))
+        Text({}, text::title.Sized(46).Left()).Named("name").Grow().Into(lab.launch.launchScrollModelName_txts),
+        FlownCount(Into(lab.launch.currentLaunch_txt.emplace_back())))
         .FillWidth()
         .Animated([model](Node& row, float) { row.SetOpacity(Record().rocketLaunchIndex == model ? 1 : 0); });
 }
@@ -80,7 +80,7 @@ View ChosenRocket(RocketLabManager& lab, ChosenRocketPanel& panel, std::size_t m
                 std::move(buttons))))
         .Scaled(0)
         .Hidden()
-        .Into(panel.launchPanel, lab.SelectedRocketData_Panel);
+        .Into(panel.launchPanel, lab.launch.SelectedRocketData_Panel);
 }
 
 View Dial(std::string name, const char* captionKey, const Ramp& ramp, Field<Label>& figure, Field<Graphic>& fill) {
@@ -93,12 +93,14 @@ View Dial(std::string name, const char* captionKey, const Ramp& ramp, Field<Labe
 View Telemetry(RocketLabManager& lab) {
     const TextStyle clock = text::valueOnDark.Sized(54).Set(Font::JetBrainsMono).In(theme::teal.light);
     return kit::Glass(
-        Column({.gap = 18}, kit::Well(Text({"T+00:00:00", Into(lab.t_Time_txt)}, clock).Named("clock"), theme::night),
-            Dial("altitude", "Launch_Altitude", theme::blue, lab.infoAltitude_txt, lab.infoAltitudeFill_img),
-            Dial("speed", "Launch_Speed", theme::coral, lab.infoSpeed_txt, lab.infoSpeedFill_img),
+        Column({.gap = 18},
+            kit::Well(Text({"T+00:00:00", Into(lab.launch.t_Time_txt)}, clock).Named("clock"), theme::night),
+            Dial("altitude", "Launch_Altitude", theme::blue, lab.launch.infoAltitude_txt,
+                lab.launch.infoAltitudeFill_img),
+            Dial("speed", "Launch_Speed", theme::coral, lab.launch.infoSpeed_txt, lab.launch.infoSpeedFill_img),
             Row({.gap = theme::gap},
-                kit::Ring(theme::volt, 108, 14).With(Picture("icons/rocket").Size(60)).Into(lab.infoFill_img),
-                Text(Into(lab.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
+                kit::Ring(theme::volt, 108, 14).With(Picture("icons/rocket").Size(60)).Into(lab.launch.infoFill_img),
+                Text(Into(lab.launch.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
                 .Height(120)))
         .Width(470);
 }
@@ -106,13 +108,13 @@ View Telemetry(RocketLabManager& lab) {
 View RefuelPanel(RocketLabManager& lab) {
     return kit::Glass(
         Column({.gap = theme::gap, .align = Align::Centre}, Text(Phrase("Launch_Fuel"), text::headingOnDark),
-            kit::Ring(theme::teal, 220, 26).With(Picture("expansion/fuel").Size(120)).Into(lab.reFuelFill_img),
+            kit::Ring(theme::teal, 220, 26).With(Picture("expansion/fuel").Size(120)).Into(lab.launch.reFuelFill_img),
             kit::PriceTag(kit::Currency::Coins, Grouped(lab.fuelPrice), true),
-            kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(lab.reFuel_btn)))
+            kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(lab.launch.reFuel_btn)))
         .Width(400)
         .Scaled(0, 1)
         .Hidden()
-        .Into(lab.reFuel);
+        .Into(lab.launch.reFuel);
 }
 
 }  // namespace
@@ -120,7 +122,8 @@ View RefuelPanel(RocketLabManager& lab) {
 View LaunchChooser(RocketLabManager& lab) {
     const std::size_t models = lab.avatarSprites.rocketMainIndex.size();
     ChosenRocketPanel panel;
-    View backdrop = DarkBackdrop("chooser-backdrop").Into(panel.launchTypeBlackBg_btn, lab.launchTypeBlackBg_btn);
+    View backdrop =
+        DarkBackdrop("chooser-backdrop").Into(panel.launchTypeBlackBg_btn, lab.launch.launchTypeBlackBg_btn);
     View chosen = ChosenRocket(lab, panel, models);
     View list = kit::Window(Phrase("Launch_Choose"),
         {.icon = "icons/rocket", .size = {1200, 740}, .onClose = [&lab] { lab.SelectYourLaunchTypeOff(); }},
@@ -132,7 +135,7 @@ View LaunchChooser(RocketLabManager& lab) {
             .Fill()
             .Scaled(1, 0)
             .Hidden()
-            .Into(lab.launchTypePanel))
+            .Into(lab.launch.launchTypePanel))
         .Fill();
 }
 
@@ -140,12 +143,12 @@ View LaunchDisplay(RocketLabManager& lab) {
     const TextStyle countdown = text::title.Sized(240).In(theme::volt.light).Outlined(theme::ink).Shadowed(theme::ink);
     return Screen("flight", Telemetry(lab).Anchor(anchor::bottomLeft, {theme::gap, theme::gap}),
         RefuelPanel(lab).Anchor(anchor::right, {-72, -30}),
-        Text(Into(lab.countDownTimer_txt), countdown).Named("countdown").Size(680, 320).At(580, 90).Scaled(0),
+        Text(Into(lab.launch.countDownTimer_txt), countdown).Named("countdown").Size(680, 320).At(580, 90).Scaled(0),
         NoticeBox("failed", Picture("expansion/fireball").Size(130), Phrase("Launch_Failed"), theme::coral)
             .At(60, 0)
-            .Into(lab.warningMissonFailed_txt))
+            .Into(lab.launch.warningMissonFailed_txt))
         .Hidden()
-        .Into(lab.myRocketLaunchPanel);
+        .Into(lab.launch.myRocketLaunchPanel);
 }
 
 }  // namespace wm

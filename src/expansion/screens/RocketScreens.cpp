@@ -36,7 +36,7 @@ View CompanyName(RocketLabManager& lab) {
             const std::string& name = Record().rocketCompanyName;
             if (label.PlainText() != name) label.SetText(name);
         })
-        .Into(lab.myCompanyName_txt);
+        .Into(lab.launch.myCompanyName_txt);
 }
 
 View Menu(RocketLabManager& lab, RocketContract& contracts) {
@@ -49,8 +49,8 @@ View Menu(RocketLabManager& lab, RocketContract& contracts) {
     View right = Column({.gap = theme::smallGap},
         kit::HubButton("lab", "icons/flask", theme::violet, Phrase("Spaceport_Lab"), {}).Into(buttons[lab.labEntry]),
         kit::HubButton("spaceport", "expansion/tower-icon", theme::teal, Phrase("Spaceport_Sites"), {})
-            .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(lab.starBaseHint))
-            .Into(buttons[lab.spaceportEntry], lab.starBaseMenu_btn),
+            .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(lab.spaceport.starBaseHint))
+            .Into(buttons[lab.spaceportEntry], lab.spaceport.starBaseMenu_btn),
         MailButton(contracts).Into(buttons[lab.mailEntry]),
         kit::HubButton("land", "icons/globe", theme::blue, Phrase("Spaceport_Map"), [] {
             MapPanelOnOff::Instance->MapPanelOn();
@@ -73,11 +73,15 @@ View Menu(RocketLabManager& lab, RocketContract& contracts) {
 View RocketCanvas(RocketLabManager& lab, RocketContract& contracts) {
     View spaceport = Stack(SpaceportScenery(lab), CompanyName(lab).Anchor(anchor::topLeft, {228, -156}),
         LaunchDisplay(lab), Menu(lab, contracts));
-    return Screen("space", spaceport.Fill().Into(lab.rocketLaunch_bg), LabScreen(lab), SitesPanel(lab),
+    return Screen("space", spaceport.Fill().Into(lab.lab.rocketLaunch_bg), LabScreen(lab), SitesPanel(lab),
         LaunchChooser(lab),
         NoticeBox("notice", Picture("icons/rocket").Size(120), Into(lab.notice_txt)).Into(lab.noMoreContracts_Box))
         .BlockTaps()
         .Hidden()
+        .Carry(lab.lab)
+        .Carry(lab.production)
+        .Carry(lab.spaceport)
+        .Carry(lab.launch)
         .Carry(lab);
 }
 
