@@ -54,7 +54,10 @@ def declarators(statement):
                 type_end = index + 1
                 break
     if type_end is None:
-        return []
+        plain = re.match(r"[\w:]+\s+", statement)
+        if not plain:
+            return []
+        type_end = plain.end()
     names = []
     for part in top_level_split(statement[type_end:], ","):
         match = re.match(r"\s*([A-Za-z_]\w*)\s*(?:\{.*\}|=.*)?\s*$", part, flags=re.S)
@@ -63,8 +66,9 @@ def declarators(statement):
     return names
 
 
-def classes_in(text):
-    """(qualified name, [(member, type text)]) for each class or struct that is not a template."""
+def classes_in(text, holders):
+    """(qualified name, [member]) for each class or struct that is not a template: the members whose type holds a
+    field, or names one of `holders`, the structs already found to hold fields."""
     found, scopes, statement = [], [], ""
     index = 0
     while index < len(text):
@@ -82,43 +86,39 @@ def classes_in(text):
             scopes.append(kind)
             if kind and kind[0] == "class":
                 qualified = [scope[1] for scope in scopes if scope and scope[1]]
-                kind[2].append(("::".join(qualified), None))
+                kind[2].append("::".join(qualified))
             statement = ""
         elif char == "}":
-            scopes.pop() if scopes else None
+            if scopes:
+                scopes.pop()
             statement = ""
         elif char == ";":
             owner = scopes[-1] if scopes else None
-            if owner and owner[0] == "class" and (FIELD_TYPE.search(statement) or KNOWN.search(statement)):
-                for name in declarators(statement):
-                    owner[2].append((name, statement))
+            if owner and owner[0] == "class" and (FIELD_TYPE.search(statement) or holders.search(statement)):
+                owner[2].extend(declarators(statement))
             statement = ""
         else:
             statement += char
             if ACCESS.match(statement.strip()):
                 statement = ""
         index += 1
-    return [(members[0][0], members[1:]) for _, _, members in found]
-
-
-KNOWN = re.compile(r"(?!)")
+    return [(members[0], members[1:]) for _, _, members in found]
 
 
 def main():
-    global KNOWN
     source, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     headers = sorted(path for path in source.rglob("*.h") if "/platform/" not in path.as_posix())
     texts = {path: strip(path.read_text()) for path in headers}
 
     # Again until nothing new is found: members whose type is a struct that holds fields count too.
-    classes, known = [], None
+    known, holders = None, re.compile(r"(?!)")
     while True:
-        classes = [entry for path in headers for entry in classes_in(texts[path])]
+        classes = [entry for path in headers for entry in classes_in(texts[path], holders)]
         found = sorted({name.split("::")[-1] for name, members in classes if members})
         if found == known:
             break
         known = found
-        KNOWN = re.compile(r"\b(" + "|".join(map(re.escape, found)) + r")\b" if found else r"(?!)")
+        holders = re.compile(r"\b(" + "|".join(map(re.escape, found)) + r")\b")
     holders = [(name, members) for name, members in classes if members]
 
     lines = [
@@ -156,7 +156,7 @@ def main():
     for name, members in holders:
         lines.append(f"void Name(const Namer& namer, const {name}& object, const std::string& prefix) {{")
         lines.append('    const std::string at = prefix.empty() ? prefix : prefix + ".";')
-        for member, _ in members:
+        for member in members:
             lines.append(f'    Name(namer, object.{member}, at + "{member}");')
         lines.append("}")
     lines += ["", "}  // namespace", "", "void NameGameFields(const Component& component, const Namer& namer) {"]
