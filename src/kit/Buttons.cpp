@@ -80,9 +80,6 @@ View Disc(std::string_view icon, const Ramp& ramp, float side) {
         .Padding(side / 22);
 }
 
-/// Small buttons answer in a larger area than they show.
-Insets PaddingToTouch(float side) { return std::max(theme::touch - side, 0.0f) / 2; }
-
 }  // namespace
 
 View ButtonFace(const Ramp& ramp, View content, float radius) { return Face(ramp, std::move(content), radius, false); }
@@ -95,8 +92,7 @@ ViewOf<Button> TextButton(std::string name, const Words& caption, Action onTap, 
     View content = Row({.gap = theme::smallGap, .padding = {theme::radius, 3}, .justify = Align::Centre},
         Icon(style.icon, style.height * 0.56f, style.waits), Caption(caption, style.ramp, style.textSize, style.waits));
     return Tappable(std::move(name), std::move(onTap), Face(style.ramp, std::move(content), theme::radius, style.waits))
-        .Height(style.height)
-        .HitPadding({0, PaddingToTouch(style.height).top});
+        .Height(style.height);
 }
 
 ViewOf<Button> PrimaryButton(std::string name, const Words& caption, Action onTap) {
@@ -113,14 +109,11 @@ ViewOf<Button> DangerButton(std::string name, const Words& caption, Action onTap
 
 ViewOf<Button> IconButton(std::string name, std::string_view icon, const Ramp& ramp, Action onTap, float side) {
     return Tappable(std::move(name), std::move(onTap), ButtonFace(ramp, Icon(icon, side * 0.64f), side * 0.28f))
-        .Size(side)
-        .HitPadding(PaddingToTouch(side));
+        .Size(side);
 }
 
 ViewOf<Button> RoundButton(std::string name, std::string_view icon, const Ramp& ramp, Action onTap, float side) {
-    return Tappable(std::move(name), std::move(onTap), Disc(icon, ramp, side))
-        .Size(side)
-        .HitPadding(PaddingToTouch(side));
+    return Tappable(std::move(name), std::move(onTap), Disc(icon, ramp, side)).Size(side);
 }
 
 ViewOf<Button> HubButton(

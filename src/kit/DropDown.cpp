@@ -50,7 +50,8 @@ View DropDown::OptionRow(int index) {
 void DropDown::Tapped() {
     const int count = static_cast<int>(options_.size());
     const int columns = (count + longestColumn - 1) / longestColumn;
-    View sheet = kit::Sheet(Grid({.columns = std::max(columns, 1), .gap = 9, .rowHeight = theme::touch},
+    constexpr float gap = 9;
+    View sheet = kit::Sheet(Grid({.columns = std::max(columns, 1), .gap = gap, .rowHeight = theme::touch - gap},
                                 Each(options_.size(), [this](int index) { return OptionRow(index); })),
         18);
     const Rect button = CanvasRect();
@@ -70,7 +71,7 @@ void DropDown::Tapped() {
 }
 
 ViewOf<DropDown> kit::DropDown(std::string name, std::vector<Words> options, std::function<void(int)> onChanged) {
-    auto dropDown = New<wm::DropDown>(std::move(options)).Named(std::move(name)).Height(theme::touch);
+    auto dropDown = New<wm::DropDown>(std::move(options)).Named(std::move(name)).Height(theme::smallControl);
     dropDown->onChanged.Bind(std::move(onChanged));
     return dropDown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Color.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/TextStyle.h"
 
 namespace wm {
@@ -36,7 +37,8 @@ inline constexpr Color gain = Rgb(0x23FF00), warn = Rgb(0xFF7207), loss = Rgb(0x
 
 inline constexpr float smallGap = 12, gap = 24, largeGap = 36;
 inline constexpr float panelRadius = 48, radius = 30, insetRadius = 21, pill = 999;
-inline constexpr float touch = 96;  ///< The smallest hit area.
+inline constexpr float touch = Scene::fingertip;  ///< The smallest hit area: 48 dp.
+inline constexpr float smallControl = 96;         ///< Drawn; its hit area reaches out to `touch` where there is room.
 inline constexpr float buttonHeight = 108;
 inline constexpr float topBarHeight = 114;
 inline constexpr float tickerHeight = 51;

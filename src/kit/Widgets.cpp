@@ -135,7 +135,7 @@ ViewOf<Graphic> Ring(const Ramp& ramp, float side, float thickness, Color track)
 ViewOf<wm::Slider> Slider(
     std::string name, const SliderRange& range, std::function<void(float)> onChanged, const Ramp& ramp, Color track) {
     constexpr float knob = 72;
-    auto slider = New<wm::Slider>(range, knob / 2).Named(std::move(name)).Height(theme::touch).FillWidth();
+    auto slider = New<wm::Slider>(range, knob / 2).Named(std::move(name)).Height(theme::smallControl).FillWidth();
     slider->onChanged.Bind(std::move(onChanged));
     auto paint = [self = slider.Get(), ramp, track](Painter& painter, const Rect& area) {
         const Ramp& now = self->IsUsable() ? ramp : theme::grey;
@@ -185,11 +185,11 @@ View WithPageButtons(ViewOf<PagedScrollList> list, bool dots) {
     return Column({.gap = 9},
         Row({.gap = theme::smallGap},
             IconButton(
-                "previous", "icons/back", theme::blue, [&pages] { pages.PreviousPage(); }, theme::touch)
+                "previous", "icons/back", theme::blue, [&pages] { pages.PreviousPage(); }, theme::smallControl)
                 .Animated(usableWhile(-1)),
             list.Grow().FillHeight(),
             IconButton(
-                "next", "icons/next", theme::blue, [&pages] { pages.NextPage(); }, theme::touch)
+                "next", "icons/next", theme::blue, [&pages] { pages.NextPage(); }, theme::smallControl)
                 .Animated(usableWhile(1)))
             .Grow(),
         dots ? PageDots(pages) : View());

@@ -4,6 +4,9 @@
 #include "core/record/SaveData.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Layout.h"
 #include "playtest/Session.h"
 
 namespace wm {
@@ -39,6 +42,28 @@ TEST(Playtest, TheSameSeedAndInputsGiveTheSameGame) {
     const std::string first = Play(11);
     EXPECT_EQ(Play(11), first);
     EXPECT_NE(Play(12), first);
+}
+
+TEST(Playtest, UiGivesHitAreasAndTheAuditHoldsThemToAFingertipApart) {
+    playtest::Session game;
+    auto button = [](std::string name, float x, float y) { return Tappable(std::move(name), [] {}).Size(60).At(x, y); };
+    Scene::Current().Mount(10'000,
+        Screen("probe", Stack().Fill().BlockTaps(), button("a", -70, 0), button("b", 0, 0), button("c", 70, 0),
+            button("lone", 0, 300))
+            .Release());
+
+    // At 1280x720 a unit is two thirds of a pixel: the lone button draws 40 pixels and answers in 85, around it.
+    const std::string lone = game.Do("ui probe/lone");
+    EXPECT_NE(lone.find(R"("rect":[620,140,40,40])"), std::string::npos) << lone;
+    EXPECT_NE(lone.find(R"("hit":[597,117,85,85])"), std::string::npos) << lone;
+    const std::string squeezed = game.Do("audit");
+    EXPECT_NE(squeezed.find(R"(["probe/b: hit area is only 70 by 128"])"), std::string::npos) << squeezed;
+
+    SettleHitAreas();
+    Scene::Current().Root().Find("a")->SetReach({0, 0, 100, 0});
+    const std::string overlapping = game.Do("audit");
+    EXPECT_NE(overlapping.find("probe/b: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
+    EXPECT_NE(overlapping.find("probe/c: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
 }
 
 }  // namespace

@@ -104,6 +104,47 @@ TEST_F(InterfaceTest, TheTopmostControlTakesTheTapEvenWhenLocked) {
     EXPECT_EQ(taps, "above below below ");
 }
 
+TEST_F(InterfaceTest, SmallControlsReachToAFingertipButOnlyHalfWayToANeighbour) {
+    std::string taps;
+    auto button = [&](std::string name, float side) {
+        return Tappable(name, [&taps, name] { taps += name + ' '; }).Size(side);
+    };
+    auto hit = [](const Node& node) {
+        SettleHitAreas();
+        return node.ToCanvasTransform().Bounds(node.HitArea());
+    };
+    Show(Catcher("ground", [&] { taps += "ground "; }));
+    Node& row = Show(Row({.gap = 12}, button("a", 96), button("b", 96), button("c", 96)).At(-400, 0));
+    Button& lone = Show(button("lone", 60).At(300, 300));
+    Button& corner = Show(button("corner", 80).Anchor(anchor::topRight));
+    Button& large = Show(Tappable("large", {}).Size(300, 200).At(300, -300));
+    Button& under = Show(button("under", 96).At(300, -300 + 100 + 8 + 48));
+
+    // Packed in a row, the middle one gets half of each gap; the outer ones make up for it on their free side.
+    EXPECT_EQ(hit(row.Child(1)), (Rect{{-454, -64}, {-346, 64}}));
+    EXPECT_EQ(hit(row.Child(0)).Width(), 128);
+    EXPECT_EQ(hit(row.Child(0)).max.x, hit(row.Child(1)).min.x);
+    EXPECT_EQ(hit(lone), Rect::Around({300, 300}, {128, 128}));
+    // Not past the screen: what is cut off there is made up on the other side.
+    EXPECT_EQ(hit(corner), (Rect{{832, 412}, {960, 540}}));
+    // A neighbour that lacks nothing leaves it the whole gap.
+    EXPECT_EQ(hit(under).min.y, hit(large).max.y);
+    EXPECT_EQ(hit(under).Height(), 128);
+
+    Tap({-344, 60});  // between b and c, nearer to c
+    Tap({-348, 60});
+    Tap({300 + 63, 363});
+    Tap({300 + 66, 300});
+    EXPECT_EQ(taps, "c b lone ground ");
+
+    // The area follows a control that moves, once the frame is over.
+    lone.SetPosition({300, 100});
+    Play(1);
+    taps.clear();
+    Tap({300 + 63, 163});
+    EXPECT_EQ(taps, "lone ");
+}
+
 TEST_F(InterfaceTest, SlidersClampRoundToEvenAndReportOnlyRealChanges) {
     std::vector<float> reports;
     Slider& slider = Show(New<Slider>(SliderRange{.max = 10, .whole = true}).Size(1000, 100));

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Shapes.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr float smallestText = 26;
 constexpr float tolerance = 0.6f;
 constexpr float overhang = 4;  ///< What may stick out, or overlap, unnoticed.
-constexpr Vec2 windowShapes[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
+constexpr Vec2 windowShapes[] = {{1280, 720}, {2340, 1080}, {2520, 1080}, {1024, 768}};
 
 bool IsInside(const Rect& inner, const Rect& outer) { return outer.Grown(overhang).Intersection(inner) == inner; }
 
@@ -36,6 +37,8 @@ const Box* PanelAround(const Node& node) {
     }
     return nullptr;
 }
+
+bool IsWithin(const Sight& inner, const Sight& outer) { return IsWithin(inner.node, *outer.node); }
 
 bool IsInAList(const Node& node) {
     const Node* outer = node.Parent();
@@ -56,6 +59,7 @@ public:
             if (sight.label != nullptr && !sight.label->Markup().empty()) CheckLabel(sight);
             if (sight.control != nullptr && sight.TouchPoint()) CheckControl(sight);
         }
+        CheckOverlaps();
         return std::move(faults_);
     }
 
@@ -112,10 +116,34 @@ private:
             std::min(area.x, area.y) < theme::touch - tolerance) {
             Add(sight, fmt::format("hit area is only {:.0f} by {:.0f}", area.x, area.y));
         }
+        touchables_.push_back(&sight);
     }
+
+    /// Where two hit areas that reach past their pictures overlap, a touch meant for one may go to the other. Controls
+    /// drawn over one another, as a button on a backdrop that closes or a pin on a country, are placed so on purpose,
+    /// and so is a control on a list.
+    void CheckOverlaps() {
+        for (auto later = touchables_.begin(); later != touchables_.end(); ++later) {
+            for (auto earlier = touchables_.begin(); earlier != later; ++earlier) {
+                const Sight &one = **earlier, &other = **later;
+                const Rect both = one.hit.Intersection(other.hit);
+                if (!Overlap(both) || IsWithin(other, one) || one.node->Clips() ||
+                    Overlap(one.rect.Intersection(other.rect)) || !Takes(one, both.Centre()) ||
+                    !Takes(other, both.Centre())) {
+                    continue;
+                }
+                if (IsWithin(HitTest(both.Centre()), *one.node) || IsWithin(HitTest(both.Centre()), *other.node))
+                    Add(other, "hit area overlaps that of " + one.path);
+            }
+        }
+    }
+
+    static bool Overlap(const Rect& both) { return both.Width() > overhang && both.Height() > overhang; }
+    static bool Takes(const Sight& sight, Vec2 point) { return sight.node->Covers(sight.toCanvas.Undo(point)); }
 
     Survey survey_;
     std::vector<Writing> writings_;
+    std::vector<const Sight*> touchables_;
     std::vector<std::string> faults_;
 };
 

@@ -42,6 +42,12 @@ Vec2 Reach(const Sight& sight) {
                                    : sight.path + " takes no taps");
 }
 
+/// x, y, width and height in window pixels.
+nlohmann::ordered_json PixelRect(const Renderer& renderer, const Rect& rect) {
+    const Vec2 corner = renderer.ToPixel(rect.At(anchor::topLeft)), size = rect.Size() * renderer.PixelsPerUnit();
+    return {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)};
+}
+
 void ListNodes(Request& request) {
     const std::string filter = request.Rest();
     const Renderer& renderer = request.session.GetRenderer();
@@ -51,14 +57,12 @@ void ListNodes(Request& request) {
         const bool isControl = sight.control != nullptr;
         if (!isControl && (sight.label == nullptr || sight.label->Markup().empty())) continue;
         if (!sight.IsOnScreen() || sight.path.find(filter) == std::string::npos) continue;
-        const Vec2 corner = renderer.ToPixel(sight.rect.At(anchor::topLeft)),
-                   size = sight.rect.Size() * renderer.PixelsPerUnit();
-        nodes.push_back(
-            {{"path", sight.path}, {"kind", isControl ? sight.control->Kind() : "label"}, {"text", sight.Text()},
-                {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
-                {"usable", isControl && sight.control->IsUsable()},
-                {"reachable",
-                    isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
+        auto& node = nodes.emplace_back(nlohmann::ordered_json{{"path", sight.path},
+            {"kind", isControl ? sight.control->Kind() : "label"}, {"text", sight.Text()},
+            {"rect", PixelRect(renderer, sight.rect)}, {"usable", isControl && sight.control->IsUsable()},
+            {"reachable",
+                isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
+        if (sight.IsUsable()) node["hit"] = PixelRect(renderer, sight.hit);
     }
 }
 

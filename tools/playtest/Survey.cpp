@@ -39,11 +39,6 @@ Match Compare(std::string_view path, std::string_view wanted) {
     return match;
 }
 
-bool IsWithin(const Node* node, const Node& ancestor) {
-    while (node != nullptr && node != &ancestor) node = node->Parent();
-    return node != nullptr;
-}
-
 void CollectText(Node& node, std::string& text) {
     if (!node.IsDrawn()) return;
     if (auto* label = dynamic_cast<Label*>(&node); label != nullptr && !label->Markup().empty()) {
@@ -88,9 +83,10 @@ std::optional<Vec2> Sight::TouchPoint() const {
     const Control* around = ControlOf(node);
     for (const float y : {0.5f, 0.3f, 0.7f, 0.08f, 0.92f}) {
         for (const float x : {0.5f, 0.3f, 0.7f, 0.08f, 0.92f}) {
-            const Vec2 point = OnScreen().At({x, y});
-            Node* hit = HitTest(point);
-            if ((around != nullptr && ControlOf(hit) == around) || (!isSingle && IsWithin(hit, *node))) return point;
+            const Vec2 point = hit.At({x, y});
+            Node* under = HitTest(point);
+            if ((around != nullptr && ControlOf(under) == around) || (!isSingle && IsWithin(under, *node)))
+                return point;
         }
     }
     return std::nullopt;
@@ -115,11 +111,11 @@ struct Survey::Scope {
 
 Survey::Survey() {
     Scene& scene = Scene::Current();
-    scene.Layout();
+    SettleHitAreas();
     const Rect screen = Rect::Around({}, scene.CanvasSize());
     sights_.reserve(1024);
     Scope top;
-    Visit(scene.Root(), {nullptr, nullptr, nullptr, {}, {}, screen, screen, 1, 1}, top);
+    Visit(scene.Root(), {nullptr, nullptr, nullptr, {}, {}, screen, screen, screen, 1, 1}, top);
 }
 
 void Survey::Visit(Node& node, const Sight& parent, Scope& scope) {
@@ -133,6 +129,7 @@ void Survey::Visit(Node& node, const Sight& parent, Scope& scope) {
         .steadyScale = parent.steadyScale * node.Zoom() * (std::abs(scale - 1) < 0.15f ? 1 : scale),
         .opacity = parent.opacity * node.Opacity()};
     sight.rect = sight.toCanvas.Bounds(node.LocalRect());
+    sight.hit = sight.toCanvas.Bounds(node.HitArea()).Intersection(sight.clip);
 
     std::string_view name = node.Name();
     if (name.empty()) name = sight.label != nullptr ? "text" : sight.control != nullptr ? sight.control->Kind() : "";

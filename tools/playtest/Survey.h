@@ -23,6 +23,7 @@ struct Sight {
     std::string path;  ///< Empty for a node that has no name and needs none.
     Transform toCanvas;
     Rect rect;
+    Rect hit;  ///< Where it takes touches, as far as they can reach it.
     Rect clip;
     float steadyScale;  ///< Without pulses and other small motion.
     float opacity;

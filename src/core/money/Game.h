@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/money/PartCosts.h"
+#include "core/record/SerializationManager.h"
 #include "platform/scene/Component.h"
 
 namespace wm {
@@ -25,14 +26,17 @@ public:
     Field<Node> bankruptImg;
 
     std::string levelToLoad;
+    /// What the company's file gave at the start of this visit. When it could not be read, whatever the company kept
+    /// beside it is left alone.
+    CompanyFile companyFile = CompanyFile::missing;
     bool isBankrupt = false;
     /// The investors have yet to call in this visit to the game scene.
     bool isBankruptMessage = true;
 
     Game();
 
-    /// Writes the whole record. A failed write (a full or read-only disk) is logged and the game plays on from
-    /// memory; the last good save stays whole. False when nothing was written.
+    /// Writes the whole record. A failed write (a full or read-only disk) is logged, the player is told the first
+    /// time, and the game plays on from memory; the last good save stays whole. False when nothing was written.
     bool OnSaveGame();
     void SavedLevel();
     void OnLoadGame();

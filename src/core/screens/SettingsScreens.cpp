@@ -79,7 +79,7 @@ View RecordSwitch(std::string name, SwichToggle& setting) {
             .Size(152, 78)
             .Do(tinted(theme::grey.base))
             .Into(setting.backgroundImage))
-        .Size(152, theme::touch)
+        .Size(152, theme::smallControl)
         .Into(setting.toggle)
         .Carry(setting);
 }
@@ -105,7 +105,7 @@ struct RenameRow {
 };
 
 View RenameRowView(ChangeNamePanelOnOff& panel, const RenameRow& row) {
-    auto tile = kit::IconTile(row.icon, row.ramp, theme::touch);
+    auto tile = kit::IconTile(row.icon, row.ramp, theme::smallControl);
     if (row.beacon != nullptr) tile->Add(kit::Beacon(row.ramp.base).Into(*row.beacon));
     const auto offerToConfirm = [&button = row.confirmButton](const std::string&) { button->Show(); };
     const auto confirm = [&panel, rename = row.rename] { (panel.*rename)(); };
@@ -129,7 +129,7 @@ View MenuSettingsPage(MenuManager& menu) {
         {.icon = "icons/gear", .size = {1120, Placement::automatic}, .onClose = [&] { menu.ExitToMainMenu(); }},
         Column({.gap = theme::smallGap}, SlidersCard(menu), LanguageCard(),
             kit::TextButton("privacy", Phrase("Settings_Privacy"), [&] { menu.PravicyPolicy(); },
-                {.ramp = theme::blue, .icon = "icons/shield", .textSize = 34, .height = theme::touch})))
+                {.ramp = theme::blue, .icon = "icons/shield", .textSize = 34, .height = theme::smallControl})))
         .Hidden()
         .Into(menu.preferencesMenu);
 }

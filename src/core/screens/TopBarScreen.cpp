@@ -45,7 +45,7 @@ View CompanyPlate(TopBar& bar) {
                 Text({}, text::captionOnDark.Left().Lines(1)).Named("date").Into(bar.date_txt))
                 .Grow())
             .Fill())
-        .Size(640, 102)
+        .Size(640, 108)
         .Do([](Button& plate) { plate.SetSpringy(false); });
 }
 
@@ -65,7 +65,7 @@ View TopBarView() {
                     bar.coins_txt, game.allCostCoinsUIText[Game::topBarCoinLabel], sale.mainCoinsText)),
             Counter("icons/heart", 270, Figure("hearts").Into(bar.hearts_txt, sale.heartText).Into(game.heartsUIText)),
             Counter("icons/fan", 300, Figure("fans").Into(bar.fans_txt, sale.fansText).Into(game.fansUIText)),
-            kit::IconButton("settings", "icons/gear", theme::steel, openSettings, theme::touch)
+            kit::IconButton("settings", "icons/gear", theme::steel, openSettings, theme::smallControl)
                 .Into(bar.setting_Btn, The<UIManager>().setting_Btn, The<Dialogues>().settingButton))
             .Fill())
         .Named("topbar")

@@ -54,7 +54,7 @@ View Mixer(const PaintTab& tab, ViewOf<ColorPicker> picker) {
                 Text(Phrase(tab.captionKey), text::headingOnDark.Left().Lines(1)).Grow()),
             Row({.gap = theme::gap},
                 Panel({.radius = theme::insetRadius, .lip = 8, .lipColor = theme::grey.lip, .gloss = true})
-                    .Height(110)
+                    .Height(60)
                     .Grow()
                     .Animated(follow),
                 LiveText([source] { return "#" + ToHex(source->CurrentColor()); },

@@ -7,6 +7,9 @@ namespace {
 
 constexpr float nextWidth = 360;
 constexpr float sideGap = 18;
+/// The bar of steps and the figures beside it, lowered in the header to leave the top bar a fingertip's room.
+constexpr float barHeight = 100, headerTop = theme::gap,
+                barTop = headerTop + (headerHeight - headerTop - barHeight) / 2;
 
 View StepMark(int number, Step current) {
     constexpr const char* captions[] = {
@@ -49,9 +52,11 @@ View StepScreen(std::string name, Step step, StepParts parts) {
 
 View Header(Step step, View back) {
     View steps = Row({}, Each(5, [step](int number) { return StepMark(number, step); })).Fill();
-    return Row({.gap = theme::gap, .padding = {theme::gap, 0, rightWidth + 2 * theme::gap, 0}},
+    return Row({.gap = theme::gap, .padding = {theme::gap, headerTop, rightWidth + 2 * theme::gap, 0}},
         Stack(std::move(back)).Size(102),
-        Panel({.color = theme::night.WithAlpha(0.72f), .radius = theme::radius}, std::move(steps)).Height(100).Grow())
+        Panel({.color = theme::night.WithAlpha(0.72f), .radius = theme::radius}, std::move(steps))
+            .Height(barHeight)
+            .Grow())
         .Height(headerHeight)
         .FillWidth()
         .Anchor(anchor::top);
@@ -61,8 +66,8 @@ View HeaderFigure(std::string_view icon, Phrase caption, View figure) {
     return kit::Glass(Row({.gap = theme::smallGap}, Picture(icon).Size(66),
                           Text(std::move(caption), text::captionOnDark.Left().Lines(2)).Grow(), std::move(figure)),
         {sideGap, 6, theme::gap, 6})
-        .Size(rightWidth, 100)
-        .Anchor(anchor::topRight, {-theme::gap, -16});
+        .Size(rightWidth, barHeight)
+        .Anchor(anchor::topRight, {-theme::gap, -barTop});
 }
 
 View InTray(View content) {

@@ -12,7 +12,7 @@ class BikeView;
 /// What the workshop's steps share: the step strip above, tabs at the left, a card at the right, a tray below.
 namespace workshop {
 
-inline constexpr float headerHeight = 132, trayHeight = 240;
+inline constexpr float headerHeight = 144, trayHeight = 240;
 inline constexpr float leftWidth = 352, rightWidth = 440;
 inline constexpr Vec2 cardSize{268, 198};
 

@@ -110,10 +110,10 @@ View ChargingPage() {
             ChargerPayoutCountdown(),
             Row({.gap = theme::smallGap},
                 kit::IconButton(
-                    "fewer", "icons/minus", theme::blue, [&] { charger.MinusStations(); }, theme::touch),
+                    "fewer", "icons/minus", theme::blue, [&] { charger.MinusStations(); }, theme::smallControl),
                 Text(Into(charger.chooseAmountText), text::value.Sized(50)).Named("chosen").Width(96),
                 kit::IconButton(
-                    "more", "icons/plus", theme::blue, [&] { charger.PlusStations(); }, theme::touch),
+                    "more", "icons/plus", theme::blue, [&] { charger.PlusStations(); }, theme::smallControl),
                 Spacer(), kit::PriceTag(kit::Currency::Coins, Into(charger.btnAmountText)).Named("coins"),
                 kit::PriceTag(kit::Currency::Hearts, Into(charger.btnHeartAmountText)).Named("hearts")),
             kit::PrimaryButton("buy", Phrase("Company_BuyStations"), [&] {

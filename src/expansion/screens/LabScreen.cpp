@@ -80,7 +80,7 @@ View Header(RocketLabManager& rockets, const UpgradeItemsSystem& items) {
             Text(Into(rockets.lab.rocketType_txt), text::title.Sized(48).Left()).Named("step").Grow(),
             CardCount(rockets, items), StepBeads(rockets))
             .Fill());
-    return Row({.gap = theme::gap, .padding = {theme::gap, 18, theme::gap, 0}},
+    return Row({.gap = theme::gap, .padding = {theme::gap, 30, theme::gap, 0}},
         kit::BackButton({}).Into(rockets.lab.rocketBack_btn), strip.Grow().Height(102))
         .FillWidth()
         .Anchor(anchor::top);

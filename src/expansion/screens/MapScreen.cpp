@@ -37,7 +37,7 @@ View CountryTarget(MapUpdater& map, int index) {
     auto glow = [](Node& highlight, float time) { highlight.SetOpacity(0.85f + 0.15f * std::sin(time * 5)); };
     return New<CountryButton>(index)
         .Named("country-" + std::to_string(index))
-        .Size(108)
+        .Size(theme::touch)
         .At(country.pin.x, country.pin.y)
         .Carry(touch)
         .Do([&](Button& button) { button.onTap.Bind([&touch] { touch.HandleCountryClick(); }); })
@@ -144,7 +144,7 @@ View MapPanel(MapPanelOnOff& panel, MapUpdater& map) {
         Panel({.color = theme::volt.light, .bottom = theme::volt.lip}).FillWidth().Height(15).Anchor(anchor::bottom),
         Depot(map), CountryPanel(map), Warning(map), kit::CloseButton([&] {
             panel.MapPanelOff();
-        }).Anchor(anchor::topRight, {-theme::gap, -theme::topBarHeight - theme::gap}),
+        }).Anchor(anchor::topRight, {-theme::gap, -theme::topBarHeight - theme::largeGap}),
         Stack(kit::TappingHand()).Size(0).Hidden().Into(panel.circlek_effect));
     return Stack(kit::Scrim().Animated(dimWithTravel).Into(panel.mapGrey), sheet.Fill().Clipped())
         .Named("map")

@@ -56,7 +56,9 @@ public:
     }
 
 private:
-    static kit::ButtonStyle Style(const Ramp& ramp) { return {.ramp = ramp, .textSize = 32, .height = theme::touch}; }
+    static kit::ButtonStyle Style(const Ramp& ramp) {
+        return {.ramp = ramp, .textSize = 32, .height = theme::smallControl};
+    }
     Field<Node>& Mine(std::array<Field<Node>, staff::deskCount>& fields) const {
         return fields[static_cast<std::size_t>(desk_)];
     }

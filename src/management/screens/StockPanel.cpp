@@ -13,6 +13,8 @@
 namespace wm {
 namespace {
 
+constexpr float rowGap = 9;  ///< Between the positions in their list.
+
 constexpr Ramp rising{Rgb(0x7BDD6A), Rgb(0x35A827), Rgb(0x1E7417)};
 constexpr std::array candleSizes{2, 5, 10, 20, 40};
 
@@ -43,7 +45,7 @@ View Arrows(std::array<Field<Graphic>, 2>& arrows) {
 }
 
 View Tool(std::string name, std::string_view icon, Action action) {
-    return kit::IconButton(std::move(name), icon, theme::steel, WithSound(std::move(action)), theme::touch);
+    return kit::IconButton(std::move(name), icon, theme::steel, WithSound(std::move(action)), theme::smallControl);
 }
 
 View CandleSizeList(Chart& chart) {
@@ -55,7 +57,7 @@ View CandleSizeList(Chart& chart) {
             SoundManager::PlaySound(Sound::ButtonClick);
             chart.ChangeCandleSize(candleSizes[static_cast<std::size_t>(option)]);
         })
-        .Size(170, theme::touch)
+        .Size(170, theme::smallControl)
         .Do([&](DropDown& list) {
             list.SetValueSilently(
                 static_cast<int>(std::ranges::find(candleSizes, chart.ticksPerCandle) - candleSizes.begin()));
@@ -68,12 +70,14 @@ View Toolbar(Chart& chart) {
     return Row({.gap = theme::smallGap}, kit::IconTile("icons/stocks", theme::teal, 84),
         Value("title", chart.title, text::valueOnDark.Sized(52).Left()).Margin({9, 0}).Grow(),
         Caption(Phrase("StockMarket_CandleSize")), CandleSizeList(chart),
-        Tool("zoom-out", "management/zoom-out", [&] { chart.ChangeZoom(1); }),
-        Tool("zoom-in", "management/zoom-in", [&] { chart.ChangeZoom(-1); }),
-        Tool("mode", "management/plot-mode", [&] { chart.ChangeCandlesPolygon(); }),
-        Tool("average", "management/average",
-            [&] { chart.ChangeIndicator(chart.selectedIndicator == Indicator::none); }),
-        Tool("theme", "icons/sun", [&] { colors.ChangeColorsCallback(); }));
+        // Far enough apart for each to have a fingertip's room.
+        Row({.gap = theme::touch - theme::smallControl, .padding = {theme::gap, 0, 0, 0}},
+            Tool("zoom-out", "management/zoom-out", [&] { chart.ChangeZoom(1); }),
+            Tool("zoom-in", "management/zoom-in", [&] { chart.ChangeZoom(-1); }),
+            Tool("mode", "management/plot-mode", [&] { chart.ChangeCandlesPolygon(); }),
+            Tool("average", "management/average",
+                [&] { chart.ChangeIndicator(chart.selectedIndicator == Indicator::none); }),
+            Tool("theme", "icons/sun", [&] { colors.ChangeColorsCallback(); })));
 }
 
 View TradeButton(
@@ -90,8 +94,9 @@ View TradeButton(
 View OrderRow(Chart& chart) {
     const auto step = [](std::string name, const char* icon, Action action, Field<Node>& field) {
         return Stack(
-            kit::IconButton(std::move(name), icon, theme::blue, WithSound(std::move(action)), theme::touch).Into(field))
-            .Size(theme::touch);
+            kit::IconButton(std::move(name), icon, theme::blue, WithSound(std::move(action)), theme::smallControl)
+                .Into(field))
+            .Size(theme::smallControl);
     };
     return Row({.gap = 18, .align = Align::Stretch},
         Inset(Row({.gap = 9},
@@ -131,11 +136,13 @@ PositionList MakePositionList(
     View empty = Column({.gap = theme::smallGap, .padding = theme::gap, .justify = Align::Centre},
         Picture("icons/chart").Height(108), Text(Phrase(hint), text::captionOnDark).Into(The<ChangeColors>().texts));
     Node* emptyNode = empty.Get();
-    View menu = Stack(Scroll(name, Axis::Vertical, Column({.gap = 9}).Into(rows)).Fill(), empty.Fill())
-                    .Fill()
-                    .Hidden(tab != tabs.activeButton)
-                    .Animated([&rows, emptyNode](Node&, float) { emptyNode->SetVisible(rows->ChildCount() == 0); })
-                    .Into(tabs.secondaryMenus);
+    View menu =
+        Stack(Scroll(name, Axis::Vertical, Column({.gap = rowGap, .padding = {0, theme::gap, 0, 0}}).Into(rows)).Fill(),
+            empty.Fill())
+            .Fill()
+            .Hidden(tab != tabs.activeButton)
+            .Animated([&rows, emptyNode](Node&, float) { emptyNode->SetVisible(rows->ChildCount() == 0); })
+            .Into(tabs.secondaryMenus);
     const auto select = [&tabs, tab, node = menu.Get()] {
         tabs.SetMenuActive(tab);
         node->Show();
@@ -148,7 +155,7 @@ PositionList MakePositionList(
                 .Height(6)
                 .Anchor(anchor::bottom, {0, 9})
                 .Into(parts.marker));
-    return {button.Height(theme::touch).Grow(), std::move(menu)};
+    return {button.Height(theme::smallControl).Grow(), std::move(menu)};
 }
 
 View Ledger(Chart& chart) {
@@ -161,7 +168,7 @@ View Ledger(Chart& chart) {
                 Value("capital", chart.capital_txt, text::valueOnDark.Sized(42)))
                 .Grow(),
             kit::CloseButton([] { StockPanelManager::Instance->StockPanelOff(); }))
-            .Height(theme::touch),
+            .Height(theme::smallControl),
         Inset(Row({.gap = theme::smallGap}, Caption(Phrase("StockMarket_Benefit")),
                   Text(Into(chart.benefit_txt), text::valueOnDark.Sized(44).Right()).Named("benefit").Grow(),
                   Arrows(chart.benefitArrows).Named("trend")))
@@ -184,9 +191,9 @@ void BuildStockPanel() {
     chart.historicPrefab = [](Position& position) { return PositionRow(position, View()).Height(66); };
     chart.positionPrefab = [&](Position& position) {
         const Action close = WithSound([&] { chart.CloseTransaction(position.index); }, Sound::Coins);
-        return PositionRow(position, kit::IconButton("end", "icons/close", theme::steel, close, theme::touch))
+        return PositionRow(position, kit::IconButton("end", "icons/close", theme::steel, close, theme::smallControl))
             .Named("position")
-            .Height(theme::touch);
+            .Height(theme::touch - rowGap);
     };
 
     View terminal =

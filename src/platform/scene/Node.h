@@ -149,11 +149,9 @@ public:
     // Touch. Only controls and nodes that block take part; the rest lets touches through.
     void SetBlocksTaps(bool blocks) { blocksTaps_ = blocks; }
     bool BlocksTaps() const { return blocksTaps_; }
-    /// Makes the touch area larger than the picture.
-    void SetHitPadding(Insets padding) { hitPadding_ = padding; }
-    Rect HitArea() const {
-        return LocalRect().Inset({-hitPadding_.left, -hitPadding_.top, -hitPadding_.right, -hitPadding_.bottom});
-    }
+    /// Where it takes touches: a small control reaches past what it draws (`SettleHitAreas`).
+    Rect HitArea() const { return LocalRect().Inset({-reach_.left, -reach_.top, -reach_.right, -reach_.bottom}); }
+    void SetReach(Insets reach) { reach_ = reach; }
     /// `restyle` is told the state of the nearest control around the node, now and at every change.
     void AddLook(std::function<void(ControlState)> restyle);
 
@@ -209,7 +207,7 @@ private:
 
     Placement placement_;
     Insets padding_;
-    Insets hitPadding_;
+    Insets reach_;
     Vec2 size_;
     Vec2 centre_;  ///< In the parent, before `position_`.
     /// A row asks twice, for what is wanted and for what there is, so two answers are kept.

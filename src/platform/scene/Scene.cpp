@@ -10,6 +10,7 @@ namespace wm {
 namespace {
 
 Scene* current = nullptr;
+std::uint64_t revisions = 0;  ///< Of every scene, so that no two states of any two scenes share one.
 
 void CollectTagged(Node& node, std::string_view tag, std::vector<Node*>& found) {
     if (node.Tag() == tag) found.push_back(&node);
@@ -22,7 +23,8 @@ Scene::Scene(std::string name)
     : name_(std::move(name)),
       root_(std::make_unique<Node>()),
       scheduler_(std::make_unique<Scheduler>()),
-      tweens_(std::make_unique<Tweens>()) {
+      tweens_(std::make_unique<Tweens>()),
+      revision_(++revisions) {
     if (current != nullptr) throw std::logic_error("Only one scene may exist at a time");
     current = this;
 }
@@ -179,6 +181,7 @@ void Scene::Step(float seconds) {
     tweens_->Step(seconds);
     StartPending();
     FreeDestroyed();
+    revision_ = ++revisions;
 }
 
 void Scene::FreeDestroyed() {
@@ -214,6 +217,7 @@ void Scene::SetFocused(bool focused) {
 
 void Scene::Layout() {
     if (std::exchange(layingOut_, true)) return;
+    if (root_->needsArranging_ || root_->size_ != canvas_) revision_ = ++revisions;
     Guarded([this] { root_->Arrange(Rect::Around({}, canvas_)); });
     layingOut_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class Scene {
 public:
     static constexpr float fixedStep = 0.02f;
     static constexpr Vec2 smallestCanvas{1920, 1080};
+    /// The side of a fingertip's touch, 48 dp on a phone: small controls take touches that far, where there is room.
+    static constexpr float fingertip = 128;
 
     explicit Scene(std::string name = {});
     ~Scene();
@@ -36,6 +39,9 @@ public:
     double Time() const { return time_; }
     float FrameSeconds() const { return frameSeconds_; }
     Vec2 CanvasSize() const { return canvas_; }
+    /// Moves on with every step and every new layout, never to come back: what was worked out from where things
+    /// were is stale once it has moved.
+    std::uint64_t Revision() const { return revision_; }
 
     // For the director and for tests.
     /// Ends the building: creates, then shows, every component.
@@ -79,6 +85,7 @@ private:
     std::unique_ptr<Tweens> tweens_;
     Vec2 canvas_ = smallestCanvas;
     double time_ = 0;
+    std::uint64_t revision_;
     double fixedTime_ = 0;
     float frameSeconds_ = 0;
     int serials_ = 0;

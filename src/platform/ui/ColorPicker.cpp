@@ -1,6 +1,7 @@
 #include "platform/ui/ColorPicker.h"
 
 #include "platform/draw/Painter.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Layout.h"
 
 namespace wm {
@@ -8,7 +9,7 @@ namespace {
 
 enum Channel { hue, saturation, value };
 
-constexpr float bandHeight = 96, trackHeight = 44, knobRadius = 34;
+constexpr float bandHeight = Scene::fingertip, trackHeight = 44, knobRadius = 34;
 constexpr int gradientSteps = 12;
 /// Below this a saturation or value hides the hue.
 constexpr float faint = 0.08f;

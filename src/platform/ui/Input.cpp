@@ -9,23 +9,13 @@ namespace {
 
 constexpr float dragThreshold = 18;
 
-Node* HitTest(Node& node, Vec2 inParent) {
-    if (!node.IsDrawn()) return nullptr;
-    const Vec2 local = node.ToParent().Undo(inParent);
-    if (node.Clips() && !node.LocalRect().Contains(local)) return nullptr;
-    for (int index = node.ChildCount(); index-- > 0;) {
-        if (Node* hit = HitTest(node.Child(index), local)) return hit;
-    }
-    return node.BlocksTaps() && node.Covers(local) ? &node : nullptr;
-}
-
 bool IsLive(const Control* control) { return control != nullptr && control->IsShown() && control->IsUsable(); }
 
 }  // namespace
 
-Node* HitTest(Vec2 canvas) {
-    Scene::Current().Layout();
-    return HitTest(Scene::Current().Root(), canvas);
+bool IsWithin(const Node* node, const Node& ancestor) {
+    while (node != nullptr && node != &ancestor) node = node->Parent();
+    return node != nullptr;
 }
 
 Control* ControlOf(Node* node) {

@@ -9,6 +9,11 @@ namespace wm {
 
 /// The topmost node that takes a touch at a point of the canvas, or null.
 Node* HitTest(Vec2 canvas);
+/// Brings every control's `HitArea` up to date. A control smaller than a fingertip reaches past what it draws, toward
+/// a fingertip's side but only half way to any neighbour it could meet, and never past the screen or its list.
+void SettleHitAreas();
+/// The node is `ancestor` or lies inside it. False for null.
+bool IsWithin(const Node* node, const Node& ancestor);
 /// The node itself, or the nearest control around it, or null.
 Control* ControlOf(Node* node);
 

@@ -60,7 +60,8 @@ void OffersManager::Start() {
     if (!rocketSaveLoadData->HasSavedFile()) return;
     if (Record().isRocketCompanyName) {
         rocketSaveLoadData->LoadRocketData();
-    } else {
+    } else if (Game::Instance->companyFile != CompanyFile::unreadable) {
+        // The company that could not be opened may well own these rockets.
         rocketSaveLoadData->ClearData();
     }
 }

@@ -123,7 +123,7 @@ View SlotRow(OffersManager& offers, ItemChanceSystem& slots) {
     };
     return Stack(Grid({.columns = boxSlotCount, .gap = cardGap}, Each(boxSlotCount, slot)).Fill(),
         kit::TappingHand().Hidden().Into(slots.handPointTut))
-        .Height(theme::touch)
+        .Height(theme::smallControl)
         .Hidden()
         .Into(slots.slotRow);
 }
@@ -158,7 +158,7 @@ View SlotCard(CardEnumIndex& card, const std::string& picture, const Phrase& nam
 }
 
 View FlyingBoxHolder() {
-    return Stack().Size(260, theme::touch).At(0, 200).Into(The<ItemChanceSystem>().claimRewardPanelParent);
+    return Stack().Size(260, theme::smallControl).At(0, 200).Into(The<ItemChanceSystem>().claimRewardPanelParent);
 }
 
 View FreeBackpackButton() {

@@ -110,7 +110,7 @@ View RatePrompt() {
             .Rotated(-9 * offCentre)
             .Animated(kit::Bob{.height = 9, .shift = 0.15f * offCentre});
     };
-    const kit::ButtonStyle quiet{.ramp = theme::frost, .textSize = 28, .height = theme::touch};
+    const kit::ButtonStyle quiet{.ramp = theme::frost, .textSize = 28, .height = theme::smallControl};
     return kit::Modal("rate", Phrase("Rate_Title"), {.icon = "icons/star", .ramp = theme::violet, .size = {1280, 840}},
         Column({.gap = theme::gap},
             kit::Showcase(theme::violet, Stack(Row({.gap = 6}, Each(5, star)), Twinkles({1000, 180}, 5))).Grow(),

@@ -107,7 +107,7 @@ View WheelPanel() {
     return Screen("wheel",
         Stack(Spotlit(theme::violet.base, 0.9f), Twinkles({1900, 1000}, 8, theme::volt.light), kit::CloseButton([&] {
             spinner.SpinWheelOff();
-        }).Anchor(anchor::topRight, {-theme::largeGap, -theme::topBarHeight - theme::gap}))
+        }).Anchor(anchor::topRight, {-theme::largeGap, -theme::topBarHeight - theme::largeGap}))
             .Fill()
             .Faded(0)
             .Into(spinner.backdrop),

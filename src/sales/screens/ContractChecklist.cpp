@@ -11,7 +11,7 @@ using Checklist = ContractDeveloperControl;
 /// The sheet is exactly as tall as it slides, so that closed it leaves only its handle in sight.
 constexpr float sheetHeight = Checklist::closedY - Checklist::openY;
 constexpr float sheetWidth = 560;
-constexpr float handleHeight = theme::touch;
+constexpr float handleHeight = theme::smallControl;
 constexpr float hangsFrom = 240;
 
 View Demand(int part, std::string name, Field<Image>& mark, Field<Label>& tier) {
@@ -32,7 +32,7 @@ View Sheet(Checklist& list) {
             Demand(batteryPart, "battery", list.chekMarkBattery_img, list.batterys),
             Demand(enginePart, "engine", list.chekMarkEngine_img, list.engines),
             kit::TextButton("cancel", Phrase("Sales_BreakContract"), cancel,
-                {.ramp = theme::coral, .textSize = 32, .height = theme::touch}),
+                {.ramp = theme::coral, .textSize = 32, .height = theme::smallControl}),
             std::move(penalty)),
         {30, 21})
         .OnShown(quote)

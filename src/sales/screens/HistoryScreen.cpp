@@ -105,7 +105,7 @@ View HistoryScreen() {
     auto& office = The<UIManager>();
     auto& history = The<MyBikesManager>();
     View card =
-        Row({.gap = theme::largeGap}, Exhibit(history).FillHeight().Grow(), Figures(history).Margin({0, 96, 0, 0}));
+        Row({.gap = theme::largeGap}, Exhibit(history).FillHeight().Grow(), Figures(history).Margin({0, 120, 0, 0}));
     View empty = Row({.gap = theme::largeGap},
         Stack(OnTurntable(Bike(ShowroomLook(0)).Faded(0.3f)).Fill().Margin({100, 120, 100, 0})).FillHeight().Grow(),
         kit::Glass(Column({.gap = theme::gap}, Picture("icons/history").Height(150),
@@ -115,7 +115,9 @@ View HistoryScreen() {
     return kit::FullScreen("history", "sales/showroom",
         Column({},
             Stack(card.Fill().Into(history.modelCard), empty.Fill().Hidden().Into(history.emptyNotice),
-                kit::CloseButton([&] { office.CloseMyBikeScene2(); }).Anchor(anchor::topRight).Into(history.exit_btn))
+                kit::CloseButton([&] { office.CloseMyBikeScene2(); })
+                    .Anchor(anchor::topRight, {0, -theme::smallGap})
+                    .Into(history.exit_btn))
                 .Padding({theme::largeGap, 18})
                 .Grow(),
             Dock(history)))

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float panelWidth = 540;
 /// Beside the top panel.
-constexpr float buttonRoom = theme::touch + theme::smallGap;
+constexpr float buttonRoom = theme::smallControl + theme::smallGap;
 
 /// A panel that the run slides: in, it sits where the layout puts the result, and it fades away as it slides out.
 View Drawer(
@@ -69,7 +69,7 @@ View Panels(MarketingManager& sale) {
 
 View PanelsButton(MarketingManager& sale) {
     auto button = kit::IconButton(
-        "figures", "icons/chart", theme::steel, [&] { sale.DataOnOff(); }, theme::touch)
+        "figures", "icons/chart", theme::steel, [&] { sale.DataOnOff(); }, theme::smallControl)
                       .Into(The<UIManager>().earningPanel_Btn, The<CountDownTimer2>().earningPanel_Btn);
     const auto follow = [&sale, button = button.Get()](Node&, float) {
         button->SetVisible(sale.AreFiguresOffered());

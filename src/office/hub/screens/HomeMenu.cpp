@@ -93,7 +93,7 @@ View HomeMenu(UIManager& office) {
     return kit::FullScreen("home-menu", "hub/backdrop",
         Stack(Pager("pages", {}, std::move(page)).Fill().Into(office.mainMenuScroll),
             kit::BackButton([&] { office.HomeButtonsExitButton(); })
-                .Anchor(anchor::topLeft, {theme::gap, -theme::gap})
+                .Anchor(anchor::topLeft, {theme::gap, -theme::largeGap})
                 .Into(office.exitMainButtons_Btn)))
         .Hidden()
         .Into(office.home_Panel);

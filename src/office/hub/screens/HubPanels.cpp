@@ -82,7 +82,7 @@ View NamingScreen(UIManager& office) {
                       std::move(form))),
             kit::BackButton([&] {
                 office.MouseClick("BikeNameOff");
-            }).Anchor(anchor::topLeft, {theme::gap, -theme::gap})))
+            }).Anchor(anchor::topLeft, {theme::gap, -theme::largeGap})))
         .Carry(contract)
         .Hidden()
         .Into(office.bikeName_Panel);
