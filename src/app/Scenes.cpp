@@ -9,6 +9,10 @@
 #include "sales/screens/SalesScreens.h"
 
 namespace wm {
+
+/// Written from the headers when the game is built.
+void NameGameFields(const Component& component, const std::function<void(const RefBase&, std::string)>& name);
+
 namespace {
 
 void BuildMenu() {
@@ -31,6 +35,9 @@ void BuildGame() {
 
 }  // namespace
 
-std::vector<Director::SceneRecipe> GameScenes() { return {{"MainMenu", BuildMenu}, {"Game", BuildGame}}; }
+std::vector<Director::SceneRecipe> GameScenes() {
+    Component::fieldNamer = NameGameFields;
+    return {{"MainMenu", BuildMenu}, {"Game", BuildGame}};
+}
 
 }  // namespace wm

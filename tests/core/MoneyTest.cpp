@@ -100,5 +100,21 @@ TEST_F(Money, WhatIsPendingIsSavedWhenTheSceneEnds) {
     EXPECT_EQ(SavedCoins(), 605);
 }
 
+TEST_F(Money, AChargeForAFollowUpIsDroppedWithItUnbooked) {
+    int followUps = 0;
+    first_.Start({.seconds = 9, .coins = -400, .then = [&] { ++followUps; }, .booksAtSceneEnd = false});
+    Play(3);
+    first_.Drop();
+    EXPECT_FALSE(first_.IsRunning());
+    EXPECT_EQ(coins_.PlainText(), "1,000");
+
+    first_.Start({.seconds = 9, .coins = -400, .then = [&] { ++followUps; }, .booksAtSceneEnd = false});
+    second_.Start({.seconds = 9, .coins = 5});
+    scene_.Close();
+    EXPECT_EQ(SavedCoins(), 1005);
+    EXPECT_EQ(Record().coinsCost, 1005);
+    EXPECT_EQ(followUps, 0);
+}
+
 }  // namespace
 }  // namespace wm

@@ -80,11 +80,11 @@ TEST_F(RocketBusiness, ASiteLeftBeforeTheCraneArrivedIsStillBuilt) {
     EXPECT_TRUE(Record().isStarBaseBuilded);
 }
 
-TEST_F(RocketBusiness, ALaunchCutOffLeavesTheMenuUsableAndTheFuelPaidOnce) {
+TEST_F(RocketBusiness, ALaunchCutOffLeavesTheMenuUsableAndItsFuelUnpaid) {
     game.Do("visit expansion-rocket-refuel\ntap flight/refuel\nwait 2");
     UIManager::Instance->RocketLabOff();
     game.Do("run open-spaceport\nwait 30\nexpect-hidden flight/refuel\nexpect-rocket currentLaunch == 0");
-    EXPECT_EQ(Record().coinsCost, 1'490'000'000.0f);
+    EXPECT_EQ(Record().coinsCost, 1'500'000'000.0f);
     TestLaunch();
     game.Do("wait 5\nexpect-rocket currentLaunch == 1");
 }

@@ -49,6 +49,15 @@ void CountUp::Finish() {
     if (plan.then) plan.then();
 }
 
+void CountUp::Drop() {
+    if (!isRunning_) return;
+    const bool wasShown = std::exchange(plan_, {}).isShown;
+    isRunning_ = false;
+    progress_ = 0;
+    std::erase(*running, this);
+    if (wasShown) Game::Instance->UpdateUI();
+}
+
 bool CountUp::Afford(float coinPrice, float heartPrice) {
     Finish();
     return Game::Instance->CheckFunds(coinPrice, heartPrice);
@@ -68,7 +77,12 @@ void CountUp::AdvanceAll(float seconds) {
 }
 
 void CountUp::FinishAll() {
-    while (AnyRunning()) Guarded([] { running->front()->Finish(); });
+    while (AnyRunning()) {
+        Guarded([] {
+            CountUp& first = *running->front();
+            first.plan_.booksAtSceneEnd ? first.Finish() : first.Drop();
+        });
+    }
 }
 
 bool CountUp::AnyRunning() { return !running->empty(); }

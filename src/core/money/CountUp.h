@@ -7,7 +7,8 @@ namespace wm {
 /// A charge or a payout that runs up on the top bar for some seconds and is then booked, exactly once.
 ///
 /// A component keeps one CountUp for each kind of purchase that may run beside the others. Game advances them all, so
-/// they go on while their panel is hidden, and books what is pending when the scene ends or the application quits.
+/// they go on while their panel is hidden, and books what is pending when the scene ends or the application quits:
+/// a purchase stands once it is made. A charge that pays only for what its follow-up goes on to do is dropped instead.
 /// Booking passes the change of coins, its own and its `book`'s, on to a running sale and an open batch panel
 /// (`Game::PassOnCoins`), so no follow-up has to.
 ///
@@ -31,6 +32,9 @@ public:
         bool savesAndRedraws = true;
         /// The follow-up, after the save and the redraw. It may start this count-up again.
         std::function<void()> then = {};
+        /// False for a charge that pays for its follow-up alone: the scene's end drops it unbooked, and so must its
+        /// owner when it cuts the follow-up off.
+        bool booksAtSceneEnd = true;
     };
 
     CountUp() = default;
@@ -42,6 +46,8 @@ public:
     void Start(Plan plan);
     /// Books it now. Does nothing when idle.
     void Finish();
+    /// Forgets it unbooked, follow-up and all, and puts the labels back. Does nothing when idle.
+    void Drop();
     /// Books the running one, then tests the prices as Game::CheckFunds does, shortage warning included.
     bool Afford(float coinPrice, float heartPrice = 0);
 
@@ -59,6 +65,7 @@ public:
     /// Whether some running count-up is moving the coin, or the heart, labels.
     static bool AnyCounting(float Plan::*amount);
     static void AdvanceAll(float seconds);
+    /// Books, or drops, every running one, for the end of the scene.
     static void FinishAll();
 
 private:

@@ -5,10 +5,9 @@
 
 namespace wm::company {
 
-float AffordableBikes(float unsold, float coins) {
-    constexpr float coinsKept = 100'000;
-    return std::max(std::min(unsold, (coins - coinsKept) / coinsPerFleetBike), 0.0f);
-}
+float FleetBikesPaidFor(float unsold, float coins) { return std::min(unsold, (coins - coinsKept) / coinsPerFleetBike); }
+
+float AffordableBikes(float unsold, float coins) { return std::max(FleetBikesPaidFor(unsold, coins), 0.0f); }
 
 float WaitingBranches(float waiting, int bikesAdded) {
     const float sum = waiting + static_cast<float>(bikesAdded) / bikesPerBranch;

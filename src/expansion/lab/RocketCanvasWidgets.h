@@ -5,7 +5,7 @@
 
 #include "platform/scene/Component.h"
 
-// What RocketLabManager shows, hides and moves, by topic.
+// What the parts of the rocket canvas show, hide and move: one struct for each part.
 namespace wm {
 
 class Ascent;

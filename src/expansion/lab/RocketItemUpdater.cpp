@@ -91,7 +91,7 @@ void RocketItemUpdater::ShowPart(Image& picture) const {
 }
 
 void RocketItemUpdater::UpdateItemsUI() {
-    RocketLabManager& lab = *rocketLabManager;
+    RocketLab& lab = rocketLabManager->lab;
     const std::optional<RocketPart> shown = lab.ShownPart();
     if (!shown) return;
     part_ = *shown;

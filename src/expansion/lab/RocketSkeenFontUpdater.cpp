@@ -29,7 +29,7 @@ void RocketSkeenFontUpdater::UpdateItemsUI() { UpdateItemsUI(list->Page()); }
 
 void RocketSkeenFontUpdater::UpdateItemsUI(int page) {
     if (!IsShown()) return;
-    RocketLabManager& lab = *rocketLabManager;
+    RocketLab& lab = rocketLabManager->lab;
     const SkeenFontData item = Livery().skeenFontData.at(page);
     TryOn(page);
     SoundManager::PlaySound(item.isUnlocked ? Sound::ButtonClick2 : Sound::LockedBtn);

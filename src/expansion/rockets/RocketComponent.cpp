@@ -12,6 +12,11 @@ void RocketComponent::OnCreated() {
     rocketSaveLoadData = RocketSaveLoadData::Instance;
 }
 
+void RocketComponent::Restart(RoutineId& slot, Routine routine) {
+    StopRoutine(slot);
+    slot = StartRoutine(std::move(routine));
+}
+
 RocketItemData& RocketComponent::Catalogue() const { return upgradeItemsSystem->rocketItemsData; }
 
 RocketIndex& RocketComponent::Model(int index) const { return Catalogue().rocketIndex.at(index); }

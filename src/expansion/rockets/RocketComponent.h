@@ -20,6 +20,9 @@ public:
 protected:
     void OnCreated() override;
 
+    /// Starts a routine in place of the one that `slot` names.
+    void Restart(RoutineId& slot, Routine routine);
+
     // Reading the file replaces the catalogue, so none of these references may be kept.
     RocketItemData& Catalogue() const;
     RocketIndex& Model(int index) const;

@@ -23,7 +23,7 @@ void UpgradeItemsSystem::RocketTypeUpdateUI() {
     rocketModelName_txt->SetText(model.isInvested ? model.modelName : unnamedModel);
     rocketInvestPriceCoins_txt->SetText(FormatNumber(model.investPriceCoins));
     rocketInvestPriceHearts_txt->SetText(FormatNumber(model.investPriceHearts));
-    rocketLabManager->SelectOverviewTab();
+    rocketLabManager->lab.SelectOverviewTab();
 }
 
 void UpgradeItemsSystem::ChanceSliderValue(int index) {

@@ -6,7 +6,7 @@ namespace wm {
 
 /// The world map.
 void BuildMapScreens();
-/// Rocket lab, spaceport and launches.
+/// Rocket rockets, spaceport and launches.
 void BuildRocketScreens();
 
 /// The pages of the companies panel, each about 1380 by 660. The third is the rocket company's.

@@ -53,17 +53,17 @@ View WareCard(RocketSkeenFontUpdater& shop, Wares wares, int item, int price) {
         .Animated(follow);
 }
 
-View WaresView(RocketLabManager& lab, Wares wares, const Ref<Label>& price) {
+View WaresView(RocketLabManager& rockets, Wares wares, const Ref<Label>& price) {
     const bool isSkins = wares == Wares::Skins;
     const RocketIndex& model = The<UpgradeItemsSystem>().rocketItemsData.rocketIndex.front();
     const auto& stock = (isSkins ? model.skeenData : model.fontData).skeenFontData;
     auto& shop = Make<RocketSkeenFontUpdater>(wares);
-    shop.buyBtn = lab.skeenFontBuy_btn;
+    shop.buyBtn = rockets.lab.skeenFontBuy_btn;
     shop.price_txt = price;
 
     auto list = Pager("list", {.pageLength = 276, .gap = theme::gap}, Each(stock.size(), [&](int item) {
         return WareCard(shop, wares, item, stock[item].skeenFontPrices.itemPrice);
-    })).Into(shop.list, lab.partsScrollSnap[isSkins ? lab.skinList : lab.fontList]);
+    })).Into(shop.list, rockets.lab.partsScrollSnap[isSkins ? rockets.lab.skinList : rockets.lab.fontList]);
     list->onPageSelected.Bind([&shop](int page) { shop.UpdateItemsUI(page); });
 
     auto showPage = [&shop](Node& samples, float) {
@@ -83,7 +83,7 @@ View WaresView(RocketLabManager& lab, Wares wares, const Ref<Label>& price) {
         InDock(kit::WithPageButtons(std::move(list), false)))
         .Hidden()
         .Carry(shop)
-        .Into(isSkins ? lab.skeensPanel : lab.fontsPanel);
+        .Into(isSkins ? rockets.lab.skeensPanel : rockets.lab.fontsPanel);
 }
 
 struct TileWords {
@@ -106,7 +106,7 @@ ViewOf<Toggle> PartTile(const std::shared_ptr<ToggleGroup>& group, TileWords wor
         .FillHeight();
 }
 
-View ColorView(RocketLabManager& lab) {
+View ColorView(RocketLabManager& rockets) {
     auto& painter = The<RocketColorManager>();
     auto& bridge = The<RocketColorPiker>();
     painter.rocketColorPiker = &bridge;
@@ -128,10 +128,10 @@ View ColorView(RocketLabManager& lab) {
         InDock(std::move(tabs)))
         .Hidden()
         .Carry(painter)
-        .Into(lab.colorPanel);
+        .Into(rockets.lab.colorPanel);
 }
 
-View ScaleView(RocketLabManager& lab) {
+View ScaleView(RocketLabManager& rockets) {
     auto& shaper = The<ItemHighLighter>();
     using Callback = void (ItemHighLighter::*)(const Slider&);
     auto slider = [&](const char* name, const char* captionKey, SliderRange range, const Ramp& ramp,
@@ -158,12 +158,12 @@ View ScaleView(RocketLabManager& lab) {
     return Screen("scales", InSideColumn(kit::Glass(std::move(sliders))), InDock(std::move(tabs)))
         .Hidden()
         .Carry(shaper)
-        .Into(lab.scalePanel);
+        .Into(rockets.lab.scalePanel);
 }
 
 }  // namespace
 
-View LiveryViews(RocketLabManager& lab) {
+View LiveryViews(RocketLabManager& rockets) {
     Ref<Label> price;
     View face = Row({.gap = 18, .padding = {18, 0}, .justify = Align::Centre},
         kit::ButtonText(Phrase("Common_Buy"), theme::teal), kit::PriceTag(kit::Currency::Coins, Into(price), true));
@@ -171,9 +171,9 @@ View LiveryViews(RocketLabManager& lab) {
                    .FillWidth()
                    .Height(126)
                    .Anchor(anchor::bottom)
-                   .Into(lab.skeenFontBuy_btn);
-    return Stack(WaresView(lab, Wares::Skins, price), WaresView(lab, Wares::Fonts, price), ColorView(lab),
-        ScaleView(lab), InSideColumn(Stack(std::move(buy)).Padding(theme::gap)))
+                   .Into(rockets.lab.skeenFontBuy_btn);
+    return Stack(WaresView(rockets, Wares::Skins, price), WaresView(rockets, Wares::Fonts, price), ColorView(rockets),
+        ScaleView(rockets), InSideColumn(Stack(std::move(buy)).Padding(theme::gap)))
         .Fill();
 }
 

@@ -20,10 +20,10 @@ View UpgradeRows(UpgradeItemsSystem::UpgradeGauges& gauges) {
 }
 
 /// A small rocket on which the part stands out.
-View Locator(const RocketLabManager& lab, RocketPart part) {
+View Locator(const RocketLabManager& rockets, RocketPart part) {
     RocketLayers layers;
     View figure = RocketFigure(layers);
-    layers.SetPictures(lab.avatarSprites.rocketMainIndex.front(), 0, 0);
+    layers.SetPictures(rockets.avatarSprites.rocketMainIndex.front(), 0, 0);
     layers.skeen->Hide();
     for (const RocketPart hull : hullParts) layers.Layer(hull).SetColor(hull == part ? theme::volt.base : theme::mist);
     if (part == RocketPart::Engine) {
@@ -104,7 +104,7 @@ View ResultPanel(RocketItemUpdater& updater, UpgradeItemsSystem& items) {
 
 View PartFigures() { return UpgradeRows(The<UpgradeItemsSystem>().partGauges); }
 
-View PartViews(RocketLabManager& lab) {
+View PartViews(RocketLabManager& rockets) {
     auto& updater = The<RocketItemUpdater>();
     auto& items = The<UpgradeItemsSystem>();
     View example = Stack(PartPicture().Into(updater.partsExample)).Size(1020, 380).At(0, 46).Animated(kit::Bob{8, 4});
@@ -121,11 +121,11 @@ View PartViews(RocketLabManager& lab) {
             Text(Into(items.levelUp_txt), text::headingOnDark.Left()).Named("offer").Grow(),
             CardButton(updater, items))));
 
-    Field<Node>* const panels[] = {&lab.rocketFirstStagePanel, &lab.rocketSecondStagePanel, &lab.rocketEnginePanel,
-        &lab.rocketWingPanel, &lab.rocketPayloadPanel};
+    Field<Node>* const panels[] = {&rockets.lab.rocketFirstStagePanel, &rockets.lab.rocketSecondStagePanel,
+        &rockets.lab.rocketEnginePanel, &rockets.lab.rocketWingPanel, &rockets.lab.rocketPayloadPanel};
     return Screen(
-        "parts", shared.Fill().Hidden().Into(lab.descriptionDataPanel), Each(rocketParts.size(), [&](int part) {
-            return InDock(Stack(Locator(lab, rocketParts[part]))).OnShown(arrive).Hidden().Into(*panels[part]);
+        "parts", shared.Fill().Hidden().Into(rockets.lab.descriptionDataPanel), Each(rocketParts.size(), [&](int part) {
+            return InDock(Stack(Locator(rockets, rocketParts[part]))).OnShown(arrive).Hidden().Into(*panels[part]);
         }));
 }
 

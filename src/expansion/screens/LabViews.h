@@ -14,11 +14,11 @@ View InSideColumn(View content);
 View InDock(View content);
 
 /// The five part views, with what they share.
-View PartViews(RocketLabManager& lab);
+View PartViews(RocketLabManager& rockets);
 View PartFigures();
 View UpgradePanels();
 
 /// The skin, font, colour and scale views.
-View LiveryViews(RocketLabManager& lab);
+View LiveryViews(RocketLabManager& rockets);
 
 }  // namespace wm::lab_views

@@ -43,18 +43,18 @@ View ChooserSlot(int model, const ChosenRocketPanel& panel) {
 }
 
 /// Each model has its own name and count here; those of the chosen one are shown.
-View ChosenCaption(RocketLabManager& lab, int model) {
+View ChosenCaption(RocketLabManager& rockets, int model) {
     return Row({.gap = theme::gap},
-        Text({}, text::title.Sized(46).Left()).Named("name").Grow().Into(lab.launchScrollModelName_txts),
-        FlownCount(Into(lab.currentLaunch_txt.emplace_back())))
+        Text({}, text::title.Sized(46).Left()).Named("name").Grow().Into(rockets.launch.launchScrollModelName_txts),
+        FlownCount(Into(rockets.launch.currentLaunch_txt.emplace_back())))
         .FillWidth()
         .Animated([model](Node& row, float) { row.SetOpacity(Record().rocketLaunchIndex == model ? 1 : 0); });
 }
 
-View ChosenRocket(RocketLabManager& lab, ChosenRocketPanel& panel, std::size_t models) {
+View ChosenRocket(RocketLabManager& rockets, ChosenRocketPanel& panel, std::size_t models) {
     panel.drawMyRocketOnSelectedPanel = &Make<DrawMyRocket>();
     View picture = Hangar(Column({.padding = {theme::largeGap, theme::gap}},
-        Stack(Each(models, [&](int model) { return ChosenCaption(lab, model); })),
+        Stack(Each(models, [&](int model) { return ChosenCaption(rockets, model); })),
         Stack(Spot(RocketDrawing(*panel.drawMyRocketOnSelectedPanel, "type", typeLength))
                   .Scaled(1.1f)
                   .Rotated(12)
@@ -66,10 +66,10 @@ View ChosenRocket(RocketLabManager& lab, ChosenRocketPanel& panel, std::size_t m
             Into(panel.sliderReliability.accent)),
         FigureRows(panel)));
     View buttons = Row({.gap = theme::gap},
-        kit::TextButton("test", Phrase("Launch_Test"), [&lab] { lab.RocketTestLaunchOn(); },
+        kit::TextButton("test", Phrase("Launch_Test"), [&rockets] { rockets.RocketTestLaunchOn(); },
             {.ramp = theme::blue, .icon = "icons/flask", .height = 126})
             .Grow(),
-        kit::TextButton("contract", Phrase("Launch_Contract"), [&lab] { lab.RocketContractLaunchOn(); },
+        kit::TextButton("contract", Phrase("Launch_Contract"), [&rockets] { rockets.RocketContractLaunchOn(); },
             {.icon = "icons/contract", .height = 126})
             .Grow());
     return UnderTopBar("chosen",
@@ -80,7 +80,7 @@ View ChosenRocket(RocketLabManager& lab, ChosenRocketPanel& panel, std::size_t m
                 std::move(buttons))))
         .Scaled(0)
         .Hidden()
-        .Into(panel.launchPanel, lab.SelectedRocketData_Panel);
+        .Into(panel.launchPanel, rockets.launch.SelectedRocketData_Panel);
 }
 
 View Dial(std::string name, const char* captionKey, const Ramp& ramp, Field<Label>& figure, Field<Graphic>& fill) {
@@ -90,40 +90,47 @@ View Dial(std::string name, const char* captionKey, const Ramp& ramp, Field<Labe
         kit::Bar(ramp, theme::night, 12).Into(fill));
 }
 
-View Telemetry(RocketLabManager& lab) {
+View Telemetry(RocketLabManager& rockets) {
     const TextStyle clock = text::valueOnDark.Sized(54).Set(Font::JetBrainsMono).In(theme::teal.light);
     return kit::Glass(
-        Column({.gap = 18}, kit::Well(Text({"T+00:00:00", Into(lab.t_Time_txt)}, clock).Named("clock"), theme::night),
-            Dial("altitude", "Launch_Altitude", theme::blue, lab.infoAltitude_txt, lab.infoAltitudeFill_img),
-            Dial("speed", "Launch_Speed", theme::coral, lab.infoSpeed_txt, lab.infoSpeedFill_img),
+        Column({.gap = 18},
+            kit::Well(Text({"T+00:00:00", Into(rockets.launch.t_Time_txt)}, clock).Named("clock"), theme::night),
+            Dial("altitude", "Launch_Altitude", theme::blue, rockets.launch.infoAltitude_txt,
+                rockets.launch.infoAltitudeFill_img),
+            Dial("speed", "Launch_Speed", theme::coral, rockets.launch.infoSpeed_txt, rockets.launch.infoSpeedFill_img),
             Row({.gap = theme::gap},
-                kit::Ring(theme::volt, 108, 14).With(Picture("icons/rocket").Size(60)).Into(lab.infoFill_img),
-                Text(Into(lab.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
+                kit::Ring(theme::volt, 108, 14)
+                    .With(Picture("icons/rocket").Size(60))
+                    .Into(rockets.launch.infoFill_img),
+                Text(Into(rockets.launch.infoDynemic_txt), text::bodyOnDark.Sized(30).Left()).Named("status").Grow())
                 .Height(120)))
         .Width(500);
 }
 
-View RefuelPanel(RocketLabManager& lab) {
+View RefuelPanel(RocketLabManager& rockets) {
     return kit::Glass(
         Column({.gap = theme::gap, .align = Align::Centre}, Text(Phrase("Launch_Fuel"), text::headingOnDark),
-            kit::Ring(theme::teal, 220, 26).With(Picture("expansion/fuel").Size(120)).Into(lab.reFuelFill_img),
-            kit::PriceTag(kit::Currency::Coins, Grouped(lab.fuelPrice), true),
-            kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(lab.reFuel_btn)))
+            kit::Ring(theme::teal, 220, 26)
+                .With(Picture("expansion/fuel").Size(120))
+                .Into(rockets.launch.reFuelFill_img),
+            kit::PriceTag(kit::Currency::Coins, Grouped(rockets.fuelPrice), true),
+            kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(rockets.launch.reFuel_btn)))
         .Width(400)
         .Scaled(0, 1)
         .Hidden()
-        .Into(lab.reFuel);
+        .Into(rockets.launch.reFuel);
 }
 
 }  // namespace
 
-View LaunchChooser(RocketLabManager& lab) {
-    const std::size_t models = lab.avatarSprites.rocketMainIndex.size();
+View LaunchChooser(RocketLabManager& rockets) {
+    const std::size_t models = rockets.avatarSprites.rocketMainIndex.size();
     ChosenRocketPanel panel;
-    View backdrop = DarkBackdrop("chooser-backdrop").Into(panel.launchTypeBlackBg_btn, lab.launchTypeBlackBg_btn);
-    View chosen = ChosenRocket(lab, panel, models);
+    View backdrop =
+        DarkBackdrop("chooser-backdrop").Into(panel.launchTypeBlackBg_btn, rockets.launch.launchTypeBlackBg_btn);
+    View chosen = ChosenRocket(rockets, panel, models);
     View list = kit::Window(Phrase("Launch_Choose"),
-        {.icon = "icons/rocket", .size = {1200, 740}, .onClose = [&lab] { lab.SelectYourLaunchTypeOff(); }},
+        {.icon = "icons/rocket", .size = {1200, 740}, .onClose = [&rockets] { rockets.SelectYourLaunchTypeOff(); }},
         Column({.gap = 18},
             Row({.gap = theme::gap}, Each(models, [&](int model) { return ChooserSlot(model, panel); })).Grow(),
             Text(Phrase("Launch_ChooseHint"), text::caption)));
@@ -132,20 +139,24 @@ View LaunchChooser(RocketLabManager& lab) {
             .Fill()
             .Scaled(1, 0)
             .Hidden()
-            .Into(lab.launchTypePanel))
+            .Into(rockets.launch.launchTypePanel))
         .Fill();
 }
 
-View LaunchDisplay(RocketLabManager& lab) {
+View LaunchDisplay(RocketLabManager& rockets) {
     const TextStyle countdown = text::title.Sized(240).In(theme::volt.light).Outlined(theme::ink).Shadowed(theme::ink);
-    return Screen("flight", Telemetry(lab).Anchor(anchor::bottomLeft, {theme::gap, theme::gap}),
-        RefuelPanel(lab).Anchor(anchor::right, {-72, -30}),
-        Text(Into(lab.countDownTimer_txt), countdown).Named("countdown").Size(680, 320).At(580, 90).Scaled(0),
+    return Screen("flight", Telemetry(rockets).Anchor(anchor::bottomLeft, {theme::gap, theme::gap}),
+        RefuelPanel(rockets).Anchor(anchor::right, {-72, -30}),
+        Text(Into(rockets.launch.countDownTimer_txt), countdown)
+            .Named("countdown")
+            .Size(680, 320)
+            .At(580, 90)
+            .Scaled(0),
         NoticeBox("failed", Picture("expansion/fireball").Size(130), Phrase("Launch_Failed"), theme::coral)
             .At(60, 0)
-            .Into(lab.warningMissonFailed_txt))
+            .Into(rockets.launch.warningMissonFailed_txt))
         .Hidden()
-        .Into(lab.myRocketLaunchPanel);
+        .Into(rockets.launch.myRocketLaunchPanel);
 }
 
 }  // namespace wm

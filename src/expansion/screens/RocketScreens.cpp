@@ -28,7 +28,7 @@ ViewOf<Button> MailButton(RocketContract& contracts) {
         .Into(contracts.contractMail_btn);
 }
 
-View CompanyName(RocketLabManager& lab) {
+View CompanyName(RocketLabManager& rockets) {
     return Text({}, text::title.Left().Outlined(theme::blue.lip))
         .Named("company")
         .Size(720, 76)
@@ -36,33 +36,35 @@ View CompanyName(RocketLabManager& lab) {
             const std::string& name = Record().rocketCompanyName;
             if (label.PlainText() != name) label.SetText(name);
         })
-        .Into(lab.myCompanyName_txt);
+        .Into(rockets.launch.myCompanyName_txt);
 }
 
-View Menu(RocketLabManager& lab, RocketContract& contracts) {
-    auto& buttons = lab.allMainMenu_btns;
+View Menu(RocketLabManager& rockets, RocketContract& contracts) {
+    auto& buttons = rockets.allMainMenu_btns;
     View left = Column({.gap = theme::smallGap},
         kit::HubButton("office", "icons/home", theme::blue, Phrase("Spaceport_Office"), OfficeKey("RocketOff"))
-            .Into(buttons[lab.exitEntry]),
+            .Into(buttons[rockets.exitEntry]),
         kit::HubButton("finance", "icons/bank", theme::teal, Phrase("Spaceport_Finance"), OfficeKey("InfoOn"))
-            .Into(buttons[lab.financeEntry]));
+            .Into(buttons[rockets.financeEntry]));
     View right = Column({.gap = theme::smallGap},
-        kit::HubButton("lab", "icons/flask", theme::violet, Phrase("Spaceport_Lab"), {}).Into(buttons[lab.labEntry]),
+        kit::HubButton("lab", "icons/flask", theme::violet, Phrase("Spaceport_Lab"), {})
+            .Into(buttons[rockets.labEntry]),
         kit::HubButton("spaceport", "expansion/tower-icon", theme::teal, Phrase("Spaceport_Sites"), {})
-            .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(lab.starBaseHint))
-            .Into(buttons[lab.spaceportEntry], lab.starBaseMenu_btn),
-        MailButton(contracts).Into(buttons[lab.mailEntry]),
+            .With(kit::PointingArrow(kit::Side::Left).Hidden().Into(rockets.spaceport.starBaseHint))
+            .Into(buttons[rockets.spaceportEntry], rockets.spaceport.starBaseMenu_btn),
+        MailButton(contracts).Into(buttons[rockets.mailEntry]),
         kit::HubButton("land", "icons/globe", theme::blue, Phrase("Spaceport_Map"), [] {
             MapPanelOnOff::Instance->MapPanelOn();
-        }).Into(buttons[lab.mapEntry]));
+        }).Into(buttons[rockets.mapEntry]));
     View launch = kit::TextButton(
         "launch", Phrase("Spaceport_Launch"), {}, {.icon = "icons/rocket", .textSize = 54, .height = 156})
                       .Width(440)
-                      .Into(buttons[lab.launchEntry]);
+                      .Into(buttons[rockets.launchEntry]);
 
     // Locked buttons would only be in the way of the launch.
-    auto giveWay = [&lab](
-                       Node& menu, float) { menu.SetOpacity(menu.Opacity() + (lab.IsLaunching() ? -0.05f : 0.05f)); };
+    auto giveWay = [&rockets](Node& menu, float) {
+        menu.SetOpacity(menu.Opacity() + (rockets.IsLaunching() ? -0.05f : 0.05f));
+    };
     return Screen("space-menu", left.Anchor(anchor::topLeft, {15, -theme::gap}),
         right.Anchor(anchor::topRight, {-30, -theme::gap}),
         launch.Anchor(anchor::bottomRight, {-theme::gap, theme::gap}))
@@ -70,15 +72,20 @@ View Menu(RocketLabManager& lab, RocketContract& contracts) {
         .Animated(giveWay);
 }
 
-View RocketCanvas(RocketLabManager& lab, RocketContract& contracts) {
-    View spaceport = Stack(SpaceportScenery(lab), CompanyName(lab).Anchor(anchor::topLeft, {228, -156}),
-        LaunchDisplay(lab), Menu(lab, contracts));
-    return Screen("space", spaceport.Fill().Into(lab.rocketLaunch_bg), LabScreen(lab), SitesPanel(lab),
-        LaunchChooser(lab),
-        NoticeBox("notice", Picture("icons/rocket").Size(120), Into(lab.notice_txt)).Into(lab.noMoreContracts_Box))
+View RocketCanvas(RocketLabManager& rockets, RocketContract& contracts) {
+    View spaceport = Stack(SpaceportScenery(rockets), CompanyName(rockets).Anchor(anchor::topLeft, {228, -156}),
+        LaunchDisplay(rockets), Menu(rockets, contracts));
+    return Screen("space", spaceport.Fill().Into(rockets.lab.rocketLaunch_bg), LabScreen(rockets), SitesPanel(rockets),
+        LaunchChooser(rockets),
+        NoticeBox("notice", Picture("icons/rocket").Size(120), Into(rockets.notice_txt))
+            .Into(rockets.noMoreContracts_Box))
         .BlockTaps()
         .Hidden()
-        .Carry(lab);
+        .Carry(rockets.lab)
+        .Carry(rockets.production)
+        .Carry(rockets.spaceport)
+        .Carry(rockets.launch)
+        .Carry(rockets);
 }
 
 }  // namespace
@@ -86,11 +93,11 @@ View RocketCanvas(RocketLabManager& lab, RocketContract& contracts) {
 void BuildRocketScreens() {
     The<UpgradeItemsSystem>();
     The<RocketSaveLoadData>();
-    auto& lab = The<RocketLabManager>();
+    auto& rockets = The<RocketLabManager>();
     auto& contracts = The<RocketContract>();
-    lab.rocketContract = &contracts;
+    rockets.rocketContract = &contracts;
 
-    Mount(Layer::Screen, RocketCanvas(lab, contracts).Into(The<UIManager>().rocket_Canvas));
+    Mount(Layer::Screen, RocketCanvas(rockets, contracts).Into(The<UIManager>().rocket_Canvas));
     Mount(Layer::SubPanel, ContractsPanel(contracts).Into(The<InfoButtonsManager>().contractRocketPanel));
     Mount(Layer::Toast, ContractGreeting(contracts));
 }

@@ -36,11 +36,11 @@ ViewOf<Button> DarkBackdrop(std::string name, Action onTap = {});
 /// Centres a window in the room under the top bar.
 View UnderTopBar(std::string name, View window);
 
-View SpaceportScenery(RocketLabManager& lab);
-View LaunchDisplay(RocketLabManager& lab);
-View LaunchChooser(RocketLabManager& lab);
-View SitesPanel(RocketLabManager& lab);
-View LabScreen(RocketLabManager& lab);
+View SpaceportScenery(RocketLabManager& rockets);
+View LaunchDisplay(RocketLabManager& rockets);
+View LaunchChooser(RocketLabManager& rockets);
+View SitesPanel(RocketLabManager& rockets);
+View LabScreen(RocketLabManager& rockets);
 View ContractsPanel(RocketContract& contracts);
 View ContractGreeting(RocketContract& contracts);
 

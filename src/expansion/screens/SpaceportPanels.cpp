@@ -15,7 +15,7 @@ constexpr Ramp siteSkies[] = {
 View SiteCard(StarBaseManager& sites, int index) {
     StarBaseManager::SiteButton& site = sites.starBaseBtns[index];
     const std::string number = std::to_string(index);
-    View picture = kit::Showcase(siteSkies[index], Picture(RocketLabManager::starBase_sprite[index]))
+    View picture = kit::Showcase(siteSkies[index], Picture(SpaceportWidgets::starBase_sprite[index]))
                        .With(kit::IconTile("icons/wrench", theme::volt, 72)
                                  .Floating()
                                  .Anchor(anchor::topLeft, {12, -12})
@@ -104,7 +104,7 @@ View ContractSheet(RocketContract& contracts) {
 
 }  // namespace
 
-View SitesPanel(RocketLabManager& lab) {
+View SitesPanel(RocketLabManager& rockets) {
     auto& sites = The<StarBaseManager>();
     View land =
         kit::Well(Row({.gap = 15}, Panel({.radius = theme::pill, .gloss = true}).Size(39).Into(sites.landCircles),
@@ -114,12 +114,17 @@ View SitesPanel(RocketLabManager& lab) {
         {.icon = "expansion/tower-icon",
             .ramp = theme::teal,
             .size = {1600, 860},
-            .onClose = [&lab] { lab.StarBaseOff(); },
+            .onClose = [&rockets] { rockets.StarBaseOff(); },
             .headerExtra = std::move(land)},
         Grid({.columns = sites.siteCount, .gap = theme::gap},
             Each(sites.siteCount, [&](int index) { return SiteCard(sites, index); })));
-    return Stack(DarkBackdrop("sites-backdrop", [&lab] { lab.StarBaseOff(); }).Into(lab.starBaseBlackBg_btn),
-        UnderTopBar("sites", std::move(window)).Scaled(1, 0).Hidden().Carry(sites).Into(lab.starBasePanel))
+    return Stack(DarkBackdrop("sites-backdrop", [&rockets] { rockets.StarBaseOff(); })
+                     .Into(rockets.spaceport.starBaseBlackBg_btn),
+        UnderTopBar("sites", std::move(window))
+            .Scaled(1, 0)
+            .Hidden()
+            .Carry(sites)
+            .Into(rockets.spaceport.starBasePanel))
         .Fill();
 }
 

@@ -48,70 +48,69 @@ void PaintCable(Painter& painter, Vec2 from, Vec2 to) {
     painter.FillCircle(to, 9, theme::volt.base);
 }
 
-View BuildingCrane(RocketLabManager& lab) {
+View BuildingCrane(RocketLabManager& rockets) {
     constexpr float hookX = 160, lowest = 110, cradleTop = 46;
     View cradle = Picture("expansion/cradle")
                       .Size(140, 106)
-                      .With(Spot(WeldingSparks().At(66, 6).Into(lab.vfxLulkaZvarka1),
-                          WeldingSparks().At(-20, -50).Into(lab.vfxLulkaZvarka2))
+                      .With(Spot(WeldingSparks().At(66, 6).Into(rockets.spaceport.vfxLulkaZvarka1),
+                          WeldingSparks().At(-20, -50).Into(rockets.spaceport.vfxLulkaZvarka2))
                                 .Hidden()
-                                .Into(lab.cradleSparks))
-                      .Into(lab.starBase_lulka);
-    auto cable = [&lab](Painter& painter, const Rect&) {
-        PaintCable(painter, {hookX, jibHeight}, {hookX, lowest + lab.starBase_lulka->Position().y + cradleTop});
+                                .Into(rockets.spaceport.cradleSparks))
+                      .Into(rockets.spaceport.starBase_lulka);
+    auto cable = [&rockets](Painter& painter, const Rect&) {
+        PaintCable(
+            painter, {hookX, jibHeight}, {hookX, lowest + rockets.spaceport.starBase_lulka->Position().y + cradleTop});
     };
     return Spot(Picture("expansion/crane").Size(craneSize).At(hookX - hookReach, siteMiddle - 8),
         New<Drawing>(cable).Size(0), Spot(std::move(cradle)).At(hookX + 16, lowest))
-        .At(lab.craneAway, 0)
+        .At(rockets.spaceport.craneAway, 0)
         .Hidden()
-        .Into(lab.starBaseCrane);
+        .Into(rockets.spaceport.starBaseCrane);
 }
 
 /// It rolls along so that its hook stays above the sling, and so stands the rocket up.
-View PadCrane(RocketLabManager& lab) {
+View PadCrane(RocketLabManager& rockets) {
     constexpr float slingFromTail = 430;
-    auto sling = [&lab] {
-        return Vec2{0, Ascent::standingHeight + lab.fullRocket->Position().y} +
-            Direction(lab.fullRocket->Rotation()) * slingFromTail;
+    auto sling = [&rockets] {
+        return Vec2{0, Ascent::standingHeight + rockets.launch.fullRocket->Position().y} +
+            Direction(rockets.launch.fullRocket->Rotation()) * slingFromTail;
     };
-    auto cable = [&lab, sling](Painter& painter, const Rect&) {
-        const float raised = Clamp01(lab.padCrane->Position().x / 120);
+    auto cable = [&rockets, sling](Painter& painter, const Rect&) {
+        const float raised = Clamp01(rockets.launch.padCrane->Position().x / 120);
         PaintCable(painter, {0, jibHeight - 20}, {0, Lerp(sling().y + 44, jibHeight - 70, raised)});
     };
     return Spot(Spot(Picture("expansion/crane").Size(craneSize).Scaled(-1, 1).At(hookReach, siteMiddle - 20),
                     New<Drawing>(cable).Size(0))
                     .Animated([sling](Node& crane, float) { crane.SetX(sling().x); }))
         .Hidden()
-        .Into(lab.padCrane);
+        .Into(rockets.launch.padCrane);
 }
 
-View Transport(RocketLabManager& lab) {
+View Transport(RocketLabManager& rockets) {
     return Spot(Picture("expansion/transporter")
                     .Size(620, 110)
                     .At(225, 8)
-                    .With(kit::Glow(theme::warn, {90, 90}).At(-255, 50).Into(lab.transportLights[0]),
-                        kit::Glow(theme::coral.base, {80, 80}).At(304, -6).Into(lab.transportLights[1])))
+                    .With(kit::Glow(theme::warn, {90, 90}).At(-255, 50).Into(rockets.launch.transportLights[0]),
+                        kit::Glow(theme::coral.base, {80, 80}).At(304, -6).Into(rockets.launch.transportLights[1])))
         .Hidden()
-        .Into(lab.rocketTransport);
+        .Into(rockets.launch.rocketTransport);
 }
 
-View LaunchRocket(RocketLabManager& lab, Ascent& ascent) {
+View LaunchRocket(RocketLabManager& rockets, Ascent& ascent) {
     auto& drawing = Make<DrawMyRocket>();
-    lab.drawMyLaunchRocket = ascent.drawing = &drawing;
+    rockets.launch.drawMyLaunchRocket = ascent.drawing = &drawing;
     View figure = RocketDrawing(drawing, "type", typeLength);
 
     // While the rocket is low, the pad cuts its flame short.
-    auto clearPad = [&lab](Node& flame, float) {
-        flame.SetScale({Clamp((lab.rocket->Position().y - Ascent::standingHeight + 90) / 480, 0.2f, 1), 1});
+    auto clearPad = [&rockets](Node& flame, float) {
+        flame.SetScale({Clamp((rockets.launch.rocket->Position().y - Ascent::standingHeight + 90) / 480, 0.2f, 1), 1});
     };
-    auto ventWhenFuelled = [&lab](Node& vents, float) {
-        vents.Child(0).SetVisible(lab.reFuelFill_img->GetFill() > 0 && lab.time >= 0);
-    };
+    auto ventWhenFuelled = [&rockets](Node& vents, float) { vents.Child(0).SetVisible(rockets.launch.IsVenting()); };
     drawing.firstStage->Add(Spot(ExhaustTrail().At(-200, 0).Hidden().Into(ascent.exhaustTrail),
         Spot(Plume("expansion/flame", 680, theme::warn))
             .Animated(clearPad)
             .Hidden()
-            .Into(lab.startFire_vfx, ascent.boosterFlame))
+            .Into(rockets.launch.startFire_vfx, ascent.boosterFlame))
                                 .Pin(anchor::left, anchor::centre, {6, 0}));
     drawing.firstStage->Add(FaultSmoke().At(-120, 50).Hidden().Into(ascent.faultSmoke));
     drawing.secondStage->Add(
@@ -126,55 +125,59 @@ View LaunchRocket(RocketLabManager& lab, Ascent& ascent) {
             .Pin(anchor::right, anchor::centre, {60, 0}));
     drawing.payload->Add(VapourCone().At(100, 0).Hidden().Into(ascent.vapourCone));
 
-    return Spot(Spot(Spot(std::move(figure)).At(typeLength / 2, 0)).Into(lab.fullRocket))
+    return Spot(Spot(Spot(std::move(figure)).At(typeLength / 2, 0)).Into(rockets.launch.fullRocket))
         .Hidden()
-        .Into(lab.rocket, ascent.rocket);
+        .Into(rockets.launch.rocket, ascent.rocket);
 }
 
-View Site(RocketLabManager& lab) {
-    auto planWhileBuilding = [&lab](Image& plan, float) {
-        if (plan.PictureName() != lab.starBase_img->PictureName()) plan.SetPicture(lab.starBase_img->PictureName());
-        plan.SetOpacity(lab.starBase_img->GetFill() < 1 ? 0.22f : 0);
+View Site(RocketLabManager& rockets) {
+    auto planWhileBuilding = [&rockets](Image& plan, float) {
+        if (plan.PictureName() != rockets.spaceport.starBase_img->PictureName())
+            plan.SetPicture(rockets.spaceport.starBase_img->PictureName());
+        plan.SetOpacity(rockets.spaceport.starBase_img->GetFill() < 1 ? 0.22f : 0);
     };
     return Spot(Picture({}, {.tint = theme::blue.lip}).Size(siteSize).Faded(0).Animated(planWhileBuilding),
         Picture({}, {.sweep = Sweep::Upward})
             .Size(siteSize)
-            .With(Picture("expansion/flag").Size(96, 190).At(-210, -326).Hidden().Into(lab.starBaseFlag))
-            .Into(lab.starBase_img))
+            .With(Picture("expansion/flag").Size(96, 190).At(-210, -326).Hidden().Into(rockets.spaceport.starBaseFlag))
+            .Into(rockets.spaceport.starBase_img))
         .At(0, siteMiddle);
 }
 
-View Pad(RocketLabManager& lab, Ascent& ascent) {
+View Pad(RocketLabManager& rockets, Ascent& ascent) {
     // The pad burns for as long as the flame reaches it.
-    auto dieDown = [&lab](Node& fire, float) {
-        fire.SetOpacity(1.6f - (lab.rocket->Position().y - Ascent::standingHeight) / 260);
+    auto dieDown = [&rockets](Node& fire, float) {
+        fire.SetOpacity(1.6f - (rockets.launch.rocket->Position().y - Ascent::standingHeight) / 260);
     };
-    return Spot(kit::Glow(color::white.WithAlpha(0.7f), {620, 1100}).At(0, 430).Faded(0.3f).Into(lab.starBaseLight),
-        Site(lab),
+    return Spot(
+        kit::Glow(color::white.WithAlpha(0.7f), {620, 1100}).At(0, 430).Faded(0.3f).Into(rockets.launch.starBaseLight),
+        Site(rockets),
         kit::Glow(theme::loss, {120, 120})
             .With(kit::Glow(theme::coral.light, {40, 40}))
             .At(165, 834)
             .Hidden()
-            .Into(lab.starBase_redLight),
-        kit::Glow(theme::volt.light.WithAlpha(0.6f), {300, 120}).At(0, deckHeight + 30).Into(lab.lightYellow),
-        BuildingCrane(lab), PadCrane(lab), Transport(lab),
-        kit::Glow(theme::warn.WithAlpha(0.7f), {1700, 760}).At(0, deckHeight).Faded(0).Into(lab.padGlow),
-        LaunchRocket(lab, ascent), PadSmoke().At(0, 40).Hidden().Into(lab.padSmoke),
-        PadFire().At(0, deckHeight).Animated(dieDown).Hidden().Into(lab.padFire),
-        Explosion().Hidden().Into(lab.rocketExplosion))
+            .Into(rockets.spaceport.starBase_redLight),
+        kit::Glow(theme::volt.light.WithAlpha(0.6f), {300, 120})
+            .At(0, deckHeight + 30)
+            .Into(rockets.launch.lightYellow),
+        BuildingCrane(rockets), PadCrane(rockets), Transport(rockets),
+        kit::Glow(theme::warn.WithAlpha(0.7f), {1700, 760}).At(0, deckHeight).Faded(0).Into(rockets.launch.padGlow),
+        LaunchRocket(rockets, ascent), PadSmoke().At(0, 40).Hidden().Into(rockets.launch.padSmoke),
+        PadFire().At(0, deckHeight).Animated(dieDown).Hidden().Into(rockets.launch.padFire),
+        Explosion().Hidden().Into(rockets.launch.rocketExplosion))
         .At(0, groundLevel)
-        .Into(lab.starBase, ascent.pad);
+        .Into(rockets.spaceport.starBase, ascent.pad);
 }
 
-View Ground(RocketLabManager& lab, Ascent& ascent) {
+View Ground(RocketLabManager& rockets, Ascent& ascent) {
     constexpr float coastHeight = 480;
     return Spot(Picture("expansion/coast", {.fit = Fit::Stretch})
                     .Size(sheet.x + overhang.x, coastHeight)
                     .At(0, (coastHeight - sheet.y - overhang.y) / 2),
-        Picture("expansion/plot").Size(900, 300).At(0, groundLevel + 125).Animated([&lab](Node& plot, float) {
-            plot.SetOpacity(lab.starBase->IsVisible() ? 0 : 1);
+        Picture("expansion/plot").Size(900, 300).At(0, groundLevel + 125).Animated([&rockets](Node& plot, float) {
+            plot.SetOpacity(rockets.spaceport.starBase->IsVisible() ? 0 : 1);
         }),
-        Pad(lab, ascent))
+        Pad(rockets, ascent))
         .Into(ascent.ground);
 }
 
@@ -189,9 +192,9 @@ Animator& Shaker(Node& view) {
 
 }  // namespace
 
-View SpaceportScenery(RocketLabManager& lab) {
+View SpaceportScenery(RocketLabManager& rockets) {
     auto& ascent = Make<Ascent>();
-    lab.ascent = &ascent;
+    rockets.launch.ascent = &ascent;
     auto deepen = [&ascent](Node& air, float) { air.SetOpacity(ascent.Climb() / 1100); };
     View world = Spot(Picture("expansion/sky", {.fit = Fit::Stretch}).Size(sheet + overhang),
         Panel({.color = Rgb(0x1B3FAE), .bottom = Rgb(0x7CC4F7)}).Size(sheet + overhang).Faded(0).Animated(deepen),
@@ -201,9 +204,10 @@ View SpaceportScenery(RocketLabManager& lab) {
                  .At(0, -460)
                  .Into(ascent.earth))
             .At(0, -340),
-        Clouds(farClouds, ascent, 0.55f, 0.9f), Ground(lab, ascent), Clouds(nearClouds, ascent, 1.1f, 0.85f));
-    lab.launchShakeUI_anim = &Shaker(*world.Get());
-    return ScaledToCover(sheet, world.Carry(ascent).Carry(*lab.launchShakeUI_anim)).Into(lab.rocketMainPanel_bg);
+        Clouds(farClouds, ascent, 0.55f, 0.9f), Ground(rockets, ascent), Clouds(nearClouds, ascent, 1.1f, 0.85f));
+    rockets.launch.launchShakeUI_anim = &Shaker(*world.Get());
+    return ScaledToCover(sheet, world.Carry(ascent).Carry(*rockets.launch.launchShakeUI_anim))
+        .Into(rockets.spaceport.rocketMainPanel_bg);
 }
 
 }  // namespace wm

@@ -7,7 +7,7 @@
 namespace wm {
 
 /// The film of a flight: it poses the rocket, the ground and the sky for each moment after lift-off. It decides
-/// nothing; RocketLabManager tells it the outcome.
+/// nothing; RocketLaunch tells it the outcome.
 class Ascent : public Component {
 public:
     /// The middle of a rocket that stands on the launch table, above the ground.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 
@@ -45,11 +47,19 @@ void Component::Update(float) { updates_ = false; }
 void Component::FixedUpdate(float) { updatesFixed_ = false; }
 
 std::vector<std::string> Component::UnwiredFields() const {
+    std::map<const RefBase*, std::string> names;
+    if (fieldNamer != nullptr) {
+        fieldNamer(
+            *this, [&names](const RefBase& field, std::string name) { names.try_emplace(&field, std::move(name)); });
+    }
     std::vector<std::string> unwired;
     for (std::size_t index = 0; index < fields_.size(); ++index) {
-        if (*fields_[index].field) continue;
-        unwired.push_back(
-            fmt::format("{}: field {} ({})", NameOf(typeid(*this)), index + 1, NameOf(*fields_[index].type)));
+        const FieldRecord& record = fields_[index];
+        if (*record.field) continue;
+        const auto named = names.find(record.field);
+        unwired.push_back(named != names.end()
+                ? fmt::format("{}.{}", NameOf(typeid(*this)), named->second)
+                : fmt::format("{}: field {} ({})", NameOf(typeid(*this)), index + 1, NameOf(*record.type)));
     }
     return unwired;
 }

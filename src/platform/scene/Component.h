@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,8 +57,15 @@ public:
     /// Drops the pending calls of that name, or all of them.
     void CancelCalls(std::string_view name = {});
 
-    /// "Bank: field 3 (Label)" for each `Field` that is empty, counted from 1 in declaration order.
+    /// "Bank.amount_txt" for each `Field` that is empty, or "Bank: field 3 (Label)", counted from 1 in declaration
+    /// order, where `fieldNamer` does not know it.
     std::vector<std::string> UnwiredFields() const;
+
+    /// Calls `name` with each field of a component that it knows, and what the field is called.
+    using FieldNamer = void (*)(
+        const Component& component, const std::function<void(const RefBase&, std::string)>& name);
+    /// The game's, which is written from its headers when it is built.
+    static inline FieldNamer fieldNamer = nullptr;
 
 protected:
     /// Once, shown or not, when the whole scene is built and wired and before anything in it is shown.

@@ -2,6 +2,7 @@
 
 #include "core/record/SaveDataFamilies.h"
 #include "design/parts/PartCatalogue.h"
+#include "expansion/companies/CompanyRules.h"
 #include "office/buildings/Premises.h"
 #include "platform/formats/Numbers.h"
 
@@ -15,8 +16,6 @@ constexpr Technology epic[] = {{Shape, 2}, {Shape, 3}, {Shape, 4}, {Shape, 5}, {
     {Battery, 3}, {Engine, 2}, {Engine, 3}, {Feature, 1}, {Feature, 2}};
 constexpr Technology legend[] = {{Building, 0}, {Store, 0}, {Shape, 6}, {Alloy, 4}, {Shape, 7}, {Building, 1},
     {Battery, 4}, {Building, 2}, {Engine, 4}, {Building, 3}, {Store, 1}, {Feature, 3}, {Station}, {Fleet}, {Insurance}};
-
-constexpr int bikesPerBranch = 25'000;
 
 PartKind ResearchOf(Technology::Kind kind) {
     constexpr PartKind research[] = {PartKind::Frame, PartKind::Battery, PartKind::Engine, PartKind::Feature};
@@ -52,7 +51,7 @@ void Technology::Acquire() const {
             ++record.newChargerStations;
             break;
         case Fleet:
-            record.myFleetAmount = SaturatingAdd(record.myFleetAmount, bikesPerBranch);
+            record.myFleetAmount = SaturatingAdd(record.myFleetAmount, company::bikesPerBranch);
             ++record.newSharingBranches;
             break;
         case Insurance: record.isBadNewsRealMoneyInsurancePurchased = true; break;

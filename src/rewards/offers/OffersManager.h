@@ -71,6 +71,8 @@ public:
     void CollectGoldHeart(int index);
     void ActivateRocketCards(int index);
     void DeActivateRocketCards(int index);
+    /// Why the rocket offers are shut: there is no rocket company, or today's offer is gone.
+    static const char* RocketLockReason();
     void CollectRocketCard(int index);
     static int X_Number_dailyOffer(int index);
     static int rocketItemPrice_dailyOffer(int index);

@@ -111,6 +111,10 @@ int OffersManager::X_Number_dailyOffer(int index) { return DrawForOffer(offerCar
 
 int OffersManager::rocketItemPrice_dailyOffer(int index) { return DrawForOffer(offerHearts, index); }
 
+const char* OffersManager::RocketLockReason() {
+    return Record().isRocketCompanyName ? "Offers_Tomorrow" : "Offers_NeedsRockets";
+}
+
 void OffersManager::ActivateRocketCards(int index) {
     RocketOffer& offer = RocketCard.at(index);
     offer.button->onTap.Clear();

@@ -55,10 +55,9 @@ View DealCard(OffersManager& offers) {
         .Into(deal.button);
 }
 
-/// Says why an offer is shut: there is no rocket company, or today's offer is gone.
 View RocketLock(RocketOffer& offer) {
     auto reason = Text("", text::bodyOnDark.Sized(30)).Named("reason").Animated([](Label& label, float) {
-        const char* key = Record().isRocketCompanyName ? "Offers_Tomorrow" : "Offers_NeedsRockets";
+        const char* key = OffersManager::RocketLockReason();
         if (label.GetPhrase() == nullptr || label.GetPhrase()->Key() != key) label.SetText(Phrase(key));
     });
     return Panel(

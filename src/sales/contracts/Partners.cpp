@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "core/record/SaveDataFamilies.h"
+#include "expansion/companies/CompanyRules.h"
 #include "platform/formats/Numbers.h"
-#include "sales/history/History.h"
 
 namespace wm {
 
@@ -84,7 +84,7 @@ std::optional<int> DeliverContract(SaveData& record) {
     family::isPartnerClosedAndTimerOn.Of(record, *partner) = true;
     if (partner == ownSharingPartner) {
         record.myFleetAmount = SaturatingAdd(record.myFleetAmount, FloorToInt(record.copiesToDevelop));
-        record.newSharingBranches += record.copiesToDevelop / bikesPerBranch;
+        record.newSharingBranches += record.copiesToDevelop / company::bikesPerBranch;
     }
     return partner;
 }

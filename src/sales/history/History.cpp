@@ -1,9 +1,9 @@
 #include "sales/history/History.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/record/SaveData.h"
+#include "expansion/companies/CompanyRules.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Phrases.h"
 
@@ -96,20 +96,14 @@ void RestoreDesign(SaveData& record, int slot) {
     for (const auto& kept : keptTexts) record.*kept.current = (record.*kept.history)[slot];
 }
 
-float AffordableForFleet(float bikes, float coins) {
-    constexpr float reserve = 100'000;
-    return std::min(bikes, (coins - reserve) / fleetPricePerBike);
-}
-
 int MoveToFleet(SaveData& record, int slot) {
     int& unsold = record.arrayUnsoldBikes.at(slot);
-    const int affordable = RoundToInt(AffordableForFleet(static_cast<float>(unsold), record.coinsCost));
+    const int affordable = RoundToInt(company::FleetBikesPaidFor(static_cast<float>(unsold), record.coinsCost));
     const int moved = std::max(std::min(affordable, unsold), 0);
     unsold -= moved;
     record.myFleetAmount = SaturatingAdd(record.myFleetAmount, moved);
     record.unSoldBikesAmount = std::max(record.unSoldBikesAmount - static_cast<float>(moved), 0.0f);
-    const float branches = record.newSharingBranches + static_cast<float>(moved) / bikesPerBranch;
-    record.newSharingBranches = std::nearbyint(branches * 10) / 10;
+    record.newSharingBranches = company::WaitingBranches(record.newSharingBranches, moved);
     return moved;
 }
 

@@ -27,11 +27,6 @@ void AddModel(SaveData& record, const ModelSale& sale);
 /// Makes a slot's model the record's current design.
 void RestoreDesign(SaveData& record, int slot);
 
-/// What it costs to fit a bike out for the sharing fleet.
-inline constexpr float fleetPricePerBike = 1000;
-inline constexpr float bikesPerBranch = 25'000;
-/// How many of these bikes the coins above a reserve pay for; negative when even the reserve is short.
-float AffordableForFleet(float bikes, float coins);
 /// Moves as many of the model's unsold bikes to the fleet as are affordable, and gives their number. Charges nothing.
 int MoveToFleet(SaveData& record, int slot);
 

@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "design/bike/BikeView.h"
 #include "design/workshop/OpenCloseNewBikePanel.h"
+#include "expansion/companies/CompanyRules.h"
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/formats/Numbers.h"
@@ -124,7 +125,9 @@ Routine MyBikesManager::RevealFigures(int model) {
     }
 }
 
-float MyBikesManager::AvailibleUnsoldBikes(float num) const { return AffordableForFleet(num, Record().coinsCost); }
+float MyBikesManager::AvailibleUnsoldBikes(float num) const {
+    return company::FleetBikesPaidFor(num, Record().coinsCost);
+}
 
 void MyBikesManager::AddToFleetUnsoldBikes() {
     if (!HasModel() || isLeaving_) return;
@@ -139,7 +142,7 @@ void MyBikesManager::AddToFleetUnsoldBikes() {
     isIntegrateOn = true;
     fleetPayment_.Start({
         .seconds = 5,
-        .coins = -static_cast<float>(currentUnsoldBikes) * fleetPricePerBike,
+        .coins = -static_cast<float>(currentUnsoldBikes) * company::coinsPerFleetBike,
         .draw = [this](float paid) { progress = paid; },
         .book =
             [this] {

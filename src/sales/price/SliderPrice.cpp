@@ -61,6 +61,8 @@ void SliderPrice::OnValueChanged(float value) {
     Game::Instance->OnSaveGame();
 }
 
+bool SliderPrice::IsPriceTooLow() const { return !applyButton->IsVisible() && totalIncome <= 0; }
+
 void SliderPrice::Unlock() {
     sliderInstance->SetUsable(true);
     sliderInstance->SetBounds(lowestPrice, HighestPrice(Record().bikeCost));

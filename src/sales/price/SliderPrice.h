@@ -29,6 +29,8 @@ public:
     /// Locks the slider on the partner's price.
     void IncomeSetup();
     void OnValueChanged(float value);
+    /// Whether the step is held up because the price earns nothing.
+    bool IsPriceTooLow() const;
 
 private:
     void Start() override;

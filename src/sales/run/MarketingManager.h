@@ -125,6 +125,9 @@ public:
     void ApplyButton();
 
     // The data panels.
+    /// Whether the office offers the last run's figures: there are none before the first run, and they give way to a
+    /// prototype or a production.
+    bool AreFiguresOffered() const;
     void DataOnOff();
     void DataOnlyOff();
     void EarningPanelAnimOn();

@@ -105,6 +105,11 @@ void MarketingManager::ApplyButton() {
 
 void MarketingManager::EarningPanelAnimOn() { SlideDataIn(1); }
 
+bool MarketingManager::AreFiguresOffered() const {
+    const UIManager& office = *UIManager::Instance;
+    return copiesMade > 0 && !office.isPrototyping && !office.isProducing;
+}
+
 void MarketingManager::DataOnOff() {
     SoundManager::PlaySound(Sound::NewsNotification);
     if (isDataOpen) return DataOnlyOff();

@@ -60,9 +60,7 @@ View PriceSlider(SliderPrice& price) {
 View Confirmation(SliderPrice& price) {
     auto next = workshop::NextButton([] { OpenCloseNewBikePanel::Instance->SellSetUpToShare(); });
     auto hint = Text(Phrase("Sales_PriceTooLow"), text::bodyOnDark.Sized(30).In(theme::coral.light)).Named("hint");
-    const auto explain = [&price, hint = hint.Get()](Node&, float) {
-        hint->SetVisible(!price.applyButton->IsVisible() && price.totalIncome <= 0);
-    };
+    const auto explain = [&price, hint = hint.Get()](Node&, float) { hint->SetVisible(price.IsPriceTooLow()); };
     const Vec2 size = next->GetPlacement().size;
     return Stack(hint.Fill().Hidden(), next.Hidden().Into(price.applyButton)).Size(size).Animated(explain);
 }

@@ -67,14 +67,12 @@ View Panels(MarketingManager& sale) {
                     theme::night, {18, 9}))));
 }
 
-/// There is nothing to look up before the first run.
 View PanelsButton(MarketingManager& sale) {
     auto button = kit::IconButton(
         "figures", "icons/chart", theme::steel, [&] { sale.DataOnOff(); }, theme::smallControl)
                       .Into(The<UIManager>().earningPanel_Btn, The<CountDownTimer2>().earningPanel_Btn);
     const auto follow = [&sale, button = button.Get()](Node&, float) {
-        const UIManager& office = *UIManager::Instance;
-        button->SetVisible(sale.copiesMade > 0 && !office.isPrototyping && !office.isProducing);
+        button->SetVisible(sale.AreFiguresOffered());
         if (sale.isSelling) button->SetUsable(true);
     };
     return Stack(button.Hidden()).Animated(follow);

@@ -1,4 +1,6 @@
-// The lab's steps from naming to scale: what each shows, and where back and next lead.
+// The lab's steps from naming to production: what each shows, and where back and next lead.
+#include "expansion/lab/RocketLab.h"
+
 #include "core/sound/SoundManager.h"
 #include "expansion/lab/RocketLabManager.h"
 #include "expansion/rockets/DrawMyRocket.h"
@@ -21,19 +23,20 @@ void SlideTab(Node& panel, bool open) {
 
 }  // namespace
 
-void RocketLabManager::Furnish(unsigned furniture, const Node& view) {
+void RocketLab::Furnish(unsigned furniture, const Node& view) {
     StopRoutine(presenting_);
     for (const Ref<Node>& other : std::initializer_list<Ref<Node>>{rocketTypePanel, rocketNamePanel,
              rocketFirstStagePanel, rocketSecondStagePanel, rocketEnginePanel, rocketWingPanel, rocketPayloadPanel,
-             skeensPanel, fontsPanel, colorPanel, scalePanel, productionPanel}) {
+             skeensPanel, fontsPanel, colorPanel, scalePanel, rocketLabManager->production.productionPanel}) {
         if (other != &view) other->Hide();
     }
     // These are for the view itself to bring back.
     invest_btn->Hide();
     skeenFontBuy_btn->Hide();
-    speedUpTimer_btn->Hide();
-    ShowWelders(false);
-    ShowBuilt(1);
+    RocketProduction& production = rocketLabManager->production;
+    production.speedUpTimer_btn->Hide();
+    production.ShowWelders(false);
+    production.ShowBuilt(1);
 
     const std::pair<Furniture, Ref<Node>> pieces[] = {{typeLight, rocketType_Light}, {avatarLight, rocketAvatar_Light},
         {tabs, infoUI}, {infoTab, info_btn}, {typeFigures, overviewPanel}, {partDescription, descriptionDataPanel},
@@ -43,28 +46,28 @@ void RocketLabManager::Furnish(unsigned furniture, const Node& view) {
     ShowTab(false);
 }
 
-void RocketLabManager::Present(Node& view, std::string_view header, Action back) {
+void RocketLab::Present(Node& view, std::string_view header, Action back) {
     rocketType_txt->SetText(header);
     rocketBack_btn->onTap.Replace(std::move(back));
     view.Show();
 }
 
-void RocketLabManager::PresentSoon(Node& view, std::string_view header, const Action& back) {
+void RocketLab::PresentSoon(Node& view, std::string_view header, const Action& back) {
     presenting_ = After(0.1f, [this, &view, header, back] { Present(view, header, back); });
 }
 
-void RocketLabManager::LeadNextTo(Action step, bool padlocked) {
+void RocketLab::LeadNextTo(Action step, bool padlocked) {
     rocketNext_btn->onTap.Replace(std::move(step));
     nextPadlock->SetVisible(padlocked);
     nextArrow->SetVisible(!padlocked);
 }
 
-void RocketLabManager::SelectOverviewTab() {
+void RocketLab::SelectOverviewTab() {
     overview_btn->SetSelected(true);
     info_btn->SetSelected(false);
 }
 
-void RocketLabManager::ShowTab(bool info) {
+void RocketLab::ShowTab(bool info) {
     overview_btn->SetSelected(!info);
     info_btn->SetSelected(info);
     SlideTab(*overviewPanel, !info);
@@ -72,12 +75,12 @@ void RocketLabManager::ShowTab(bool info) {
     SlideTab(*infoPanel, info);
 }
 
-void RocketLabManager::OverviewPanelOn() {
+void RocketLab::OverviewPanelOn() {
     SoundManager::PlaySound(Sound::ButtonClick2);
     ShowTab(false);
 }
 
-void RocketLabManager::InfoPanelOn() {
+void RocketLab::InfoPanelOn() {
     SoundManager::PlaySound(Sound::ButtonClick2);
     ShowTab(true);
     if (rocketTypePanel->IsShown()) {
@@ -87,20 +90,20 @@ void RocketLabManager::InfoPanelOn() {
     }
 }
 
-Node& RocketLabManager::PartPanel(RocketPart part) const {
+Node& RocketLab::PartPanel(RocketPart part) const {
     const std::array inOrder{
         &rocketFirstStagePanel, &rocketSecondStagePanel, &rocketEnginePanel, &rocketWingPanel, &rocketPayloadPanel};
     return **inOrder.at(IndexOf(part));
 }
 
-std::optional<RocketPart> RocketLabManager::ShownPart() const {
+std::optional<RocketPart> RocketLab::ShownPart() const {
     for (const RocketPart part : rocketParts) {
         if (PartPanel(part).IsShown()) return part;
     }
     return std::nullopt;
 }
 
-void RocketLabManager::RocketNameOn() {
+void RocketLab::RocketNameOn() {
     SoundManager::PlaySound(Sound::BikePartsOn);
     Furnish(avatarLight | backButton, *rocketNamePanel);
     rocketBack_btn->onTap.Replace([this] { RocketTypeOn(); });
@@ -108,7 +111,7 @@ void RocketLabManager::RocketNameOn() {
     rocketNamePanel->Show();
 }
 
-void RocketLabManager::OpenPart(RocketPart part) {
+void RocketLab::OpenPart(RocketPart part) {
     SoundManager::PlaySound(Sound::ButtonClick);
     const std::optional<RocketPart> previous = NeighbourOf(LabModel(), part, -1);
     if (!previous) rocketSaveLoadData->SaveRocketData();
@@ -123,11 +126,11 @@ void RocketLabManager::OpenPart(RocketPart part) {
     Present(PartPanel(part), PartName(part), [this] { LabModel().isInvested ? RocketTypeOn() : RocketNameOn(); });
 }
 
-void RocketLabManager::TurnToChoice(int list, int page, float delay) {
+void RocketLab::TurnToChoice(int list, int page, float delay) {
     if (LabModel().isProduced) After(delay, [this, list, page] { partsScrollSnap.at(list)->GoToPanel(page); });
 }
 
-void RocketLabManager::Skeens() {
+void RocketLab::Skeens() {
     SoundManager::PlaySound(Sound::ButtonClick);
     Furnish(avatarLight | largeRocket | statBars | backButton | nextButton, *skeensPanel);
     drawMyProductionRocket->DrawRocket(upgradeItemsSystem->rocketIndex);
@@ -137,7 +140,7 @@ void RocketLabManager::Skeens() {
     Present(*skeensPanel, "Skins", [this] { Payload(); });
 }
 
-void RocketLabManager::Fonts() {
+void RocketLab::Fonts() {
     SoundManager::PlaySound(Sound::ButtonClick);
     Furnish(avatarLight | largeRocket | statBars | backButton | nextButton, *fontsPanel);
     drawMyProductionRocket->ShowLettering(true);
@@ -145,7 +148,7 @@ void RocketLabManager::Fonts() {
     PresentSoon(*fontsPanel, "Fonts", [this] { Skeens(); });
 }
 
-void RocketLabManager::ColorPanelOn() {
+void RocketLab::ColorPanelOn() {
     LabModel().isColorSet = true;
     rocketSaveLoadData->SaveRocketData();
     Furnish(avatarLight | largeRocket | backButton | nextButton, *colorPanel);
@@ -154,11 +157,22 @@ void RocketLabManager::ColorPanelOn() {
     LeadNextTo([this] { Scale(); });
 }
 
-void RocketLabManager::Scale() {
+void RocketLab::Scale() {
     SoundManager::PlaySound(Sound::ButtonClick);
     Furnish(avatarLight | largeRocket | backButton | nextButton, *scalePanel);
     Present(*scalePanel, "Scale", [this] { ColorPanelOn(); });
     LeadNextTo([this] { LabModel().isProduced ? RocketLabOff() : Production(); });
+}
+
+void RocketLab::Production() {
+    SoundManager::PlaySound(Sound::ButtonClick);
+    Node& view = *rocketLabManager->production.productionPanel;
+    Furnish(avatarLight | largeRocket | statBars | nextButton, view);
+    drawMyProductionRocket->DrawRocket(upgradeItemsSystem->rocketIndex);
+    drawMyProductionRocket->skeen->Show();
+    Present(view, "Production", [this] { RocketTypeOn(); });
+    LeadNextTo([this] { RocketLabOff(); });
+    if (!LabModel().isProduced) rocketLabManager->production.Resume();
 }
 
 }  // namespace wm

@@ -3,7 +3,9 @@
 #include "core/record/SaveData.h"
 #include "core/sound/SoundManager.h"
 #include "expansion/lab/RocketLabManager.h"
+#include "expansion/lab/RocketLaunch.h"
 #include "expansion/rockets/RocketPanels.h"
+#include "expansion/rockets/RocketRules.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -16,11 +18,11 @@ constexpr float launchThreshold = 12'000'000;
 
 }  // namespace
 
-void RocketLabManager::SelectYourLaunchTypeOn() {
+void RocketLaunch::SelectYourLaunchTypeOn() {
     SoundManager::PlaySound(Sound::ButtonClick);
-    if (!isEndProduce) {
+    if (!rocketLabManager->isEndProduce) {
         RocketNotReady();
-        CheckProductionSoon();
+        rocketLabManager->CheckProductionSoon();
         return;
     }
     SoundManager::PlaySound(Sound::MessageSciFiOn);
@@ -35,29 +37,31 @@ void RocketLabManager::SelectYourLaunchTypeOn() {
     }
 }
 
-void RocketLabManager::SelectYourLaunchTypeOff() {
+void RocketLaunch::SelectYourLaunchTypeOff() {
     SoundManager::PlaySound(Sound::MessageSciFiOn);
     launchTypeBlackBg_btn->Hide();
     Fold(*launchTypePanel);
 }
 
-void RocketLabManager::CloseLaunchPanel() {
+void RocketLaunch::CloseLaunchPanel() {
     launchTypeBlackBg_btn->Hide();
     SpringShut(*SelectedRocketData_Panel);
 }
 
-void RocketLabManager::RocketNotReady() { Notice().SetText(Phrase("RocketNotReady_Warning")); }
+void RocketLaunch::RocketNotReady() { rocketLabManager->Notice().SetText(Phrase("RocketNotReady_Warning")); }
 
-void RocketLabManager::RocketNoContractWarning() { Notice().SetText(Phrase("Contract_NoOpenedContracts")); }
+void RocketLaunch::RocketNoContractWarning() {
+    rocketLabManager->Notice().SetText(Phrase("Contract_NoOpenedContracts"));
+}
 
-void RocketLabManager::RocketTestLaunchOn() {
+void RocketLaunch::RocketTestLaunchOn() {
     if (isLaunching_) return;
     SoundManager::PlaySound(Sound::ButtonClick);
     OpenLaunchView();
     if (CheckSpaceport() && CheckLaunchFunds()) RocketSetUpOnStarbase();
 }
 
-void RocketLabManager::RocketContractLaunchOn() {
+void RocketLaunch::RocketContractLaunchOn() {
     if (isLaunching_) return;
     SoundManager::PlaySound(Sound::ButtonClick2);
     if (!CheckSpaceport()) return;
@@ -67,21 +71,21 @@ void RocketLabManager::RocketContractLaunchOn() {
     RocketSetUpOnStarbase();
 }
 
-bool RocketLabManager::CheckSpaceport() {
+bool RocketLaunch::CheckSpaceport() {
     if (Record().isStarBaseBuilded) return true;
     SoundManager::PlaySound(Sound::LockedBtn);
     Dialogues::Instance->MessageNostarBaseYetOn();
-    starBaseHint->Show();
+    rocketLabManager->spaceport.starBaseHint->Show();
     return false;
 }
 
-bool RocketLabManager::CheckLaunchFunds() { return Game::Instance->CheckFunds(launchThreshold); }
+bool RocketLaunch::CheckLaunchFunds() { return Game::Instance->CheckFunds(launchThreshold); }
 
-void RocketLabManager::OpenLaunchView() {
+void RocketLaunch::OpenLaunchView() {
     CloseLaunchPanel();
     SelectYourLaunchTypeOff();
-    rocketLabPanel->Hide();
-    rocketLaunch_bg->Show();
+    rocketLabManager->lab.rocketLabPanel->Hide();
+    rocketLabManager->lab.rocketLaunch_bg->Show();
     myRocketLaunchPanel->Show();
 }
 

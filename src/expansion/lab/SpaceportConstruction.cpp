@@ -1,10 +1,13 @@
 // Building the spaceport: two minutes of real time, kept in the preferences.
+#include "expansion/lab/SpaceportConstruction.h"
+
 #include <algorithm>
 
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "core/sound/SoundManager.h"
 #include "expansion/lab/RocketLabManager.h"
+#include "expansion/lab/Welding.h"
 #include "expansion/rockets/RocketPanels.h"
 #include "platform/scene/Emitter.h"
 #include "platform/services/Preferences.h"
@@ -22,7 +25,14 @@ constexpr float craneLeavingSeconds = 12;
 
 }  // namespace
 
-void RocketLabManager::StartStarBaseBuild() {
+void SpaceportConstruction::Resume() {
+    Restart(siteTicks_, StarBaseTimerStateUpdater());
+    StarBaseUpdater();
+    // The player left while the crane was still on its way to the first site.
+    if (Record().starBaseAmount > 0 && !Record().isStarBaseBuilded && isEndStarBaseBuild) StartStarBaseBuild();
+}
+
+void SpaceportConstruction::StartStarBaseBuild() {
     StopRoutine(craneLeaving_);
     ShowSite(0);
     ShowCradle(0);
@@ -39,27 +49,27 @@ void RocketLabManager::StartStarBaseBuild() {
     }
 }
 
-Routine RocketLabManager::CraneArrives() {
+Routine SpaceportConstruction::CraneArrives() {
     co_await Seconds(9);
     cradleSparks->Show();
     StartStarBaseTimer(constructionSeconds);
 }
 
-void RocketLabManager::StartStarBaseTimer(float specialDeadLine) {
+void SpaceportConstruction::StartStarBaseTimer(float specialDeadLine) {
     Prefs().SetFloat(durationKey, specialDeadLine);
     LastStarBaseTimeChange.SetToNow();
     isEndStarBaseBuild = false;
     Restart(siteTicks_, StarBaseTimerStateUpdater());
 }
 
-Routine RocketLabManager::StarBaseTimerStateUpdater() {
+Routine SpaceportConstruction::StarBaseTimerStateUpdater() {
     while (!isEndStarBaseBuild) {
         UpdateStarBaseTimerState();
         co_await Seconds(1);
     }
 }
 
-void RocketLabManager::UpdateStarBaseTimerState() {
+void SpaceportConstruction::UpdateStarBaseTimerState() {
     const std::optional<double> elapsed = LastStarBaseTimeChange.SecondsElapsed();
     const float duration = Prefs().GetFloat(durationKey);
     isEndStarBaseBuild = !elapsed || duration <= 0 || *elapsed >= duration;
@@ -67,7 +77,7 @@ void RocketLabManager::UpdateStarBaseTimerState() {
     UpdateStarBaseProgress();
 }
 
-void RocketLabManager::UpdateStarBaseProgress() {
+void SpaceportConstruction::UpdateStarBaseProgress() {
     const std::optional<double> elapsed = LastStarBaseTimeChange.SecondsElapsed();
     if (isEndStarBaseBuild || !elapsed) return;
     timeStarBaseProgressIndex = Prefs().GetFloat(durationKey);
@@ -76,13 +86,13 @@ void RocketLabManager::UpdateStarBaseProgress() {
     if (!IsRunning(cradleWelding_)) cradleWelding_ = StartRoutine(StarBaseSoundZvarka());
 }
 
-Routine RocketLabManager::StarBaseSoundZvarka() {
+Routine SpaceportConstruction::StarBaseSoundZvarka() {
     return Weld({rocketMainPanel_bg, &isEndStarBaseBuild, vfxLulkaZvarka1, vfxLulkaZvarka2, {0.5f, 2}, {1, 3}});
 }
 
-void RocketLabManager::OnPause(bool) { UpdateStarBaseProgress(); }
+void SpaceportConstruction::OnPause(bool) { UpdateStarBaseProgress(); }
 
-void RocketLabManager::FinishStarBase() {
+void SpaceportConstruction::FinishStarBase() {
     Record().isStarBaseBuilded = true;
     Game::Instance->OnSaveGame();
     LastStarBaseTimeChange.Set(std::nullopt);
@@ -96,7 +106,7 @@ void RocketLabManager::FinishStarBase() {
     craneLeaving_ = After(craneLeavingSeconds, [this] { StarBaseUpdater(); });
 }
 
-void RocketLabManager::StarBaseUpdater() {
+void SpaceportConstruction::StarBaseUpdater() {
     if (IsRunning(craneArrival_)) return;
     const bool isBuilding = !isEndStarBaseBuild;
     StopRedLight();
@@ -118,12 +128,12 @@ void RocketLabManager::StarBaseUpdater() {
     }
 }
 
-void RocketLabManager::SelectedSraBase() {
+void SpaceportConstruction::SelectedSraBase() {
     ShowSite(1);
     starBaseFlag->Show();
 }
 
-void RocketLabManager::ShowSite(float share) {
+void SpaceportConstruction::ShowSite(float share) {
     const int site = std::clamp<int>(Record().starBaseIndex, 0, starBase_sprite.size() - 1);
     starBaseProgress = Clamp01(share);
     starBase->Show();
@@ -132,26 +142,26 @@ void RocketLabManager::ShowSite(float share) {
     starBase_img->SetFill(starBaseProgress);
 }
 
-void RocketLabManager::ShowCradle(float share) {
+void SpaceportConstruction::ShowCradle(float share) {
     starBase_lulka->CancelTweens();
     starBase_lulka->SetPosition({cradleX, cradleClimb * share});
 }
 
-void RocketLabManager::StopRedLight() {
+void SpaceportConstruction::StopRedLight() {
     starBase_redLight->CancelTweens();
     starBase_redLight->Hide();
 }
 
-void RocketLabManager::StarBasePanelOn() {
+void SpaceportConstruction::StarBasePanelOn() {
     SoundManager::PlaySound(Sound::ButtonClick);
     SoundManager::PlaySound(Sound::MessageSciFiOn);
-    CheckProductionSoon();
+    rocketLabManager->CheckProductionSoon();
     starBaseHint->Hide();
     starBaseBlackBg_btn->Show();
     Unfold(*starBasePanel);
 }
 
-void RocketLabManager::StarBaseOff() {
+void SpaceportConstruction::StarBaseOff() {
     SoundManager::PlaySound(Sound::ButtonClick);
     SoundManager::PlaySound(Sound::MessageSciFiOn);
     starBaseBlackBg_btn->Hide();

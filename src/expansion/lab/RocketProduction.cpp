@@ -1,12 +1,12 @@
 // Building the rocket: one hour of real time, kept in the preferences.
+#include "expansion/lab/RocketProduction.h"
+
 #include "core/sound/SoundManager.h"
 #include "expansion/lab/RocketLabManager.h"
+#include "expansion/lab/Welding.h"
 #include "expansion/rockets/DrawMyRocket.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
-#include "expansion/rockets/UpgradeItemsSystem.h"
-#include "platform/scene/Emitter.h"
 #include "platform/services/Preferences.h"
-#include "platform/services/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,16 +19,8 @@ constexpr float productionSeconds = 3600, spedUpSeconds = 0.01f;
 
 }  // namespace
 
-void RocketLabManager::Production() {
-    SoundManager::PlaySound(Sound::ButtonClick);
-    Furnish(avatarLight | largeRocket | statBars | nextButton, *productionPanel);
-    drawMyProductionRocket->DrawRocket(upgradeItemsSystem->rocketIndex);
-    drawMyProductionRocket->skeen->Show();
-    Present(*productionPanel, "Production", [this] { RocketTypeOn(); });
-    LeadNextTo([this] { RocketLabOff(); });
-    if (LabModel().isProduced) return;
-
-    drawMyProductionRocket->ShowLettering(false);
+void RocketProduction::Resume() {
+    rocketLabManager->drawMyProductionRocket->ShowLettering(false);
     speedUpTimer_btn->Show();
     ShowBuilt(0);
     if (isEndProduce) {
@@ -39,7 +31,7 @@ void RocketLabManager::Production() {
     }
 }
 
-void RocketLabManager::StartProduceTimer(float seconds) {
+void RocketProduction::StartProduceTimer(float seconds) {
     Prefs().SetFloat(durationKey, seconds);
     produceTime = seconds;
     LastProduceTimeChange.SetToNow();
@@ -47,7 +39,7 @@ void RocketLabManager::StartProduceTimer(float seconds) {
     UpdateRocketProduceProgress();
 }
 
-void RocketLabManager::UpdateRocketProduceProgress() {
+void RocketProduction::UpdateRocketProduceProgress() {
     if (isEndProduce) return;
     ShowWelders(true);
     Restart(productionTicks_, ProduceTimerStateUpdater());
@@ -56,33 +48,33 @@ void RocketLabManager::UpdateRocketProduceProgress() {
     Restart(rocketWelding_[2], RocketSoundZvarkaP());
 }
 
-Routine RocketLabManager::RocketSoundZvarkaFS() {
+Routine RocketProduction::RocketSoundZvarkaFS() {
     return Weld({rocketProductionPanel, &isEndProduce, vfxRocketFSZvarka1, vfxRocketFSZvarka2, {0.5f, 2}, {1, 3}});
 }
 
-Routine RocketLabManager::RocketSoundZvarkaSS() {
+Routine RocketProduction::RocketSoundZvarkaSS() {
     return Weld({rocketProductionPanel, &isEndProduce, vfxRocketSSZvarka2, vfxRocketSSZvarka1, {0.5f, 1}, {1, 2}});
 }
 
-Routine RocketLabManager::RocketSoundZvarkaP() {
+Routine RocketProduction::RocketSoundZvarkaP() {
     return Weld({rocketProductionPanel, &isEndProduce, nullptr, vfxRocketPZvarka, {0.5f, 1.5f}, {0.3f, 1.5f}});
 }
 
-void RocketLabManager::CheckProductionSoon() {
+void RocketProduction::CheckProductionSoon() {
     After(0.3f, [this] {
         produceTime = Prefs().GetFloat(durationKey);
         UpdateProduceTimerState();
     });
 }
 
-Routine RocketLabManager::ProduceTimerStateUpdater() {
+Routine RocketProduction::ProduceTimerStateUpdater() {
     while (productionPanel->IsShown()) {
         UpdateProduceTimerState();
         co_await Seconds(1);
     }
 }
 
-void RocketLabManager::UpdateProduceTimerState() {
+void RocketProduction::UpdateProduceTimerState() {
     const std::optional<double> elapsed = LastProduceTimeChange.SecondsElapsed();
     isEndProduce = !elapsed || produceTime <= 0 || *elapsed >= produceTime;
     if (!elapsed) return;
@@ -93,12 +85,12 @@ void RocketLabManager::UpdateProduceTimerState() {
     UpdateProduceTimerUI();
 }
 
-void RocketLabManager::UpdateProduceTimerUI() {
+void RocketProduction::UpdateProduceTimerUI() {
     const std::optional<double> elapsed = LastProduceTimeChange.SecondsElapsed();
     if (elapsed && statusTimer_txt->IsShown()) statusTimer_txt->SetText(CountdownText(produceTime - *elapsed));
 }
 
-void RocketLabManager::ShowBuilt(float share) {
+void RocketProduction::ShowBuilt(float share) {
     for (std::size_t part = 0; part < rocketItems.size(); ++part) {
         Image& image = *rocketItems[part];
         image.SetFill(share);
@@ -106,38 +98,22 @@ void RocketLabManager::ShowBuilt(float share) {
     }
 }
 
-void RocketLabManager::ShowWelders(bool shown) {
+void RocketProduction::ShowWelders(bool shown) {
     for (const Ref<Node>& anchor : rocketItemFirstStageVfx) anchor->SetVisible(shown);
 }
 
-Routine RocketLabManager::Weld(Welding welding) {
-    const auto handOver = [](const Ref<Emitter>& from, const Ref<Emitter>& to) {
-        if (from) from->Stop();
-        if (to) to->Play();
-        SoundManager::PlaySound(Sound::Zvarka);
-    };
-    while (!*welding.isOver) {
-        if (welding.scene->IsShown()) {
-            handOver(welding.second, welding.first);
-            co_await Seconds(Rng().Range(welding.firstSeconds[0], welding.firstSeconds[1]));
-            if (!*welding.isOver && welding.scene->IsShown()) handOver(welding.first, welding.second);
-        }
-        co_await Seconds(Rng().Range(welding.secondSeconds[0], welding.secondSeconds[1]));
-    }
-}
-
-void RocketLabManager::SpeedUpTimeAds() {
+void RocketProduction::SpeedUpTimeAds() {
     SoundManager::PlaySound(Sound::ButtonClick);
     ReduceTimer(spedUpSeconds);
 }
 
-void RocketLabManager::ReduceTimer(float seconds) {
+void RocketProduction::ReduceTimer(float seconds) {
     produceTime = seconds;
     Prefs().SetFloat(durationKey, seconds);
     Prefs().Save();
 }
 
-void RocketLabManager::FinishRocketProduction() {
+void RocketProduction::FinishRocketProduction() {
     SoundManager::PlaySound(Sound::MessageOn);
     // The rocket is on file before its timer is gone, so that nothing in between can lose it.
     LabModel().isProduced = true;
@@ -148,13 +124,13 @@ void RocketLabManager::FinishRocketProduction() {
 
     speedUpTimer_btn->Hide();
     statusTimer_txt->SetText(CountdownText(0));
-    drawMyProductionRocket->ShowLettering(true);
+    rocketLabManager->drawMyProductionRocket->ShowLettering(true);
     rocketProgress = 0;
     ShowBuilt(1);
     ShowWelders(false);
     RocketReady();
 }
 
-void RocketLabManager::RocketReady() { Notice().SetText("Rocket Ready!"); }
+void RocketProduction::RocketReady() { rocketLabManager->Notice().SetText("Rocket Ready!"); }
 
 }  // namespace wm
