@@ -100,10 +100,12 @@ TEST_F(RunningGame, ACompanyThatCannotBeOpenedIsToldOfAndKeepsItsRockets) {
 TEST_F(RunningGame, TheRocketsOfACompanyThatCannotBeOpenedOutliveTheFreshCompanyThatFollows) {
     game_.Do("stage rocket-named\nkill\ncut 1 saves/Wattmoor Cycles.ink\nexpect-error Failed to load file at");
     const std::string rockets = ReadFile(RocketSaveLoadData::File()).value();
-    game_.Do("continue\nwait 1");
+    // A second unreadable start beside the same rockets takes no second copy of them.
+    game_.Do("continue\nwait 1\nkill\ncut 1 saves/Wattmoor Cycles.ink\ncontinue\nwait 1");
+    EXPECT_EQ(Game::Instance->companyFile, CompanyFile::unreadable);
     EXPECT_TRUE(Game::Instance->OnSaveGame());
 
-    // The fresh company owns no rockets, so its next start clears them; the copy stays, and is not taken twice.
+    // The fresh company owns no rockets, so its next start clears them; the copy stays.
     game_.Do("kill\ncontinue\nwait 1");
     EXPECT_FALSE(FileExists(RocketSaveLoadData::File()));
     EXPECT_EQ(ReadFile(DataFolder() + "/RocketData.json.damaged"), rockets);
