@@ -139,6 +139,22 @@ TEST_F(ServicesTest, TemporaryFilesLeftByAKillAreClearedOnceStaleAndNeverListed)
     EXPECT_TRUE(FileExists(folder + "/saves/.writing-a.ink"));
 }
 
+TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) {
+    const std::string elsewhere = CreateTemporaryFolder();
+    const struct Gone {
+        std::string path;
+        ~Gone() { DeleteFolder(path); }
+    } gone{elsewhere};
+    WriteFileAtomically(elsewhere + "/notes.txt", "someone else's");
+    std::filesystem::last_write_time(
+        elsewhere + "/notes.txt", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    DeleteFolder(folder + "/.staging");
+    std::filesystem::create_directory_symlink(elsewhere, folder + "/.staging");
+
+    Restart();
+    EXPECT_TRUE(FileExists(elsewhere + "/notes.txt"));
+}
+
 TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     struct stat shared {};
     struct stat data {};
