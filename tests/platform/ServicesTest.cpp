@@ -25,6 +25,12 @@
 namespace wm {
 namespace {
 
+/// A folder outside the data folder, removed even when the test fails.
+struct FolderGoneAtTheEnd {
+    std::string path;
+    ~FolderGoneAtTheEnd() { DeleteFolder(path); }
+};
+
 class ServicesTest : public testing::Test {
 protected:
     ServicesTest() { Restart(); }
@@ -141,10 +147,7 @@ TEST_F(ServicesTest, TemporaryFilesLeftByAKillAreClearedOnceStaleAndNeverListed)
 
 TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) {
     const std::string elsewhere = CreateTemporaryFolder();
-    const struct Gone {
-        std::string path;
-        ~Gone() { DeleteFolder(path); }
-    } gone{elsewhere};
+    const FolderGoneAtTheEnd gone{elsewhere};
     WriteFileAtomically(elsewhere + "/notes.txt", "someone else's");
     std::filesystem::last_write_time(
         elsewhere + "/notes.txt", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
@@ -163,10 +166,7 @@ TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     }
     std::string elsewhere = "/dev/shm/wattmoor-XXXXXX";
     ASSERT_NE(mkdtemp(elsewhere.data()), nullptr);
-    const struct Gone {
-        std::string path;
-        ~Gone() { DeleteFolder(path); }
-    } gone{elsewhere};
+    const FolderGoneAtTheEnd gone{elsewhere};
     std::filesystem::create_directory_symlink(elsewhere, folder + "/saves");
 
     const std::string file = folder + "/saves/Ace.ink";
