@@ -93,7 +93,23 @@ TEST_F(RunningGame, ACompanyThatCannotBeOpenedIsToldOfAndKeepsItsRockets) {
         EXPECT_TRUE(SaveNotices::Instance->unreadable->IsShown());
         EXPECT_EQ(ReadFile(RocketSaveLoadData::File()), rockets);
         EXPECT_EQ(Prefs().GetInt("GameStarted"), 1);
+        EXPECT_EQ(ReadFile(DataFolder() + "/RocketData.json.damaged"), rockets);
     }
+}
+
+TEST_F(RunningGame, TheRocketsOfACompanyThatCannotBeOpenedOutliveTheFreshCompanyThatFollows) {
+    game_.Do("stage rocket-named\nkill\ncut 1 saves/Wattmoor Cycles.ink\nexpect-error Failed to load file at");
+    const std::string rockets = ReadFile(RocketSaveLoadData::File()).value();
+    // A second unreadable start beside the same rockets takes no second copy of them.
+    game_.Do("continue\nwait 1\nkill\ncut 1 saves/Wattmoor Cycles.ink\ncontinue\nwait 1");
+    EXPECT_EQ(Game::Instance->companyFile, CompanyFile::unreadable);
+    EXPECT_TRUE(Game::Instance->OnSaveGame());
+
+    // The fresh company owns no rockets, so its next start clears them; the copy stays.
+    game_.Do("kill\ncontinue\nwait 1");
+    EXPECT_FALSE(FileExists(RocketSaveLoadData::File()));
+    EXPECT_EQ(ReadFile(DataFolder() + "/RocketData.json.damaged"), rockets);
+    EXPECT_FALSE(IsTaken(DataFolder() + "/RocketData.json.1.damaged"));
 }
 
 TEST_F(RunningGame, ASaveThatNamesAnotherCompanyIsSavedBackWhereItWasFound) {

@@ -26,6 +26,12 @@
 namespace wm {
 namespace {
 
+/// A folder outside the data folder, removed even when the test fails.
+struct FolderGoneAtTheEnd {
+    std::string path;
+    ~FolderGoneAtTheEnd() { DeleteFolder(path); }
+};
+
 class ServicesTest : public testing::Test {
 protected:
     ServicesTest() { Restart(); }
@@ -182,20 +188,37 @@ TEST_F(ServicesTest, APreferencesFileThatIsNoPlainFileOrTooLargeIsSetAsideUnread
 
 TEST_F(ServicesTest, TemporaryFilesLeftByAKillAreClearedOnceStaleAndNeverListed) {
     CreateFolder(folder + "/saves");
-    const std::string stale[] = {folder + "/.staging/.writing-aB3dE9", folder + "/saves/.writing-Xy12Zq"};
+    // The last was written while the clock ran an hour ahead.
+    const std::pair<std::string, std::chrono::hours> stale[] = {
+        {folder + "/.staging/.writing-aB3dE9", std::chrono::hours(-1)},
+        {folder + "/saves/.writing-Xy12Zq", std::chrono::hours(-1)},
+        {folder + "/saves/.writing-Ahead1", std::chrono::hours(1)}};
     const std::string fresh = folder + "/saves/.writing-Fresh1";
-    for (const std::string& path : stale) {
+    for (const auto& [path, age] : stale) {
         WriteFileAtomically(path, "cut off");
-        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() + age);
     }
     WriteFileAtomically(fresh, "being written");
     WriteFileAtomically(folder + "/saves/.writing-a.ink", "a company");
     EXPECT_EQ(ListFiles(folder + "/saves"), std::vector{folder + "/saves/.writing-a.ink"});
 
     Restart();
-    for (const std::string& path : stale) EXPECT_FALSE(IsTaken(path)) << path;
+    for (const auto& [path, age] : stale) EXPECT_FALSE(IsTaken(path)) << path;
     EXPECT_TRUE(FileExists(fresh));
     EXPECT_TRUE(FileExists(folder + "/saves/.writing-a.ink"));
+}
+
+TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) {
+    const std::string elsewhere = CreateTemporaryFolder();
+    const FolderGoneAtTheEnd gone{elsewhere};
+    WriteFileAtomically(elsewhere + "/notes.txt", "someone else's");
+    std::filesystem::last_write_time(
+        elsewhere + "/notes.txt", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    DeleteFolder(folder + "/.staging");
+    std::filesystem::create_directory_symlink(elsewhere, folder + "/.staging");
+
+    Restart();
+    EXPECT_TRUE(FileExists(elsewhere + "/notes.txt"));
 }
 
 TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
@@ -206,10 +229,7 @@ TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     }
     std::string elsewhere = "/dev/shm/wattmoor-XXXXXX";
     ASSERT_NE(mkdtemp(elsewhere.data()), nullptr);
-    const struct Gone {
-        std::string path;
-        ~Gone() { DeleteFolder(path); }
-    } gone{elsewhere};
+    const FolderGoneAtTheEnd gone{elsewhere};
     std::filesystem::create_directory_symlink(elsewhere, folder + "/saves");
 
     const std::string file = folder + "/saves/Ace.ink";
@@ -217,7 +237,8 @@ TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     WriteFileAtomically(file, "new");
     EXPECT_EQ(ReadFile(file), "new");
     EXPECT_EQ(ListFiles(folder + "/saves"), std::vector{file});
-    EXPECT_EQ(ListFiles(elsewhere).size(), 1u);
+    // Nothing is left beside it, not even a hidden temporary file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1);
 }
 
 TEST_F(ServicesTest, TheDataFolderOverridesSingleSettings) {

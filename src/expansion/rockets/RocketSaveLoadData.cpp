@@ -20,6 +20,10 @@ constexpr const char* writtenKey = "GameStarted";
     throw std::runtime_error(message);
 }
 
+/// Copies of the file are kept beside the folder, so that the folder still holds the one file; the newest is
+/// `<this>.damaged`.
+std::string Copies() { return DataFolder() + "/RocketData.json"; }
+
 }  // namespace
 
 std::string RocketSaveLoadData::Folder() { return DataFolder() + "/rocketData/"; }
@@ -42,7 +46,7 @@ void RocketSaveLoadData::LoadRocketData() {
     } catch (const std::exception& error) {
         // Every rocket view begins by loading, so a damaged file left in place would shut them all for good.
         Guarded([&] {
-            WriteFileAtomically(RoomForDamagedCopy(DataFolder() + "/RocketData.json"), *text);
+            WriteFileAtomically(RoomForDamagedCopy(Copies()), *text);
             SaveRocketData();
         });
         Fail(std::string("Error Loading Data: ") + error.what());
@@ -82,6 +86,14 @@ void RocketSaveLoadData::ClearData() {
     GetLoadFiles();
     for (const std::string& file : savedFiles) DeleteFile(file);
     Prefs().SetInt(writtenKey, 0);
+}
+
+void RocketSaveLoadData::KeepCopy() {
+    const std::optional<std::string> text = ReadFile(File());
+    if (!text) return;
+    Guarded([&] {
+        if (ReadFile(Copies() + ".damaged") != text) WriteFileAtomically(RoomForDamagedCopy(Copies()), *text);
+    });
 }
 
 }  // namespace wm

@@ -33,6 +33,8 @@ public:
     void DropToRocketsDefault();
     /// Discards the device's rocket progress.
     void ClearData();
+    /// Copies the file out of the folder, unless the newest copy kept already holds the same, and leaves it as it is.
+    void KeepCopy();
 };
 
 }  // namespace wm

@@ -211,11 +211,11 @@ void ClearStaleTemporaries(const std::string& dataFolder) {
         std::error_code ignored;
         if (entry->is_directory(ignored)) folders.push_back(entry->path());
     }
+    // Only the game's own temporary names, even in its staging folder: any of these folders may be a link elsewhere.
     for (const fs::path& folder : folders) {
-        const bool isStaging = folder.filename() == ".staging";
         for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
              entry.increment(error)) {
-            if ((isStaging || IsTemporary(entry->path())) && IsStale(entry->path())) {
+            if (IsTemporary(entry->path()) && IsStale(entry->path())) {
                 DeleteFile(entry->path().string());
             }
         }

@@ -60,8 +60,11 @@ void OffersManager::Start() {
     if (!rocketSaveLoadData->HasSavedFile()) return;
     if (Record().isRocketCompanyName) {
         rocketSaveLoadData->LoadRocketData();
-    } else if (Game::Instance->companyFile != CompanyFile::unreadable) {
-        // The company that could not be opened may well own these rockets.
+    } else if (Game::Instance->companyFile == CompanyFile::unreadable) {
+        // The company that could not be opened may well own these rockets. They stay, and so does a copy once the fresh
+        // company that follows clears them.
+        rocketSaveLoadData->KeepCopy();
+    } else {
         rocketSaveLoadData->ClearData();
     }
 }
