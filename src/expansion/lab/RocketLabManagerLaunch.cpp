@@ -202,7 +202,7 @@ void RocketLabManager::Update(float seconds) {
 void RocketLabManager::SuccessfulLaunch() {
     After(15, [this] {
         SoundManager::PlaySound(Sound::RocketFlyTime);
-        Report(0.5f, "Max-Q \nnMaximum dynamic \npressure");
+        Report(0.5f, "Max-Q \nMaximum dynamic \npressure");
     });
     After(17, [this] {
         Report(0.7f, "Boost back");
