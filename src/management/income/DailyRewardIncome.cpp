@@ -60,7 +60,7 @@ void DailyRewardIncome::Claim(Source& source) {
 }
 
 Routine DailyRewardIncome::Income(double amount) {
-    incomeMessageAlertAmount->SetText(FixedDecimals(amount, 0));
+    incomeMessageAlertAmount->SetText(Grouped(amount));
     return FlashNotice(incomeMessageAlert.Get());
 }
 
