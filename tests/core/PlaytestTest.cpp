@@ -9,6 +9,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "playtest/Session.h"
 
 namespace wm {
@@ -66,6 +67,22 @@ TEST(Playtest, UiGivesHitAreasAndTheAuditHoldsThemToAFingertipApart) {
     const std::string overlapping = game.Do("audit");
     EXPECT_NE(overlapping.find("probe/b: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
     EXPECT_NE(overlapping.find("probe/c: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
+}
+
+TEST(Playtest, TheAuditTakesAnItemHalfScrolledUnderAButtonForWhatShowsOfIt) {
+    playtest::Session game;
+    auto row = [](int) { return Tappable("row", [] {}).Height(128); };
+    Scene::Current().Mount(10'000,
+        Screen("probe", Stack().Fill().BlockTaps(), Scroll("list", Axis::Vertical, Column({}, Each(8, row))).Size(400),
+            Tappable("above", [] {}).Size(128).At(0, 200 + 6 + 64))
+            .Release());
+    dynamic_cast<ScrollView&>(*Scene::Current().Root().Find("list")).SetOffset(64);
+    game.Wait(0.1);
+
+    SettleHitAreas();
+    Scene::Current().Root().Find("above")->SetReach({0, 0, 0, 30});
+    const std::string faults = game.Do("audit");
+    EXPECT_NE(faults.find("probe/above: hit area overlaps that of probe/list/row"), std::string::npos) << faults;
 }
 
 TEST(Playtest, LettersAreMeasuredAsTheyAreDrawn) {

@@ -145,6 +145,24 @@ TEST_F(InterfaceTest, SmallControlsReachToAFingertipButOnlyHalfWayToANeighbour) 
     EXPECT_EQ(taps, "lone ");
 }
 
+TEST_F(InterfaceTest, AControlBesideAListReachesAsFarAsWhatShowsOfAnItemScrolledUnderIt) {
+    std::string taps;
+    auto row = [&](int index) {
+        return Tappable("row", [&taps, index] { taps += std::to_string(index) + ' '; }).Height(128);
+    };
+    ScrollView& list = Show(Scroll("list", Axis::Vertical, Column({}, Each(8, row))).Size(400));
+    Button& above = Show(Tappable("above", [&] { taps += "above "; }).Size(96).At(0, 200 + 6 + 48));
+    // The first row is half scrolled out, under the button; what is left of it shows just below. It lacks nothing,
+    // so the button may take the whole gap down to the list's edge, but no further.
+    list.SetOffset(64);
+    Play(1);
+    Tap({0, 198});
+    Tap({0, 202});
+    Tap({0, 210});
+    EXPECT_EQ(taps, "0 above above ");
+    EXPECT_EQ(above.ToCanvasTransform().Bounds(above.HitArea()), (Rect{{-64, 200}, {64, 328}}));
+}
+
 TEST_F(InterfaceTest, SlidersClampRoundToEvenAndReportOnlyRealChanges) {
     std::vector<float> reports;
     Slider& slider = Show(New<Slider>(SliderRange{.max = 10, .whole = true}).Size(1000, 100));

@@ -121,14 +121,14 @@ private:
 
     /// Where two hit areas that reach past their pictures overlap, a touch meant for one may go to the other. Controls
     /// drawn over one another, as a button on a backdrop that closes or a pin on a country, are placed so on purpose,
-    /// and so is a control on a list.
+    /// and so is a control on a list; but an item only lies under what covers the part of it its list shows.
     void CheckOverlaps() {
         for (auto later = touchables_.begin(); later != touchables_.end(); ++later) {
             for (auto earlier = touchables_.begin(); earlier != later; ++earlier) {
                 const Sight &one = **earlier, &other = **later;
                 const Rect both = one.hit.Intersection(other.hit);
                 if (!Overlap(both) || IsWithin(other, one) || one.node->Clips() ||
-                    Overlap(one.rect.Intersection(other.rect)) || !Takes(one, both.Centre()) ||
+                    Overlap(one.OnScreen().Intersection(other.OnScreen())) || !Takes(one, both.Centre()) ||
                     !Takes(other, both.Centre())) {
                     continue;
                 }

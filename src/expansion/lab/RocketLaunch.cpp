@@ -255,7 +255,7 @@ void RocketLaunch::Update(float seconds) {
 Routine RocketLaunch::Orbit(Moments moments) {
     co_await moments.At(15);
     SoundManager::PlaySound(Sound::RocketFlyTime);
-    Report(0.5f, "Max-Q \nnMaximum dynamic \npressure");
+    Report(0.5f, "Max-Q \nMaximum dynamic \npressure");
     co_await moments.At(17);
     Report(0.7f, "Boost back");
     launchShakeUI_anim->SetFlag("isShaking", false);

@@ -23,7 +23,7 @@ public:
 
     View Stamp() const {
         return Stack(Picture("management/stamp").Fill(),
-            Text(Phrase("Staff_Hired"), text::value.Sized(30).In(theme::teal.lip).Lettering()).Fill().Margin({18, 8}))
+            Text(Phrase("Staff_Hired"), text::value.Sized(30).In(theme::teal.lip)).Fill().Margin({18, 8}))
             .Named("stamp")
             .Size(198, 65)
             .Floating()

@@ -80,10 +80,11 @@ Sides RoomAround(const Target& target) {
         {free(rect.min.y - room.min.y), free(room.max.y - rect.max.y)}}};
 }
 
-/// Two that could meet split the gap between them along the axis on which it is wider; both work out the same.
+/// Two that could meet split the gap between them along the axis on which it is wider; both work out the same. The
+/// gap is between what shows of each: an item half scrolled out of its list is only the part left in it.
 std::optional<Meeting> Meet(const Target& target, const Target& other, std::size_t index) {
-    const Rect& a = target.rect;
-    const Rect& b = other.rect;
+    const Rect& a = target.visible;
+    const Rect& b = other.visible;
     float gaps[2];
     for (const int axis : {0, 1}) {
         gaps[axis] = std::max(b.min[axis] - a.max[axis], a.min[axis] - b.max[axis]);
@@ -108,10 +109,12 @@ Sides Grow(const Target& target, const Sides& limits) {
     return reach;
 }
 
-/// Whether it has all it lacks along the axis, and stops short of what it may on that side: then it will not reach
-/// further there, and leaves the rest of the gap to its neighbour.
+/// Whether it lacks nothing along the axis, or has all it lacks and stops short of what it may on that side: then it
+/// will not reach further there, and leaves the rest of the gap to its neighbour. One that lacks nothing yields even
+/// where its list cuts it off, and so it may not reach at all.
 bool Yields(const Target& target, int axis, bool far) {
     const auto& reach = target.reach[axis];
+    if (target.need[axis] <= 0) return true;
     return reach[0] + reach[1] >= target.need[axis] - 0.01f && reach[far] < target.limits[axis][far] - 0.01f;
 }
 
