@@ -109,7 +109,8 @@ TEST_F(SaveFile, ValuesNoGameWritesAreBroughtWithinTheGamesOwnLimitsWhenRead) {
         {&SaveData::signedContractIndex, 4, 0}, {&SaveData::rocketLaunchIndex, most, 0}, {&SaveData::pedalIndex, 15, 0},
         {&SaveData::wheelIndex, 19, 19}, {&SaveData::rankIndex, 11, 10},
         {&SaveData::createdBikesIndex, 1000, historyLength}, {&SaveData::employeeQuantity, 21, 21},
-        {&SaveData::starBaseIndex, 2, 2}};
+        {&SaveData::starBaseIndex, 2, 2}, {&SaveData::myFleetAmount, most, most},
+        {&SaveData::passiveIncomeTotal, most, most}, {&SaveData::passiveIncomeSharing, -1, 0}};
     Record().savedCompanyName = "Moorhen";
     for (const auto& number : numbers) Record().*number.member = number.written;
     Record().coinsCost = NAN;
@@ -118,6 +119,7 @@ TEST_F(SaveFile, ValuesNoGameWritesAreBroughtWithinTheGamesOwnLimitsWhenRead) {
     Record().fans = 1e30F;
     Record().arrayFrames[998] = 8;
     Record().arrayBikeSold[0] = -1;
+    Record().arrayBikeMade[1] = most;
     Record().arrayProfits[0] = least;
     SerializationManager::Save("Moorhen", Record());
     const std::optional<std::string> written = ReadFile(SerializationManager::PathOf("Moorhen"));
@@ -127,8 +129,9 @@ TEST_F(SaveFile, ValuesNoGameWritesAreBroughtWithinTheGamesOwnLimitsWhenRead) {
     for (const auto& number : numbers) EXPECT_EQ(Record().*number.member, number.read) << number.written;
     EXPECT_EQ(std::tuple(Record().coinsCost, Record().heartAmount, Record().alpha36, Record().fans),
         std::tuple(0, 0, 0, 1e30F));
-    EXPECT_EQ(std::tuple(Record().arrayFrames[998], Record().arrayBikeSold[0], Record().arrayProfits[0]),
-        std::tuple(0, 0, least));
+    EXPECT_EQ(std::tuple(Record().arrayFrames[998], Record().arrayBikeSold[0], Record().arrayProfits[0],
+                  Record().arrayBikeMade[1]),
+        std::tuple(0, 0, least, most));
     EXPECT_EQ(ReadFile(SerializationManager::PathOf("Moorhen")), written);
 
     // A month's end may be saved before the year turns.

@@ -1,3 +1,4 @@
+#include "platform/formats/JsonNesting.h"
 #include "platform/formats/Markup.h"
 #include "platform/formats/Numbers.h"
 #include "platform/formats/TimeStamp.h"
@@ -96,6 +97,22 @@ TEST(Utf8, RoundTripsAndSurvivesBadBytes) {
 TEST(Markup, StripsTagsButNotWhatWasEscaped) {
     EXPECT_EQ(StripMarkup("<color=#FF0000>" + EscapeMarkup("<b>Ace</b>") + "</color>"), "<b>Ace</b>");
     EXPECT_EQ(StripMarkup("1 < 2 <b>and</b> 3 > 2 <"), "1 < 2 and 3 > 2 <");
+}
+
+TEST(JsonNesting, CountsTheBracketsOutsideStringsUpToTheLimit) {
+    const auto nested = [](int depth, char open, char close) {
+        return std::string(depth, open) + "1" + std::string(depth, close);
+    };
+    const std::pair<std::string, bool> texts[] = {
+        {nested(deepestJson, '[', ']'), true},
+        {nested(deepestJson + 1, '[', ']'), false},
+        {nested(deepestJson + 1, '{', '}'), false},
+        {R"(["\")" + std::string(deepestJson, '[') + R"(", )" + nested(deepestJson - 1, '[', ']') + "]", true},
+        // An escaped backslash leaves the quote after it to end the string.
+        {R"(["\\", )" + nested(deepestJson, '[', ']') + "]", false},
+        {R"({"a": "}}}}", "b": )" + nested(deepestJson, '[', ']') + "}", false},
+    };
+    for (const auto& [text, isShallow] : texts) EXPECT_EQ(IsShallowJson(text), isShallow) << text;
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 #include <cstdlib>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <set>
+#include <variant>
 
+#include "core/record/RecordSerializer.h"
 #include "core/record/SaveDataFamilies.h"
+#include "core/record/SaveDataFields.h"
+#include "core/record/SerializationManager.h"
 #include "design/parts/PartCatalogue.h"
 #include "expansion/companies/CompanyRules.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
 #include "office/buildings/Premises.h"
+#include "platform/services/Files.h"
 #include "platform/ui/Slider.h"
 #include "playtest/Session.h"
 #include "playtest/Survey.h"
@@ -56,6 +62,21 @@ constexpr double patience = 30, pollSeconds = 0.1;
 constexpr double shortPatience = 3;
 /// Longer than a sale, with nothing to answer and no goal to take up.
 constexpr double longestIdle = 300;
+
+/// The first member that reading the company's file changes: what the game writes must come back as it was written.
+std::optional<std::string> FirstMemberChangedByLoading() {
+    const std::string path = SerializationManager::PathOf(Record().savedCompanyName.Text());
+    if (!FileExists(path)) return std::nullopt;
+    const std::unique_ptr<SaveData> loaded = SerializationManager::Load(path);
+    if (!loaded) return "the whole record";
+    const std::unique_ptr<SaveData> written = RecordSerializer().Deserialize(ReadFile(path).value_or(""));
+    for (const SaveDataField& field : SaveDataFields()) {
+        if (!std::visit([&](auto member) { return (*loaded).*member == (*written).*member; }, field.member)) {
+            return std::string(field.name);
+        }
+    }
+    return std::nullopt;
+}
 
 class Bot;
 
@@ -259,6 +280,9 @@ Json Bot::Play() {
 void Bot::Note(const Goal& goal) {
     milestones_.push_back({{"name", goal.name}, {"minutes", std::round(Minutes() * 10) / 10},
         {"coins", static_cast<double>(Record().coinsCost)}});
+    if (const std::optional<std::string> member = FirstMemberChangedByLoading()) {
+        Stuck(fmt::format("reading the save changes {}", *member));
+    }
 }
 
 void Bot::Do(const std::string& line) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/record/SaveData.h"
@@ -79,6 +80,11 @@ const std::vector<Limit>& Ranges() {
         {&SaveData::loanMonthAmount, 0, finance::loanMonths - 1},
         {&SaveData::createdBikesIndex, 0, historyLength},
         {&SaveData::rankIndex, 0, 10, &SaveData::arrayRank},
+        {&SaveData::myFleetAmount, 0, mostHeld},
+        {&SaveData::passiveIncomeCharger, 0, mostHeld},
+        {&SaveData::passiveIncomeSharing, 0, mostHeld},
+        {&SaveData::passiveIncomeSkyNet, 0, mostHeld},
+        {&SaveData::passiveIncomeTotal, 0, mostHeld},
     };
     return ranges;
 }
@@ -86,10 +92,16 @@ const std::vector<Limit>& Ranges() {
 constexpr Limit counted{nullptr, 0, mostCounted};
 
 /// The models' counts of bikes and their prices; what they cost and earned may be anything.
-constexpr NumberHistory SaveData::*countedHistories[] = {
-    &SaveData::arrayPrice, &SaveData::arrayUnsoldBikes, &SaveData::arrayBikeMade, &SaveData::arrayBikeSold};
+constexpr std::pair<NumberHistory SaveData::*, int> countedHistories[] = {{&SaveData::arrayPrice, mostCounted},
+    {&SaveData::arrayUnsoldBikes, mostHeld}, {&SaveData::arrayBikeMade, mostHeld},
+    {&SaveData::arrayBikeSold, mostHeld}};
 
 void Clamp(int& value, const Limit& limit) { value = std::clamp(value, limit.lowest, limit.highest); }
+
+bool HasLimitOfItsOwn(int SaveData::*member) {
+    const auto isOf = [member](const Limit& limit) { return limit.member == member; };
+    return std::ranges::any_of(Choices(), isOf) || std::ranges::any_of(Ranges(), isOf);
+}
 
 void Choose(int& value, const Limit& limit) {
     if (value < limit.lowest || value > limit.highest) value = limit.lowest;
@@ -105,25 +117,25 @@ void KeepWithin(SaveData& record, const Limit& limit, Keep keep) {
 
 /// Every int of the record is a count unless it has a limit of its own.
 template <class Type>
-void KeepWithinCommonLimits(Type& value) {
+void KeepWithinCommonLimits(SaveData& record, Type SaveData::*member) {
     if constexpr (std::is_same_v<Type, int>) {
-        Clamp(value, counted);
+        if (!HasLimitOfItsOwn(member)) Clamp(record.*member, counted);
     } else if constexpr (std::is_same_v<Type, float>) {
-        if (!std::isfinite(value)) value = 0;
+        if (!std::isfinite(record.*member)) record.*member = 0;
     }
 }
 
 }  // namespace
 
 void KeepWithinLimits(SaveData& record) {
-#define MEMBER(type, name, initial, restart) KeepWithinCommonLimits(record.name);
+#define MEMBER(type, name, initial, restart) KeepWithinCommonLimits(record, &SaveData::name);
 #include "core/record/SaveDataMembers.inc"
 #undef MEMBER
 
     for (const Limit& limit : Choices()) KeepWithin(record, limit, Choose);
     for (const Limit& limit : Ranges()) KeepWithin(record, limit, Clamp);
-    for (NumberHistory SaveData::*history : countedHistories) {
-        for (int& entry : record.*history) Clamp(entry, counted);
+    for (const auto& [history, highest] : countedHistories) {
+        for (int& entry : record.*history) entry = std::clamp(entry, 0, highest);
     }
 }
 

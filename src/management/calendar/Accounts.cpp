@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/record/SaveData.h"
+#include "office/finance/FinanceRules.h"
 #include "platform/formats/Numbers.h"
 
 namespace wm::accounts {
@@ -19,7 +20,6 @@ constexpr std::array<Month, 12> months{
         {"August", 31}, {"September", 30}, {"October", 31}, {"November", 30}, {"December", 31}}};
 
 constexpr float overdraftLimit = -100'000;
-constexpr int instalments = 12;
 constexpr double perStation = 350'000, perBranch = 250'000, perHundredSatellites = 50'000;
 
 Month MonthAt(int month) { return month >= 1 && month <= 12 ? months[static_cast<std::size_t>(month - 1)] : Month{}; }
@@ -39,9 +39,9 @@ bool PayStaffAndRent(SaveData& record) {
 
 bool PayInstalment(SaveData& record) {
     if (!record.isLoan || record.coinsCost <= overdraftLimit || record.bankLoanAmount <= 0) return false;
-    record.bankLoanAmount -= record.bankLoanAmount / instalments;
+    record.bankLoanAmount -= record.bankLoanAmount / finance::loanMonths;
     record.coinsCost -= record.monthlyLoanPayment;
-    if (++record.loanMonthAmount < instalments) return false;
+    if (++record.loanMonthAmount < finance::loanMonths) return false;
 
     record.isLoan = false;
     record.bankLoanAmount = 0;
