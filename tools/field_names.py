@@ -66,26 +66,61 @@ def declarators(statement):
     return names
 
 
+OPAQUE = ("opaque", None, None)
+
+
+def is_initialised_member(statement, holders):
+    """Whether a brace that follows `statement` starts the initialiser of a field-holding member."""
+    head = ACCESS.sub("", statement.strip()).strip()
+    if "(" in head or re.search(r"\b(class|struct|union|enum|namespace)\b", head):
+        return False
+    return bool(FIELD_TYPE.search(head) or holders.search(head))
+
+
+def closing_brace(text, start):
+    """The index just past the brace that closes the one at `start`."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == "{":
+            depth += 1
+        elif text[index] == "}":
+            depth -= 1
+            if depth == 0:
+                return index + 1
+    return len(text)
+
+
 def classes_in(text, holders):
-    """(qualified name, [member]) for each class or struct that is not a template: the members whose type holds a
-    field, or names one of `holders`, the structs already found to hold fields."""
+    """(qualified name, [member]) for each class or struct that can be named from outside, so not a template nor one
+    inside a template or a function: the members whose type holds a field, or names one of `holders`, the structs
+    already found to hold fields."""
     found, scopes, statement = [], [], ""
     index = 0
     while index < len(text):
         char = text[index]
+        owner = scopes[-1] if scopes else None
+        if char == "{" and owner and owner[0] == "class" and is_initialised_member(statement, holders):
+            # `Field<Node> panel{};`: the braces belong to the statement.
+            end = closing_brace(text, index)
+            statement += text[index:end]
+            index = end
+            continue
         if char == "{":
             head = statement.strip()
-            kind = None
+            kind = OPAQUE
             match = CLASS_HEAD.search(head)
             namespace = re.search(r"\bnamespace\s+([\w:]*)\s*$", head)
+            # A class inside a template or a function cannot be named from outside; its fields show numbered.
+            nameable = all(scope[0] != "opaque" for scope in scopes)
             if match and not re.search(r"\benum\s+(class|struct)\s+\w+", head) and "template" not in head:
-                kind = ("class", match.group(2), [])
-                found.append(kind)
+                if nameable:
+                    kind = ("class", match.group(2), [])
+                    found.append(kind)
             elif namespace:
                 kind = ("namespace", namespace.group(1), None)
             scopes.append(kind)
-            if kind and kind[0] == "class":
-                qualified = [scope[1] for scope in scopes if scope and scope[1]]
+            if kind[0] == "class":
+                qualified = [scope[1] for scope in scopes if scope[1]]
                 kind[2].append("::".join(qualified))
             statement = ""
         elif char == "}":
@@ -93,7 +128,6 @@ def classes_in(text, holders):
                 scopes.pop()
             statement = ""
         elif char == ";":
-            owner = scopes[-1] if scopes else None
             if owner and owner[0] == "class" and (FIELD_TYPE.search(statement) or holders.search(statement)):
                 owner[2].extend(declarators(statement))
             statement = ""

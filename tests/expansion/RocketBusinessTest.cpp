@@ -89,6 +89,14 @@ TEST_F(RocketBusiness, ALaunchCutOffLeavesTheMenuUsableAndItsFuelUnpaid) {
     game.Do("wait 5\nexpect-rocket currentLaunch == 1");
 }
 
+TEST_F(RocketBusiness, AFlightCutOffByLeavingLeavesItsClockToNoOtherLaunch) {
+    game.Do("stage rocket-ready\nrun open-spaceport");
+    TestLaunch();
+    game.Do("wait 20\npress topbar/settings\npress settings/main-menu\nwait-for menu/continue\ncontinue");
+    game.Do("run open-spaceport\nrun choose-rocket\npress chosen/test\nwait 5");
+    game.Do("expect-text flight/clock T+00:00:00\nexpect-pref LastTTimeChanged == null");
+}
+
 TEST_F(RocketBusiness, AFailureKeepsTheContractAndDoesNotShortenTheNextFlight) {
     game.Do("stage rocket-doomed\nset isRocketContractInProgress true\nset signedContractIndex 1\nrun open-spaceport");
     TestLaunch();

@@ -152,6 +152,8 @@ void RocketLaunch::RocketPreset() {
     FadeFresh(*lightYellow, 1, 0);
 
     ClearFlightDisplay();
+    // The clock of a flight that a quit cut off would go on counting over this one's set-up.
+    ClearMissionClock();
     Report(0, "Presetting");
     reFuelFill_img->SetFill(0);
     time = countdownFrom;
