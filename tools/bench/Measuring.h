@@ -33,6 +33,21 @@ private:
     double start_ = Now();
 };
 
+/// Time that all the process's threads spent running.
+class ProcessStopwatch {
+public:
+    double Milliseconds() const { return Now() - start_; }
+
+private:
+    static double Now() {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    }
+
+    double start_ = Now();
+};
+
 inline double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
