@@ -55,5 +55,7 @@ inline double Percentile(std::vector<double> samples, double share) {
 
 /// The part of a whole-process measurement that runs in a process of its own: `bench --probe NAME`.
 int RunProbe(std::string_view name);
+/// `rest bare`, `rest still` or `rest SCREEN SECONDS`: prints what it costs to keep that on screen.
+int RunRestProbe(std::string_view what);
 
 }  // namespace wm::bench

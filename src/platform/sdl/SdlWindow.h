@@ -33,6 +33,7 @@ private:
     Vec2 pixelSize_;
     float pixelsPerPoint_ = 1;
     bool minimised_ = false;
+    bool exposed_ = true;  ///< Its pixels were lost, and it must be shown the kept frame again.
 };
 
 }  // namespace wm
