@@ -4,6 +4,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -129,6 +130,30 @@ TEST_F(DrawingTest, NewTexelsUnderTheSameTrianglesAreDrawnAndOthersAreNot) {
     EXPECT_EQ(drawn(), 200);
     EXPECT_EQ(display.GetCounts().drawn, 2);
     EXPECT_EQ(display.FramesThatDiffered(), 0);
+}
+
+TEST(DrawingInAWindow, FramesThatChangeEverywhereGoStraightToTheScreenAndTheKeptFrameCatchesUp) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const Services services({.simulated = true});
+    SdlWindow window("", 480, 270);
+    window.CheckFrames(true);
+    Renderer renderer(window);
+    Scene scene;
+    Node& sky = scene.Root().Add(Panel({.color = color::white}).Fill());
+    Node& dot = scene.Root().Add(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
+    scene.Open();
+    for (int frame = 0; frame < 10; ++frame) {
+        sky.SetOpacity(0.5f + static_cast<float>(frame) * 0.05f);
+        renderer.Draw(scene, 1, Pictures::AsReady);
+    }
+    const std::uint8_t lastSky = renderer.Capture(scene, 1, {}).At(20, 20)[1];
+    EXPECT_NEAR(lastSky, 0.95 * 255, 2);
+    dot.SetPosition({-600, -300});
+    renderer.Draw(scene, 1, Pictures::AsReady);
+    const Bitmap shot = renderer.Capture(scene, 1, {});
+    EXPECT_EQ(shot.At(390, 60)[1], lastSky);
+    EXPECT_EQ(shot.At(90, 210)[1], 0);
+    EXPECT_EQ(window.FramesThatDiffered(), 0);
 }
 
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.

@@ -33,6 +33,9 @@ int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+/// Of the screen's pixels, the share of changed ones from which a frame is drawn whole.
+constexpr float nearlyAll = 0.85f;
+
 SDL_Rect ToSdl(const Rect& rect) {
     const int left = Whole(rect.min.x), top = Whole(rect.min.y);
     return {left, top, Whole(rect.max.x) - left, Whole(rect.max.y) - top};
@@ -113,18 +116,26 @@ SDL_Texture* SdlDisplay::Target(SDL_Texture*& target) {
 void SdlDisplay::Submit(const DrawList& list) {
     MakeReady();
     if (SDL_SetRenderTarget(renderer_, Target(frame_)) != 0) Fail("Cannot keep the frame");
-    const std::vector<Rect>& boxes = changes_.Compare(list, PixelSize());
+    const Rect screen{{}, PixelSize()};
+    const std::vector<Rect>& changed = changes_.Compare(list, PixelSize());
+    float covered = 0;
+    for (const Rect& box : changed) covered += box.Width() * box.Height();
+    // A frame that changes nearly everywhere goes straight to the screen; the kept frame is then drawn whole in the
+    // next frame that does not, even one that changes nothing, so that it can be read.
+    straightToScreen_ = !changed.empty() && HasScreen() && covered >= nearlyAll * screen.Width() * screen.Height();
+    const std::vector<Rect> whole{screen};
+    const bool drawsWhole = std::exchange(keptIsStale_, straightToScreen_) || straightToScreen_;
+    const std::vector<Rect>& boxes = drawsWhole ? whole : changed;
+    if (straightToScreen_) SDL_SetRenderTarget(renderer_, nullptr);
     if (counting_) {
         ++counts_.frames;
         counts_.drawn += boxes.empty() ? 0 : 1;
         counts_.tilesChanged += changes_.ShareOfTilesChanged();
         counts_.windowsFilled += WindowsFilled(list, boxes, PixelSize());
-        counts_.windowsFilledWhole += WindowsFilled(list, {Rect{{}, PixelSize()}}, PixelSize());
+        counts_.windowsFilledWhole += WindowsFilled(list, whole, PixelSize());
     }
-    if (!boxes.empty()) {
-        Draw(list, boxes);
-        newPixels_ = true;
-    }
+    if (!boxes.empty()) Draw(list, boxes);
+    if (!changed.empty()) newPixels_ = true;
     if (checking_) Check(list);
 }
 
@@ -175,7 +186,7 @@ void SdlDisplay::Check(const DrawList& list) {
     if (SDL_SetRenderTarget(renderer_, Target(wholeFrame_)) != 0) Fail("Cannot check the frame");
     Draw(list, {Rect{{}, PixelSize()}});
     const Bitmap whole = ReadPixels(0, 0, width, height);
-    SDL_SetRenderTarget(renderer_, frame_);
+    SDL_SetRenderTarget(renderer_, straightToScreen_ ? nullptr : frame_);
     for (std::size_t at = 0; at < drawn.pixels.size(); at += 4) {
         if (std::memcmp(&drawn.pixels[at], &whole.pixels[at], 4) == 0) continue;
         ++framesThatDiffered_;

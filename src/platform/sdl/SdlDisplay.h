@@ -50,6 +50,12 @@ protected:
 
     /// True once after each frame that drew something.
     bool TakeNewPixels() { return std::exchange(newPixels_, false); }
+    /// A window may be drawn on directly: what is drawn there is shown on the next present.
+    virtual bool HasScreen() const { return false; }
+    /// After the window's pixels were lost.
+    void DrawWholeNextTime() { changes_.Forget(); }
+    /// The last frame was drawn on the screen, not on the kept frame.
+    bool WentStraightToScreen() const { return straightToScreen_; }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -70,6 +76,8 @@ private:
     SDL_Texture* wholeFrame_ = nullptr;  ///< For checking.
     bool hasVideo_ = false;
     bool newPixels_ = false;
+    bool straightToScreen_ = false;
+    bool keptIsStale_ = false;
     bool checking_ = false;
     int framesThatDiffered_ = 0;
 };

@@ -56,9 +56,9 @@ void SdlWindow::Measure() {
 
 void SdlWindow::Present() {
     // The window goes on showing the last frame until there is a new one.
-    if (!TakeNewPixels() && !std::exchange(exposed_, false)) return;
-    if (frame_ != nullptr) {
-        SDL_SetRenderTarget(renderer_, nullptr);
+    if (!TakeNewPixels()) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame_ != nullptr && !WentStraightToScreen()) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         if (counting_) counts_.windowsFilled += 1;
     }
@@ -102,7 +102,7 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
 void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
-    if (what == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+    if (what == SDL_WINDOWEVENT_EXPOSED) DrawWholeNextTime();
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocused(true);
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) scene.SetFocused(false);
     const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;

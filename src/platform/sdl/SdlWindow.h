@@ -25,6 +25,9 @@ public:
     Vec2 PixelSize() const override { return pixelSize_; }
     void Present() override;
 
+protected:
+    bool HasScreen() const override { return true; }
+
 private:
     void Handle(const SDL_Event& event, Director& director, const Renderer& renderer);
     void HandleWindowEvent(int what, Director& director);
@@ -33,7 +36,6 @@ private:
     Vec2 pixelSize_;
     float pixelsPerPoint_ = 1;
     bool minimised_ = false;
-    bool exposed_ = true;  ///< Its pixels were lost, and it must be shown the kept frame again.
 };
 
 }  // namespace wm
