@@ -18,35 +18,26 @@ private:
     Now::time_point start_ = Now::now();
 };
 
-/// Time that the calling thread spent running: on a busy machine it varies far less than the clock on the wall.
-class ThreadStopwatch {
+/// Time that threads spent running: on a busy machine it varies far less than the clock on the wall.
+template <clockid_t clock>
+class RunningStopwatch {
 public:
     double Milliseconds() const { return Now() - start_; }
 
 private:
     static double Now() {
         timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        clock_gettime(clock, &time);
         return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
     }
 
     double start_ = Now();
 };
 
-/// Time that all the process's threads spent running.
-class ProcessStopwatch {
-public:
-    double Milliseconds() const { return Now() - start_; }
-
-private:
-    static double Now() {
-        timespec time{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    }
-
-    double start_ = Now();
-};
+/// The calling thread's time.
+using ThreadStopwatch = RunningStopwatch<CLOCK_THREAD_CPUTIME_ID>;
+/// The time of all the process's threads.
+using ProcessStopwatch = RunningStopwatch<CLOCK_PROCESS_CPUTIME_ID>;
 
 inline double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
