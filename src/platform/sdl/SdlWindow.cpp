@@ -59,6 +59,8 @@ void SdlWindow::Present() {
     if (!TakeNewPixels()) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame_ != nullptr && !WentStraightToScreen()) {
+        // The window's clip is the one it last drew with.
+        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         if (counting_) counts_.windowsFilled += 1;
     }
