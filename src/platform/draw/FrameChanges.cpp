@@ -61,6 +61,19 @@ Rect Bounds(const std::array<Vec2, 3>& corners) {
     return bounds;
 }
 
+/// Uploads are marked on a grid over each texture.
+constexpr int uploadCells = 64;
+
+/// The cells of that grid that a share of a texture, from its top left, lies on.
+template <class Visit>
+void ForEachCell(const Rect& share, Visit visit) {
+    auto cell = [](float at) { return static_cast<int>(Clamp(std::floor(at * uploadCells), 0, uploadCells - 1)); };
+    for (int row = cell(share.min.y); row <= cell(share.max.y); ++row) {
+        for (int column = cell(share.min.x); column <= cell(share.max.x); ++column)
+            visit(static_cast<std::size_t>(row * uploadCells + column));
+    }
+}
+
 }  // namespace
 
 BatchRange IndicesOf(const DrawList& list, std::size_t batch) {
@@ -73,7 +86,12 @@ Rect WholeClip(const DrawList::Batch& batch) {
     return {{whole(batch.clip.min.x), whole(batch.clip.min.y)}, {whole(batch.clip.max.x), whole(batch.clip.max.y)}};
 }
 
-void FrameChanges::Uploaded(int texture, const Rect& share) { uploads_.push_back({texture, share}); }
+void FrameChanges::Uploaded(int texture, const Rect& share) {
+    auto upload = std::ranges::find(uploads_, texture, &Upload::texture);
+    if (upload == uploads_.end())
+        upload = uploads_.insert(upload, {texture, std::vector<bool>(uploadCells * uploadCells)});
+    ForEachCell(share, [&](std::size_t cell) { upload->cells[cell] = true; });
+}
 
 const std::vector<Rect>& FrameChanges::Compare(const DrawList& list, Vec2 pixelSize) {
     const int columns = static_cast<int>(std::ceil(pixelSize.x / tile)),
@@ -108,8 +126,7 @@ void FrameChanges::Fingerprint(const DrawList& list) {
         const Rect clip = WholeClip(batch).Intersection(screen);
         if (clip.IsEmpty()) continue;
         const std::uint64_t batchHash = BatchHash(batch);
-        const bool mayBeUploaded =
-            std::ranges::any_of(uploads_, [&](const Upload& one) { return one.texture == batch.texture; });
+        const auto upload = std::ranges::find(uploads_, batch.texture, &Upload::texture);
         const BatchRange range = IndicesOf(list, index);
         for (std::size_t first = range.firstIndex; first + 2 < range.endIndex; first += 3) {
             std::array<const Vertex*, 3> corners{};
@@ -125,11 +142,9 @@ void FrameChanges::Fingerprint(const DrawList& list) {
             triangleReach_[first / 3] = reach;
             batchReach_[index] = batchReach_[index].IsEmpty() ? reach : Union(batchReach_[index], reach);
             bool samplesUpload = false;
-            if (mayBeUploaded) {
-                const Rect texels = Bounds({corners[0]->uv, corners[1]->uv, corners[2]->uv}).Grown(1e-6f);
-                samplesUpload = std::ranges::any_of(uploads_, [&](const Upload& one) {
-                    return one.texture == batch.texture && !one.share.Intersection(texels).IsEmpty();
-                });
+            if (upload != uploads_.end()) {
+                ForEachCell(Bounds({corners[0]->uv, corners[1]->uv, corners[2]->uv}),
+                    [&](std::size_t cell) { samplesUpload = samplesUpload || upload->cells[cell]; });
             }
             const int left = static_cast<int>(reach.min.x) / tile, right = static_cast<int>(reach.max.x - 0.5f) / tile;
             const int top = static_cast<int>(reach.min.y) / tile, bottom = static_cast<int>(reach.max.y - 0.5f) / tile;

@@ -32,7 +32,7 @@ public:
 private:
     struct Upload {
         int texture;
-        Rect share;
+        std::vector<bool> cells;
     };
 
     void Fingerprint(const DrawList& list);
