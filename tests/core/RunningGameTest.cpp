@@ -2,16 +2,21 @@
 
 #include <filesystem>
 
+#include "core/menu/Founding.h"
 #include "core/money/Game.h"
+#include "core/record/RecordSerializer.h"
 #include "core/record/SaveData.h"
+#include "core/record/SaveNotices.h"
 #include "core/record/SerializationManager.h"
 #include "core/timers/CountDownTimer.h"
 #include "core/timers/CountDownTimer2.h"
+#include "expansion/rockets/RocketSaveLoadData.h"
 #include "office/hub/UIManager.h"
 #include "platform/formats/Numbers.h"
 #include "platform/scene/Node.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Files.h"
+#include "platform/services/Phrases.h"
 #include "platform/services/Preferences.h"
 #include "playtest/Session.h"
 
@@ -21,6 +26,15 @@ namespace {
 class RunningGame : public testing::Test {
 protected:
     playtest::Session game_;
+
+    /// A file where temporary files go: no save can be written until it is gone.
+    static std::string BlockSaves() {
+        const std::string staging = DataFolder() + "/.staging";
+        WriteFileAtomically(DataFolder() + "/blocker", "");
+        DeleteFolder(staging);
+        std::filesystem::rename(DataFolder() + "/blocker", staging);
+        return staging;
+    }
 };
 
 TEST_F(RunningGame, ThePrototypePaysOnceEvenIfFinanceIsClosedAmongTheErrors) {
@@ -60,6 +74,82 @@ TEST_F(RunningGame, ACompanyWithADamagedFileIsSavedUnderItsOwnNameAgain) {
     EXPECT_EQ(Record().coinsCost, 77);
 }
 
+TEST_F(RunningGame, ACompanyThatCannotBeOpenedIsToldOfAndKeepsItsRockets) {
+    const std::function<void(const std::string&)> damages[] = {
+        [](const std::string& save) { WriteFileAtomically(save, ReadFile(save)->substr(1)); },
+        [](const std::string& save) {
+            DeleteFile(save);
+            CreateFolder(save);
+        },
+    };
+    for (const auto& damage : damages) {
+        game_.Do("stage rocket-named");
+        const std::string save = SerializationManager::PathOf(Record().savedCompanyName.Text());
+        game_.Do("kill");
+        const std::string rockets = ReadFile(RocketSaveLoadData::File()).value();
+        damage(save);
+        game_.Do("expect-error Failed to load file at\ncontinue\nwait 1");
+
+        EXPECT_TRUE(SaveNotices::Instance->unreadable->IsShown());
+        EXPECT_EQ(ReadFile(RocketSaveLoadData::File()), rockets);
+        EXPECT_EQ(Prefs().GetInt("GameStarted"), 1);
+    }
+}
+
+TEST_F(RunningGame, ASaveThatNamesAnotherCompanyIsSavedBackWhereItWasFound) {
+    game_.Do("stage fresh");
+    const std::string name = Record().savedCompanyName;
+    const NullableString strangers[] = {{}, "", "Someone else"};
+    for (const NullableString& stranger : strangers) {
+        game_.Do("kill");
+        SaveData misnamed;
+        misnamed.savedCompanyName = stranger;
+        misnamed.coinsCost = 5;
+        WriteFileAtomically(SerializationManager::PathOf(name), RecordSerializer().Serialize(misnamed));
+        game_.Do("continue\nset coinsCost 77\nkill\ncontinue");
+
+        EXPECT_EQ(Record().savedCompanyName.Text(), name);
+        EXPECT_EQ(Record().coinsCost, 77);
+        EXPECT_EQ(ListFiles(SerializationManager::SaveFolder()), std::vector{SerializationManager::PathOf(name)});
+    }
+}
+
+TEST_F(RunningGame, APlayerWhoseGameCannotBeSavedIsToldOnce) {
+    game_.Do("stage factory");
+    BlockSaves();
+
+    EXPECT_FALSE(Game::Instance->OnSaveGame());
+    game_.Do("wait-for unsaved/ok");
+    for (const std::string_view language : PhraseBook::languages) {
+        game_.SetLanguage(std::string(language));
+        EXPECT_NE(game_.Do("audit").find(R"("faults":[])"), std::string::npos) << language;
+    }
+    game_.Do("press unsaved/ok\nwait 1");
+    EXPECT_FALSE(Game::Instance->OnSaveGame());
+    game_.Do("wait 1\nexpect-hidden unsaved");
+}
+
+TEST_F(RunningGame, ANewCompanyThatCannotBeSavedTouchesNothing) {
+    game_.Do("visit core-settings");
+    const std::string picture = GalleryFolder() + "/bike.png";
+    WriteFileAtomically(picture, "a bike");
+    Prefs().SetInt("pinCountryBlue3", 1);
+    Prefs().SetInt("GameStarted", 1);
+    const std::string saves = SerializationManager::SaveFolder();
+    DeleteFolder(saves);
+    WriteFileAtomically(saves, "in the way");
+    game_.Do(R"(press settings/main-menu
+        press menu/new-game
+        press attention/ok
+        press founding/found
+        wait-for unsaved/ok
+        expect-shown founding)");
+
+    EXPECT_TRUE(FileExists(picture));
+    EXPECT_EQ(Prefs().GetInt("pinCountryBlue3"), 1);
+    EXPECT_EQ(Prefs().GetInt("GameStarted"), 1);
+}
+
 TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
     game_.Do("visit core-rename");
     const std::string name = Record().savedCompanyName;
@@ -73,14 +163,11 @@ TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
 
 TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
     game_.Do("stage factory\nset coinsCost 77");
-    const std::string staging = DataFolder() + "/.staging";
-    WriteFileAtomically(DataFolder() + "/blocker", "");
-    DeleteFolder(staging);
-    std::filesystem::rename(DataFolder() + "/blocker", staging);
+    const std::string staging = BlockSaves();
 
     Record().coinsCost = 88;
     EXPECT_FALSE(Game::Instance->OnSaveGame());
-    game_.Do("wait 2\npress office/finance\nwait 1");
+    game_.Do("wait 2\npress unsaved/ok\npress office/finance\nwait 1");
     EXPECT_EQ(
         SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 77);
 

@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 namespace wm {
@@ -80,6 +84,77 @@ TEST_F(ServicesTest, DamagedFilesAreSetAside) {
     }
     EXPECT_FALSE(Prefs().HasKey("a"));
     EXPECT_EQ(Config().Text("probe.url"), "https://example.com/");
+}
+
+TEST_F(ServicesTest, EveryDamagedCopyIsKeptUntilFourNewerOnesFollow) {
+    for (int round = 1; round <= 5; ++round) {
+        WriteFileAtomically(folder + "/preferences.json", "{ damaged " + std::to_string(round));
+        Restart();
+    }
+    const std::string file = folder + "/preferences.json";
+    EXPECT_EQ(ReadFile(file + ".damaged"), "{ damaged 5");
+    EXPECT_EQ(ReadFile(file + ".1.damaged"), "{ damaged 4");
+    EXPECT_EQ(ReadFile(file + ".3.damaged"), "{ damaged 2");
+    EXPECT_FALSE(IsTaken(file + ".4.damaged"));
+}
+
+TEST_F(ServicesTest, APreferencesFileThatIsNoPlainFileOrTooLargeIsSetAsideUnread) {
+    const std::string file = folder + "/preferences.json";
+    const std::function<void()> shapes[] = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },            // would hold the start up for ever
+        [&] { std::filesystem::create_symlink("/dev/zero", file); },  // would fill the memory
+        [&] { WriteFileAtomically(file, "{\"a\": \"" + std::string(2 << 20, 'x') + "\"}"); },
+    };
+    for (const auto& make : shapes) {
+        make();
+        Restart();
+        EXPECT_FALSE(Prefs().HasKey("a"));
+        EXPECT_TRUE(IsTaken(file + ".damaged"));
+        Prefs().SetInt("b", 1);
+        services->EndFrame();
+        EXPECT_TRUE(FileExists(file));
+        DeleteFile(file);
+    }
+}
+
+TEST_F(ServicesTest, TemporaryFilesLeftByAKillAreClearedOnceStaleAndNeverListed) {
+    CreateFolder(folder + "/saves");
+    const std::string stale[] = {folder + "/.staging/.writing-aB3dE9", folder + "/saves/.writing-Xy12Zq"};
+    const std::string fresh = folder + "/saves/.writing-Fresh1";
+    for (const std::string& path : stale) {
+        WriteFileAtomically(path, "cut off");
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    WriteFileAtomically(fresh, "being written");
+    WriteFileAtomically(folder + "/saves/.writing-a.ink", "a company");
+    EXPECT_EQ(ListFiles(folder + "/saves"), std::vector{folder + "/saves/.writing-a.ink"});
+
+    Restart();
+    for (const std::string& path : stale) EXPECT_FALSE(IsTaken(path)) << path;
+    EXPECT_TRUE(FileExists(fresh));
+    EXPECT_TRUE(FileExists(folder + "/saves/.writing-a.ink"));
+}
+
+TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
+    struct stat shared {};
+    struct stat data {};
+    if (stat("/dev/shm", &shared) != 0 || stat(folder.c_str(), &data) != 0 || shared.st_dev == data.st_dev) {
+        GTEST_SKIP() << "no second file system to link to";
+    }
+    std::string elsewhere = "/dev/shm/wattmoor-XXXXXX";
+    ASSERT_NE(mkdtemp(elsewhere.data()), nullptr);
+    const struct Gone {
+        std::string path;
+        ~Gone() { DeleteFolder(path); }
+    } gone{elsewhere};
+    std::filesystem::create_directory_symlink(elsewhere, folder + "/saves");
+
+    const std::string file = folder + "/saves/Ace.ink";
+    WriteFileAtomically(file, "old");
+    WriteFileAtomically(file, "new");
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(ListFiles(folder + "/saves"), std::vector{file});
+    EXPECT_EQ(ListFiles(elsewhere).size(), 1u);
 }
 
 TEST_F(ServicesTest, TheDataFolderOverridesSingleSettings) {

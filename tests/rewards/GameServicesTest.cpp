@@ -67,5 +67,13 @@ TEST_F(PlayerServices, TheGalleryBrowsesPastBadFilesAndPastTheHistory) {
         expect-text gallery/position 1 of 1000)");
 }
 
+TEST_F(PlayerServices, AGalleryPictureTooLargeToShowIsRefusedUnread) {
+    const std::string file = DataFolder() + "/e-bike/wide.png";
+    for (const auto& [width, isShown] : {std::pair{largestPngSide, true}, {largestPngSide + 1, false}}) {
+        WriteFileAtomically(file, EncodePng(Bitmap::Blank(width, 1)));
+        EXPECT_EQ(ScreeshotPreview::GetScreenshotImage(file).has_value(), isShown) << width;
+    }
+}
+
 }  // namespace
 }  // namespace wm

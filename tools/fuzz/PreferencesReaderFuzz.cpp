@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)preferences.GetString(key);
     }
     std::remove(file.c_str());
-    std::remove((file + ".damaged").c_str());
+    for (int copy = 0; copy < 4; ++copy) std::remove(wm::RoomForDamagedCopy(file).c_str());
     return 0;
 }

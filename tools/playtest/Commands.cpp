@@ -13,6 +13,7 @@
 #include "expansion/rockets/UpgradeItemsSystem.h"
 #include "management/stocks/Chart.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "playtest/Audit.h"
@@ -138,6 +139,16 @@ void Market(Request& request) {
     request.answer["value"] = *member;
 }
 
+/// `cut BYTES FILE`: takes that many bytes off the end of a file in the data folder, as a full disk or a kill would.
+void Cut(Request& request) {
+    const auto bytes = static_cast<std::size_t>(request.Number());
+    const std::string path = DataFolder() + "/" + request.Rest();
+    std::optional<std::string> contents = ReadFile(path);
+    if (!contents) throw Failure("There is no file " + path);
+    contents->resize(contents->size() - std::min(bytes, contents->size()));
+    WriteFileAtomically(path, *contents);
+}
+
 void Continue(Request& request) {
     request.session.Do("press continue");
     for (const double start = request.session.SecondsPlayed(); Scene::Current().Name() != "Game";) {
@@ -221,6 +232,7 @@ const Command gameCommands[] = {
     {"expect-service", ExpectService},
     {"expect-error", [](Request& r) { r.session.ExpectError(r.Rest()); }},
     {"stage", [](Request& r) { EnterStage(r.session, r.Word()); }},
+    {"cut", Cut},
     {"continue", Continue},
     {"restart", [](Request& r) { r.session.Restart(true); }},
     {"kill", [](Request& r) { r.session.Restart(false); }},

@@ -38,7 +38,7 @@ void ForgetCompanyPreferences() {
 std::string GalleryFolder() { return DataFolder() + "/e-bike"; }
 
 void FoundCompany(const std::string& name) {
-    SaveData& record = Record();
+    SaveData record = Record();
     record.savedCompanyName = name;
     record.coinsCost = startingCoins;
     record.heartAmount = startingHearts;
@@ -46,11 +46,12 @@ void FoundCompany(const std::string& name) {
     record.days = today.day;
     record.month = today.month;
     record.year = today.year;
-
-    ForgetCompanyPreferences();
     if (record.isToMainMenu) ResetForNextCompany(record);
 
+    // Nothing of the last company is touched before the new one is safely written.
     SerializationManager::Save(name, record);
+    Record() = record;
+    ForgetCompanyPreferences();
     Prefs().SetString(savedLevelKey, name);
     Prefs().Save();
 }

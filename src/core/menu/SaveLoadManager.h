@@ -19,8 +19,9 @@ public:
     std::vector<std::string> files;
 
     void GetLoadFiles();
-    /// Founds a company under the typed name, in place of every saved one.
-    void OnSave();
+    /// Founds a company under the typed name, in place of every saved one. When it cannot be saved, the player is told
+    /// and nothing is deleted: false.
+    bool OnSave();
     /// Continues the saved company.
     void ShowLoadScreen();
 

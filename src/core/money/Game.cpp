@@ -5,7 +5,7 @@
 
 #include "core/money/CountUp.h"
 #include "core/record/SaveData.h"
-#include "core/record/SerializationManager.h"
+#include "core/record/SaveNotices.h"
 #include "kit/Theme.h"
 #include "management/stocks/StockPanelManager.h"
 #include "office/finance/InfoButtonsManager.h"
@@ -42,6 +42,7 @@ Game::Game() { startOrder = -100; }
 void Game::Start() {
     isBankruptMessage = true;
     UpdateUI();
+    if (companyFile == CompanyFile::unreadable) SaveNotices::Instance->CompanyUnreadable();
 }
 
 void Game::Update(float seconds) {
@@ -62,6 +63,7 @@ bool Game::OnSaveGame() {
         return true;
     } catch (const std::runtime_error& error) {
         LogWarning(std::string("The game was not saved: ") + error.what());
+        if (SaveNotices::Instance) SaveNotices::Instance->CannotSaveOnce();
         return false;
     }
 }
@@ -78,7 +80,7 @@ void Game::SavedLevel() {
 }
 
 void Game::OnLoadGame() {
-    LoadCompany(levelToLoad);
+    companyFile = LoadCompany(levelToLoad);
     // A first company's file was written from the menu.
     Record().isMainMenu = false;
 }
@@ -87,6 +89,7 @@ void Game::UseCostCoins(float amount) { RewardCoins(-amount); }
 
 void Game::RewardCoins(float amount) {
     Record().coinsCost += amount;
+    PassOnCoins(amount);
     SaveAndRedraw();
 }
 
@@ -117,6 +120,10 @@ void Game::CoinsPercentage(float percentage) {
 }
 
 void Game::UpdateTotalCoins() { Record().coinsCost -= bikeCost; }
+
+void Game::PassOnCoins(float change) {
+    if (change != 0 && MarketingManager::Instance) Guarded([change] { MarketingManager::Instance->TakeCoins(change); });
+}
 
 void Game::UpdateUI() {
     UpdateBankruptcy();

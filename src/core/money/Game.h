@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/money/PartCosts.h"
+#include "core/record/SerializationManager.h"
 #include "platform/scene/Component.h"
 
 namespace wm {
@@ -25,19 +26,22 @@ public:
     Field<Node> bankruptImg;
 
     std::string levelToLoad;
+    /// What the company's file gave at the start of this visit. When it could not be read, whatever the company kept
+    /// beside it is left alone.
+    CompanyFile companyFile = CompanyFile::missing;
     bool isBankrupt = false;
     /// The investors have yet to call in this visit to the game scene.
     bool isBankruptMessage = true;
 
     Game();
 
-    /// Writes the whole record. A failed write (a full or read-only disk) is logged and the game plays on from
-    /// memory; the last good save stays whole. False when nothing was written.
+    /// Writes the whole record. A failed write (a full or read-only disk) is logged, the player is told the first
+    /// time, and the game plays on from memory; the last good save stays whole. False when nothing was written.
     bool OnSaveGame();
     void SavedLevel();
     void OnLoadGame();
 
-    // These save and redraw. None tests the balance.
+    // These save and redraw, and pass the change on as `PassOnCoins` does. None tests the balance.
     void UseCostCoins(float amount);
     void RewardCoins(float amount);
     void RewardHearts(float amount);
@@ -51,6 +55,11 @@ public:
     void CoinsPercentage(float percentage);
     /// Charges the unit cost once, with no save and no redraw.
     void UpdateTotalCoins();
+
+    /// Tells those who keep a figure of their own that the record's coins have moved by `change`: a running sale adds
+    /// it to its base, and an open batch panel takes its base, range and money left anew. Every count-up and every
+    /// change above calls it once, after the record has changed and before the save.
+    static void PassOnCoins(float change);
 
     void UpdateUI();
     void UpdateHeartsUI();

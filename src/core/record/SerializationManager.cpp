@@ -44,12 +44,6 @@ void KeepDamagedFile(const std::string& path, const std::optional<std::string>& 
     if (error) LogWarning("Could not keep a copy of " + path + ": " + error.message());
 }
 
-std::optional<std::string> ReadSaveFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) > largestSaveFile) return std::nullopt;
-    return ReadFile(path);
-}
-
 }  // namespace
 
 void SerializationManager::Save(std::string_view saveName, const SaveData& saveData) {
@@ -57,8 +51,12 @@ void SerializationManager::Save(std::string_view saveName, const SaveData& saveD
 }
 
 std::unique_ptr<SaveData> SerializationManager::Load(const std::string& path) {
-    if (!FileExists(path)) return nullptr;
-    const std::optional<std::string> bytes = ReadSaveFile(path);
+    if (!IsTaken(path)) return nullptr;
+    if (!FileExists(path)) {
+        LogError("Failed to load file at " + path + ": it is not a file");
+        return nullptr;
+    }
+    const std::optional<std::string> bytes = ReadFile(path, largestSaveFile);
     try {
         return GetSerializer().Deserialize(bytes ? std::string_view(*bytes) : std::string_view());
     } catch (const DamagedStream&) {
@@ -89,10 +87,18 @@ std::string SerializationManager::PathOf(std::string_view companyName) {
     return SaveFolder() + "/" + StemOf(companyName) + std::string(fileEnding);
 }
 
-void LoadCompany(const std::string& companyName) {
-    const auto loaded = SerializationManager::Load(SerializationManager::PathOf(companyName));
+CompanyFile LoadCompany(const std::string& companyName) {
+    const std::string path = SerializationManager::PathOf(companyName);
+    const auto loaded = SerializationManager::Load(path);
+    if (loaded && SerializationManager::PathOf(loaded->savedCompanyName.Text()) != path) {
+        LogWarning(path + " holds a company named \"" + loaded->savedCompanyName.Text() + "\"; it is named \"" +
+            companyName + "\" again, so that it is saved where it was found");
+        loaded->savedCompanyName = companyName;
+    }
     SaveData::current = loaded.get();
-    if (!loaded && Record().savedCompanyName.IsNull()) Record().savedCompanyName = companyName;
+    if (loaded) return CompanyFile::read;
+    if (Record().savedCompanyName.IsNull()) Record().savedCompanyName = companyName;
+    return IsTaken(path) ? CompanyFile::unreadable : CompanyFile::missing;
 }
 
 }  // namespace wm

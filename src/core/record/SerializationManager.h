@@ -17,7 +17,8 @@ public:
     /// Replaces the company's file whole or not at all. Throws std::runtime_error when it cannot.
     static void Save(std::string_view saveName, const SaveData& saveData);
 
-    /// Nothing when the file is missing or damaged. A damaged one is logged, and copied out of reach of the next save.
+    /// Nothing when the file is missing or damaged. A damaged one is logged, and copied out of reach of the next save;
+    /// so is a folder or anything else in the file's place, which is left as it is.
     static std::unique_ptr<SaveData> Load(const std::string& path);
 
     static RecordSerializer GetSerializer() { return {}; }
@@ -32,8 +33,12 @@ public:
 /// The preference that names the company to continue.
 inline constexpr std::string_view savedLevelKey = "SavedLevel";
 
+/// What a company's file gave.
+enum class CompanyFile { read, missing, unreadable };
+
 /// Makes the company's saved record the current one. When there is none to read, the current record stays; a nameless
-/// one takes the name, so that its saves go where the next start will look.
-void LoadCompany(const std::string& companyName);
+/// one takes the name, so that its saves go where the next start will look. A record is always saved back to the file
+/// it was read from: one that names another file is given the name that led to it.
+CompanyFile LoadCompany(const std::string& companyName);
 
 }  // namespace wm

@@ -18,6 +18,7 @@ void BuildCoreScreens() {
     Mount(Layer::Settings, GameSettingsPanel());
     Mount(Layer::Settings, RenamePanel());
     Mount(Layer::Toast, OfflineNotice());
+    MountSaveNotices();
 
     auto& effects = The<vfxController>();
     DefineEffects(effects);

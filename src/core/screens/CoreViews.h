@@ -14,6 +14,9 @@ class vfxController;
 View Notice(std::string name, const Phrase& title, const Ramp& ramp, std::string_view picture, const Phrase& words,
     Action onOk);
 
+/// The company could not be opened; nothing can be saved. Both scenes have them.
+void MountSaveNotices();
+
 /// The moor at sunrise, behind every page of the menu.
 View MenuScenery();
 View MenuSettingsPage(MenuManager& menu);

@@ -44,8 +44,7 @@ View MainPage(MenuManager& menu, SaveLoadManager& saves) {
 
 View NewGameDialog(MenuManager& menu, SaveLoadManager& saves) {
     const auto found = [&] {
-        saves.OnSave();
-        menu.PlayGame();
+        if (saves.OnSave()) menu.PlayGame();
     };
     auto nameField = kit::TextInput("name", {Phrase("Menu_CompanyName"), Into(menu.placeHolderInputField)});
     const TextStyle funds = text::value.Sized(44);
@@ -115,6 +114,7 @@ void BuildMainMenu() {
     Mount(Layer::Panel, NewGameDialog(menu, saves).With(AttentionNotice(menu)).At(0, lift));
     Mount(Layer::Settings, MenuSettingsPage(menu).With(PrivacyNote(menu)).At(0, lift));
     Mount(Layer::Overlay, LoadingScreen(*menu.progressSceneLoader));
+    MountSaveNotices();
 }
 
 }  // namespace wm

@@ -42,7 +42,7 @@ void RocketSaveLoadData::LoadRocketData() {
     } catch (const std::exception& error) {
         // Every rocket view begins by loading, so a damaged file left in place would shut them all for good.
         Guarded([&] {
-            WriteFileAtomically(DataFolder() + "/RocketData.json.damaged", *text);
+            WriteFileAtomically(RoomForDamagedCopy(DataFolder() + "/RocketData.json"), *text);
             SaveRocketData();
         });
         Fail(std::string("Error Loading Data: ") + error.what());

@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/sdl/SdlSurface.h"
@@ -53,7 +55,25 @@ std::string EncodePng(const Bitmap& bitmap) {
     return bytes;
 }
 
-std::optional<Bitmap> DecodePng(std::string_view bytes) {
+std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
+    constexpr std::string_view start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < start.size() + 8 || !bytes.starts_with(start)) return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t place = at; place < at + 4; ++place)
+            value = value << 8 | static_cast<std::uint8_t>(bytes[place]);
+        return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    };
+    return std::pair{number(16), number(20)};
+}
+
+bool IsPngLargerThan(std::string_view bytes, int largestSide) {
+    const auto size = PngSize(bytes);
+    return size && std::max(size->first, size->second) > largestSide;
+}
+
+std::optional<Bitmap> DecodePng(std::string_view bytes, int largestSide) {
+    if (IsPngLargerThan(bytes, largestSide)) return std::nullopt;
     SDL_RWops* stream = Reader(bytes);
     if (stream == nullptr) return std::nullopt;
     Bitmap bitmap = TakeSurface(IMG_isPNG(stream) != 0 ? IMG_LoadPNG_RW(stream) : nullptr);

@@ -4,10 +4,12 @@
 #include "platform/services/Services.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,13 +24,42 @@ namespace fs = std::filesystem;
     throw std::runtime_error("Cannot write " + path + ": " + std::generic_category().message(errorNumber));
 }
 
-/// The game lists folders inside its data folder, so a half-written file must never appear in one of those.
-/// Elsewhere it goes beside its target, as a rename cannot cross file systems.
+constexpr std::string_view temporaryPrefix = ".writing-";
+/// A write takes moments; a temporary file left longer than this was cut off by a crash or a kill.
+constexpr auto staleAfter = std::chrono::minutes(10);
+/// The newest copy and the three before it.
+constexpr int keptDamagedCopies = 4;
+
+std::string StagingFolder() { return DataFolder() + "/.staging"; }
+
+bool IsOnSameDevice(const std::string& one, const std::string& other) {
+    struct stat first {};
+    struct stat second {};
+    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
+/// The game lists folders inside its data folder, so a half-written file is best kept out of those. But a rename
+/// cannot cross file systems, and any folder may lie on another disk: then the file is staged beside its target.
 std::string StagingFolderFor(const std::string& path, const std::string& ownFolder) {
-    if (Services::IsAlive() && path.starts_with(DataFolder() + "/")) {
-        return DataFolder() + "/.staging";
-    }
-    return ownFolder;
+    if (!Services::IsAlive() || !path.starts_with(DataFolder() + "/")) return ownFolder;
+    CreateFolder(StagingFolder());
+    return IsOnSameDevice(StagingFolder(), ownFolder) ? StagingFolder() : ownFolder;
+}
+
+/// The random tail that names a temporary file never holds a dot, so no save or picture is ever taken for one.
+bool IsTemporary(const fs::path& path) {
+    const std::string name = path.filename().string();
+    return name.starts_with(temporaryPrefix) && name.find('.', temporaryPrefix.size()) == std::string::npos;
+}
+
+bool IsStale(const fs::path& path) {
+    std::error_code error;
+    const auto age = fs::file_time_type::clock::now() - fs::last_write_time(path, error);
+    return !error && (age > staleAfter || age < -staleAfter);
+}
+
+std::string NumberedDamagedCopy(const std::string& path, int number) {
+    return path + (number == 0 ? "" : "." + std::to_string(number)) + ".damaged";
 }
 
 bool WriteAndSync(int descriptor, std::string_view bytes) {
@@ -43,13 +74,25 @@ bool WriteAndSync(int descriptor, std::string_view bytes) {
     return fsync(descriptor) == 0;
 }
 
+/// Writes a temporary file in `staging` and renames it to `path`. The error number, or 0.
+int WriteThrough(const std::string& staging, const std::string& path, std::string_view bytes) {
+    std::string temporary = staging + "/" + std::string(temporaryPrefix) + "XXXXXX";
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    int failure = WriteAndSync(descriptor, bytes) ? 0 : errno;
+    if (close(descriptor) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
+    if (failure != 0) DeleteFile(temporary);
+    return failure;
+}
+
 template <class Iterator>
 std::vector<std::string> List(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code error;
     for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
         std::error_code ignored;
-        if (entry->is_regular_file(ignored)) {
+        if (entry->is_regular_file(ignored) && !IsTemporary(entry->path())) {
             files.push_back(entry->path().string());
         }
     }
@@ -67,18 +110,29 @@ std::string AssetPath(std::string_view relative) {
     return folder + std::string(relative);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t largest) {
+    // Opened without waiting, so that a pipe in the file's place cannot hold the game up.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         return std::nullopt;
     }
+    struct stat status {};
     std::string bytes;
+    bool failed = fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode);
+    failed = failed || static_cast<std::uintmax_t>(status.st_size) > largest;
     char block[16384];
-    while (std::feof(file) == 0 && std::ferror(file) == 0) {
-        bytes.append(block, std::fread(block, 1, sizeof block, file));
+    while (!failed) {
+        const ssize_t count = read(descriptor, block, sizeof block);
+        if (count > 0) {
+            bytes.append(block, static_cast<std::size_t>(count));
+            failed = bytes.size() > largest;
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            failed = true;
+        }
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
+    close(descriptor);
     if (failed) {
         return std::nullopt;
     }
@@ -87,31 +141,20 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = fs::absolute(path).parent_path().string();
-    const std::string staging = StagingFolderFor(path, folder);
     CreateFolder(folder);
-    CreateFolder(staging);
-
-    std::string temporary = staging + "/.writing-XXXXXX";
-    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        ThrowWriteFailure(path, errno);
-    }
-    int failure = WriteAndSync(descriptor, bytes) ? 0 : errno;
-    if (close(descriptor) != 0 && failure == 0) {
-        failure = errno;
-    }
-    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        failure = errno;
-    }
-    if (failure != 0) {
-        DeleteFile(temporary);
-        ThrowWriteFailure(path, failure);
-    }
+    int failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
+    if (failure == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
+    if (failure != 0) ThrowWriteFailure(path, failure);
 }
 
 bool FileExists(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+bool IsTaken(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 bool FolderExists(const std::string& path) {
@@ -146,10 +189,38 @@ std::string CreateTemporaryFolder() {
     return path;
 }
 
+std::string RoomForDamagedCopy(const std::string& path) {
+    DeleteFile(NumberedDamagedCopy(path, keptDamagedCopies - 1));
+    for (int number = keptDamagedCopies - 1; number > 0; --number) {
+        std::rename(NumberedDamagedCopy(path, number - 1).c_str(), NumberedDamagedCopy(path, number).c_str());
+    }
+    return NumberedDamagedCopy(path, 0);
+}
+
 void SetAsideDamagedFile(const std::string& path) {
-    const std::string aside = path + ".damaged";
+    const std::string aside = RoomForDamagedCopy(path);
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
     LogWarning(path + " is damaged; going on with defaults" + (moved ? " and keeping it as " + aside : ""));
+}
+
+void ClearStaleTemporaries(const std::string& dataFolder) {
+    std::vector<fs::path> folders{dataFolder};
+    std::error_code error;
+    for (fs::directory_iterator entry(dataFolder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_directory(ignored)) folders.push_back(entry->path());
+    }
+    for (const fs::path& folder : folders) {
+        const bool isStaging = folder.filename() == ".staging";
+        for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            if ((isStaging || IsTemporary(entry->path())) && IsStale(entry->path())) {
+                DeleteFile(entry->path().string());
+            }
+        }
+        error.clear();
+    }
 }
 
 }  // namespace wm

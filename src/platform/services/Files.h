@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,13 +17,19 @@ const std::string& CacheFolder();
 /// `<folder of the executable>/assets/<relative>`. Usable at any time.
 std::string AssetPath(std::string_view relative);
 
-/// The file's bytes, or nothing when it is missing or unreadable.
-std::optional<std::string> ReadFile(const std::string& path);
+/// Large enough for anything the game writes; the save files and the preferences set tighter limits.
+inline constexpr std::uintmax_t largestReadFile = std::uintmax_t{64} * 1024 * 1024;
+
+/// The file's bytes, or nothing when it is missing, unreadable, larger than `largest` or not a plain file (a pipe or a
+/// device in its place).
+std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t largest = largestReadFile);
 
 /// Replaces the file whole or not at all, creating its folder if need be. Throws std::runtime_error on failure.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);
+/// True when anything at all has the name: a file, a folder, a pipe, a link to nowhere.
+bool IsTaken(const std::string& path);
 bool FolderExists(const std::string& path);
 
 /// Full paths of the files directly in `folder`, in order of name; empty when the folder is missing.
@@ -43,7 +50,15 @@ void DeleteFolder(const std::string& path);
 /// Makes a new, empty folder among the system's temporary files. Throws std::runtime_error on failure.
 std::string CreateTemporaryFolder();
 
+/// Where to keep a copy of a damaged file: `<path>.damaged`, once the copies kept before have moved on to
+/// `<path>.1.damaged` and so on, the oldest of four dropped.
+std::string RoomForDamagedCopy(const std::string& path);
+
 /// Logs a warning and renames the file to `<path>.damaged`, so that the next write does not destroy it.
 void SetAsideDamagedFile(const std::string& path);
+
+/// Deletes what writes cut off by a crash left behind, in the data folder and the folders directly in it. A file
+/// only minutes old is left, as another copy of the game may be writing it.
+void ClearStaleTemporaries(const std::string& dataFolder);
 
 }  // namespace wm

@@ -6,10 +6,19 @@
 #include <nlohmann/json.hpp>
 
 namespace wm {
+namespace {
+
+/// The services' files hold a few hundred short entries at most.
+constexpr std::uintmax_t largestJsonFile = std::uintmax_t{1024} * 1024;
+
+}  // namespace
 
 void ReadJsonFile(const std::string& path, const std::function<void(const nlohmann::json&)>& read) {
-    const std::optional<std::string> text = ReadFile(path);
+    const std::optional<std::string> text = ReadFile(path, largestJsonFile);
     if (!text) {
+        if (IsTaken(path)) {
+            SetAsideDamagedFile(path);
+        }
         return;
     }
     const nlohmann::json contents = nlohmann::json::parse(*text, nullptr, false);

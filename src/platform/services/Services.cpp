@@ -54,6 +54,7 @@ struct Folders {
         if (!CreateFolder(data)) {
             throw std::runtime_error("Cannot create the data folder " + data);
         }
+        ClearStaleTemporaries(data);
     }
 
     ~Folders() {

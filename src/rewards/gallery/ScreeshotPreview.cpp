@@ -3,6 +3,7 @@
 #include "core/record/SaveData.h"
 #include "core/sound/SoundManager.h"
 #include "platform/services/Files.h"
+#include "platform/services/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -53,7 +54,14 @@ void ScreeshotPreview::GetPictureAndShowIt() {
 
 std::optional<Bitmap> ScreeshotPreview::GetScreenshotImage(const std::string& filePath) {
     const std::optional<std::string> bytes = ReadFile(filePath);
-    return bytes ? DecodePng(*bytes) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    if (IsPngLargerThan(*bytes, largestPngSide)) {
+        const auto [width, height] = *PngSize(*bytes);
+        LogWarning(
+            filePath + " is " + std::to_string(width) + " by " + std::to_string(height) + " pixels, too large to show");
+        return std::nullopt;
+    }
+    return DecodePng(*bytes);
 }
 
 }  // namespace wm
