@@ -14,7 +14,7 @@ target_link_libraries(playtest PRIVATE playtest_driver)
 
 wattmoor_sources(sources tools/bench)
 add_executable(bench ${sources} tools/bench/main.cpp)
-target_link_libraries(bench PRIVATE playtest_driver benchmark::benchmark)
+target_link_libraries(bench PRIVATE playtest_driver benchmark::benchmark PkgConfig::SDL)
 
 enable_testing()
 include(GoogleTest)

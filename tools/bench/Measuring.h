@@ -18,20 +18,26 @@ private:
     Now::time_point start_ = Now::now();
 };
 
-/// Time that the calling thread spent running: on a busy machine it varies far less than the clock on the wall.
-class ThreadStopwatch {
+/// Time that threads spent running: on a busy machine it varies far less than the clock on the wall.
+template <clockid_t clock>
+class RunningStopwatch {
 public:
     double Milliseconds() const { return Now() - start_; }
 
 private:
     static double Now() {
         timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        clock_gettime(clock, &time);
         return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
     }
 
     double start_ = Now();
 };
+
+/// The calling thread's time.
+using ThreadStopwatch = RunningStopwatch<CLOCK_THREAD_CPUTIME_ID>;
+/// The time of all the process's threads.
+using ProcessStopwatch = RunningStopwatch<CLOCK_PROCESS_CPUTIME_ID>;
 
 inline double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
@@ -40,5 +46,7 @@ inline double Percentile(std::vector<double> samples, double share) {
 
 /// The part of a whole-process measurement that runs in a process of its own: `bench --probe NAME`.
 int RunProbe(std::string_view name);
+/// `rest bare`, `rest still` or `rest SCREEN SECONDS`: prints what it costs to keep that on screen.
+int RunRestProbe(std::string_view what);
 
 }  // namespace wm::bench

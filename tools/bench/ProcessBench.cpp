@@ -107,6 +107,7 @@ BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 
 int RunProbe(std::string_view name) {
+    if (name.starts_with("rest ")) return RunRestProbe(name.substr(5));
     name == "tour" ? Tour() : OpenWindow(name == "game");
     return 0;
 }

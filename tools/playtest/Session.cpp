@@ -33,8 +33,8 @@ constexpr int framesOfADrag = 12;
 Session::Session(Options options)
     : options_(std::move(options)),
       ownsDataFolder_(options_.dataFolder.empty()),
-      display_(std::make_unique<OffscreenDisplay>(options_.size)),
-      renderer_(std::make_unique<Renderer>(*display_)) {
+      display_(options_.display == nullptr ? std::make_unique<OffscreenDisplay>(options_.size) : nullptr),
+      renderer_(std::make_unique<Renderer>(display_ ? *display_ : *options_.display)) {
     if (ownsDataFolder_) options_.dataFolder = CreateTemporaryFolder();
     SetErrorObserver([this](std::string_view message) { errors_.emplace_back(message); });
     Start(options_.now);
@@ -123,6 +123,7 @@ void Session::Drag(Vec2 from, Vec2 to) {
 }
 
 void Session::SetSize(Vec2 pixels) {
+    if (!display_) throw Failure("The window keeps its own size");
     options_.size = pixels;
     display_->Resize(pixels);
     director_->Step(0);

@@ -16,6 +16,7 @@
 namespace wm {
 
 class Director;
+class Display;
 class OffscreenDisplay;
 class Renderer;
 class Services;
@@ -29,6 +30,8 @@ struct Options {
     std::string language;
     std::optional<TimeStamp> now;
     bool offline = false;
+    /// For the benchmark: a window to draw in instead of a surface no one sees, at its own size.
+    Display* display = nullptr;
 };
 
 /// A command that did not do what it was told.

@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+
+#include "platform/services/Log.h"
 
 namespace wm {
 namespace {
@@ -26,7 +33,20 @@ int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+/// Of the screen's pixels, the share of changed ones from which a frame is drawn whole.
+constexpr float nearlyAll = 0.85f;
+
+SDL_Rect ToSdl(const Rect& rect) {
+    const int left = Whole(rect.min.x), top = Whole(rect.min.y);
+    return {left, top, Whole(rect.max.x) - left, Whole(rect.max.y) - top};
+}
+
 }  // namespace
+
+SdlDisplay::SdlDisplay() {
+    const char* check = std::getenv("WATTMOOR_CHECK_FRAMES");
+    checking_ = check != nullptr && std::string_view(check) == "1";
+}
 
 SdlDisplay::~SdlDisplay() { Close(); }
 
@@ -44,6 +64,10 @@ bool SdlDisplay::Open(const char* driver, const char* title, int width, int heig
 }
 
 void SdlDisplay::Close() {
+    for (SDL_Texture* target : {frame_, wholeFrame_}) {
+        if (target != nullptr) SDL_DestroyTexture(target);
+    }
+    frame_ = wholeFrame_ = nullptr;
     if (renderer_ != nullptr) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
     if (window_ != nullptr) SDL_DestroyWindow(std::exchange(window_, nullptr));
     if (std::exchange(hasVideo_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -63,31 +87,112 @@ int SdlDisplay::CreateTexture(int width, int height) {
 void SdlDisplay::UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(textures_[texture], &area, bitmap.pixels.data(), bitmap.width * 4);
+    int width = 1, height = 1;
+    SDL_QueryTexture(textures_[texture], nullptr, nullptr, &width, &height);
+    // With a texel more on each side, as far as filtering reaches.
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
+    const Vec2 far = corner + Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    changes_.Uploaded(texture,
+        {(corner - Vec2{1, 1}) * Vec2{1 / size.x, 1 / size.y}, (far + Vec2{1, 1}) * Vec2{1 / size.x, 1 / size.y}});
 }
 
 void SdlDisplay::DestroyTexture(int texture) { SDL_DestroyTexture(std::exchange(textures_[texture], nullptr)); }
 
+SDL_Texture* SdlDisplay::Target(SDL_Texture*& target) {
+    const int width = Whole(PixelSize().x), height = Whole(PixelSize().y);
+    int keptWidth = 0, keptHeight = 0;
+    if (target != nullptr) SDL_QueryTexture(target, nullptr, nullptr, &keptWidth, &keptHeight);
+    if (target != nullptr && keptWidth == width && keptHeight == height) return target;
+    if (target != nullptr) SDL_DestroyTexture(target);
+    target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr) Fail("Cannot keep the frame");
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
+    if (&target == &frame_) changes_.Forget();
+    return target;
+}
+
 void SdlDisplay::Submit(const DrawList& list) {
     MakeReady();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
-    SDL_RenderClear(renderer_);
-    for (std::size_t index = 0; index < list.batches.size(); ++index) {
-        const DrawList::Batch& batch = list.batches[index];
-        const bool isLast = index + 1 == list.batches.size();
-        const std::size_t vertexEnd = isLast ? list.vertices.size() : list.batches[index + 1].firstVertex;
-        const std::size_t indexEnd = isLast ? list.indices.size() : list.batches[index + 1].firstIndex;
-        const int left = Whole(batch.clip.min.x), top = Whole(batch.clip.min.y);
-        const SDL_Rect clip{left, top, Whole(batch.clip.max.x) - left, Whole(batch.clip.max.y) - top};
-        if (indexEnd == batch.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
+    if (SDL_SetRenderTarget(renderer_, Target(frame_)) != 0) Fail("Cannot keep the frame");
+    const Rect screen{{}, PixelSize()};
+    const std::vector<Rect>& changed = changes_.Compare(list, PixelSize());
+    float covered = 0;
+    for (const Rect& box : changed) covered += box.Width() * box.Height();
+    // A frame that changes nearly everywhere goes straight to the screen; the kept frame is then drawn whole in the
+    // next frame that does not, even one that changes nothing, so that it can be read.
+    straightToScreen_ = !changed.empty() && HasScreen() && covered >= nearlyAll * screen.Width() * screen.Height();
+    const std::vector<Rect> whole{screen};
+    const bool drawsWhole = std::exchange(keptIsStale_, straightToScreen_) || straightToScreen_;
+    const std::vector<Rect>& boxes = drawsWhole ? whole : changed;
+    if (straightToScreen_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (counting_) {
+        ++counts_.frames;
+        counts_.drawn += boxes.empty() ? 0 : 1;
+        counts_.tilesChanged += changes_.ShareOfTilesChanged();
+        counts_.windowsFilled += WindowsFilled(list, boxes, PixelSize());
+        counts_.windowsFilledWhole += WindowsFilled(list, whole, PixelSize());
+    }
+    if (!boxes.empty()) Draw(list, boxes);
+    if (!changed.empty()) newPixels_ = true;
+    if (checking_) Check(list);
+}
 
-        SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_Texture* texture = batch.texture != noTexture ? textures_[batch.texture] : nullptr;
-        if (texture != nullptr) SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
-        SDL_SetRenderDrawBlendMode(renderer_, ModeOf(batch.blend));
-        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
-            static_cast<int>(vertexEnd - batch.firstVertex), &list.indices[batch.firstIndex],
-            static_cast<int>(indexEnd - batch.firstIndex));
+void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {
+    for (const Rect& box : boxes) {
+        const SDL_Rect area = ToSdl(box);
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
+        SDL_RenderFillRect(renderer_, &area);
+        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+            const DrawList::Batch& batch = list.batches[index];
+            const BatchRange range = IndicesOf(list, index);
+            const SDL_Rect clip = ToSdl(WholeClip(batch).Intersection(box));
+            if (range.endIndex == range.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
+            if (changes_.ReachOf(index).Intersection(box).IsEmpty()) continue;
+
+            // Only the triangles that reach into the box.
+            const Rect& reach = changes_.ReachOf(index);
+            const bool isWhole = reach.Intersection(box) == reach;
+            if (!isWhole) {
+                someIndices_.clear();
+                for (std::size_t first = range.firstIndex; first + 2 < range.endIndex; first += 3) {
+                    if (changes_.TriangleReach(first).Intersection(box).IsEmpty()) continue;
+                    someIndices_.insert(someIndices_.end(), &list.indices[first], &list.indices[first + 3]);
+                }
+            }
+            const int* indices = isWhole ? &list.indices[range.firstIndex] : someIndices_.data();
+            const auto count = static_cast<int>(isWhole ? range.endIndex - range.firstIndex : someIndices_.size());
+            if (count == 0) continue;
+
+            SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_Texture* texture = batch.texture != noTexture ? textures_[batch.texture] : nullptr;
+            if (texture != nullptr) SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
+            SDL_SetRenderDrawBlendMode(renderer_, ModeOf(batch.blend));
+            const std::size_t vertexEnd =
+                index + 1 == list.batches.size() ? list.vertices.size() : list.batches[index + 1].firstVertex;
+            SDL_RenderGeometry(renderer_, texture,
+                reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+                static_cast<int>(vertexEnd - batch.firstVertex), indices, count);
+        }
+    }
+}
+
+void SdlDisplay::Check(const DrawList& list) {
+    const int width = Whole(PixelSize().x), height = Whole(PixelSize().y);
+    const Bitmap drawn = ReadPixels(0, 0, width, height);
+    if (SDL_SetRenderTarget(renderer_, Target(wholeFrame_)) != 0) Fail("Cannot check the frame");
+    Draw(list, {Rect{{}, PixelSize()}});
+    const Bitmap whole = ReadPixels(0, 0, width, height);
+    SDL_SetRenderTarget(renderer_, straightToScreen_ ? nullptr : frame_);
+    for (std::size_t at = 0; at < drawn.pixels.size(); at += 4) {
+        if (std::memcmp(&drawn.pixels[at], &whole.pixels[at], 4) == 0) continue;
+        ++framesThatDiffered_;
+        const auto pixel = static_cast<int>(at / 4);
+        return LogError(fmt::format(
+            "A frame drawn where it changed differs from the whole frame at {}, {}", pixel % width, pixel / width));
     }
 }
 
@@ -102,19 +207,15 @@ Bitmap SdlDisplay::ReadPixels(int x, int y, int width, int height) {
 }
 
 void OffscreenDisplay::MakeReady() {
-    if (renderer_ == nullptr) {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        auto open = [this](const char* driver) { return Open(driver, "", 16, 16, SDL_WINDOW_HIDDEN); };
-        if (!open("offscreen") && !open("dummy")) Fail("Cannot draw off screen");
-    }
-    if (targetSize_ == size_) return;
-    if (target_ != nullptr) SDL_DestroyTexture(target_);
-    target_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Whole(size_.x), Whole(size_.y));
-    if (target_ == nullptr || SDL_SetRenderTarget(renderer_, target_) != 0) Fail("Cannot draw off screen");
-    targetSize_ = size_;
+    if (renderer_ != nullptr) return;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto open = [this](const char* driver) { return Open(driver, "", 16, 16, SDL_WINDOW_HIDDEN); };
+    if (!open("offscreen") && !open("dummy")) Fail("Cannot draw off screen");
 }
 
-void OffscreenDisplay::Present() { ReadPixels(0, 0, 1, 1); }  // Nothing is shown, but the frame must be finished.
+// Nothing is shown, but a frame that drew must be finished.
+void OffscreenDisplay::Present() {
+    if (TakeNewPixels()) ReadPixels(0, 0, 1, 1);
+}
 
 }  // namespace wm

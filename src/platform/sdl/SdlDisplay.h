@@ -1,8 +1,10 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/draw/Display.h"
+#include "platform/draw/FrameChanges.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -10,10 +12,20 @@ struct SDL_Window;
 
 namespace wm {
 
-/// What a window and an unseen surface have in common.
+/// What a window and an unseen surface have in common. The last frame is kept, and a new one is drawn only where it
+/// differs from it, clipped to a few boxes; a frame that differs nowhere is not drawn at all.
 class SdlDisplay : public Display {
 public:
-    SdlDisplay() = default;
+    /// For the benchmark.
+    struct Counts {
+        int frames = 0;
+        int drawn = 0;                  ///< Frames that differed from the one before.
+        double windowsFilled = 0;       ///< Of pixels that triangles, clearing and copying cover.
+        double windowsFilledWhole = 0;  ///< Had every frame been drawn whole.
+        double tilesChanged = 0;        ///< Shares of the tiles, summed over the frames.
+    };
+
+    SdlDisplay();
     SdlDisplay(const SdlDisplay&) = delete;
     ~SdlDisplay() override;
 
@@ -23,20 +35,51 @@ public:
     void Submit(const DrawList& list) override;
     Bitmap ReadPixels(int x, int y, int width, int height) override;
 
+    /// Draws each frame whole a second time, on another target, and logs an error where the two differ. Also on
+    /// when the environment holds WATTMOOR_CHECK_FRAMES=1.
+    void CheckFrames(bool on) { checking_ = on; }
+    int FramesThatDiffered() const { return framesThatDiffered_; }
+    void Count(bool on) { counting_ = on, counts_ = {}; }
+    const Counts& GetCounts() const { return counts_; }
+
 protected:
     /// `driver`: one of SDL's video drivers, or null for the desktop's. False when it has no window to give.
     bool Open(const char* driver, const char* title, int width, int height, unsigned windowFlags);
     /// Before anything is asked of the renderer.
     virtual void MakeReady() {}
 
+    /// True once after each frame that drew something.
+    bool TakeNewPixels() { return std::exchange(newPixels_, false); }
+    /// A window may be drawn on directly: what is drawn there is shown on the next present.
+    virtual bool HasScreen() const { return false; }
+    /// After the window's pixels were lost.
+    void DrawWholeNextTime() { changes_.Forget(); }
+    /// The last frame was drawn on the screen, not on the kept frame.
+    bool WentStraightToScreen() const { return straightToScreen_; }
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;  ///< What has been drawn: the render target.
+    Counts counts_;
+    bool counting_ = false;
 
 private:
     void Close();
+    /// A target of the display's size, made anew when it has changed.
+    SDL_Texture* Target(SDL_Texture*& target);
+    void Draw(const DrawList& list, const std::vector<Rect>& boxes);
+    void Check(const DrawList& list);
 
     std::vector<SDL_Texture*> textures_;
+    FrameChanges changes_;
+    std::vector<int> someIndices_;
+    SDL_Texture* wholeFrame_ = nullptr;  ///< For checking.
     bool hasVideo_ = false;
+    bool newPixels_ = false;
+    bool straightToScreen_ = false;
+    bool keptIsStale_ = false;
+    bool checking_ = false;
+    int framesThatDiffered_ = 0;
 };
 
 /// Needs no display, and starts no renderer until something is drawn.
@@ -52,8 +95,6 @@ private:
     void MakeReady() override;
 
     Vec2 size_;
-    Vec2 targetSize_;
-    SDL_Texture* target_ = nullptr;
 };
 
 }  // namespace wm

@@ -54,7 +54,19 @@ void SdlWindow::Measure() {
     pixelsPerPoint_ = pixelSize_.x / static_cast<float>(std::max(points, 1));
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() {
+    // The window goes on showing the last frame until there is a new one.
+    if (!TakeNewPixels()) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame_ != nullptr && !WentStraightToScreen()) {
+        // The window's clip is the one it last drew with.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        if (counting_) counts_.windowsFilled += 1;
+    }
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, frame_);
+}
 
 void SdlWindow::PollEvents(Director& director, const Renderer& renderer) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Guarded([&] { Handle(event, director, renderer); });
@@ -97,6 +109,7 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
 void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
+    if (what == SDL_WINDOWEVENT_EXPOSED) DrawWholeNextTime();
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocused(true);
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
         // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.

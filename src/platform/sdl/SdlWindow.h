@@ -25,6 +25,9 @@ public:
     Vec2 PixelSize() const override { return pixelSize_; }
     void Present() override;
 
+protected:
+    bool HasScreen() const override { return true; }
+
 private:
     void Handle(const SDL_Event& event, Director& director, const Renderer& renderer);
     void HandleWindowEvent(int what, Director& director);
