@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -129,6 +132,34 @@ TEST_F(DrawingTest, NewTexelsUnderTheSameTrianglesAreDrawnAndOthersAreNot) {
     display.UpdateTexture(texture, 40, 40, filled(16, 90));
     EXPECT_EQ(drawn(), 200);
     EXPECT_EQ(display.GetCounts().drawn, 2);
+    EXPECT_EQ(display.FramesThatDiffered(), 0);
+}
+
+TEST_F(DrawingTest, AVertexWhoseColourAndTextureCoordinatesChangeTogetherIsDrawn) {
+    const int texture = display.CreateTexture(4, 4);
+    Bitmap white = Bitmap::Blank(4, 4);
+    std::ranges::fill(white.pixels, std::uint8_t{255});
+    display.UpdateTexture(texture, 0, 0, white);
+    DrawList list;
+    auto corner = [&](float x, float y) {
+        list.vertices.push_back({{x * 100, y * 100}, {255, 255, 255, 255}, {x / 2 + 0.25f, y / 2 + 0.25f}});
+    };
+    corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1);
+    list.indices = {0, 1, 2, 0, 2, 3};
+    list.batches.push_back({texture, Blend::Normal, {{}, {192, 108}}, 0, 0});
+    display.Submit(list);
+    EXPECT_EQ(display.ReadPixels(50, 50, 1, 1).pixels[0], 255);
+
+    // Less red, and sampled a hair lower where the texture is the same: the two must not cancel in the tiles.
+    for (Vertex& vertex : list.vertices) {
+        vertex.color[0] = 0x0F;
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &vertex.uv.y, sizeof bits);
+        bits ^= 0xF0u << 7;
+        std::memcpy(&vertex.uv.y, &bits, sizeof bits);
+    }
+    display.Submit(list);
+    EXPECT_EQ(display.ReadPixels(50, 50, 1, 1).pixels[0], 0x0F);
     EXPECT_EQ(display.FramesThatDiffered(), 0);
 }
 

@@ -45,7 +45,8 @@ std::uint64_t VertexHash(std::uint64_t hash, const Vertex& vertex) {
     std::uint32_t colour = 0;
     std::memcpy(&colour, vertex.color, sizeof colour);
     hash = Mix(hash, Bits(vertex.at.x) << 32 | Bits(vertex.at.y));
-    return Mix(hash, (Bits(vertex.uv.x) << 32 | Bits(vertex.uv.y)) ^ static_cast<std::uint64_t>(colour) << 7);
+    hash = Mix(hash, Bits(vertex.uv.x) << 32 | Bits(vertex.uv.y));
+    return Mix(hash, colour);
 }
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
