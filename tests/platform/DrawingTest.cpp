@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -185,6 +186,28 @@ TEST(DrawingInAWindow, FramesThatChangeEverywhereGoStraightToTheScreenAndTheKept
     EXPECT_EQ(shot.At(390, 60)[1], lastSky);
     EXPECT_EQ(shot.At(90, 210)[1], 0);
     EXPECT_EQ(window.FramesThatDiffered(), 0);
+}
+
+TEST(DrawingInAWindow, IsDrawnWholeAfterTheRendererLostItsTargets) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const Services services({.simulated = true});
+    SdlWindow window("", 480, 270);
+    window.Count(true);
+    Renderer renderer(window);
+    Director director(
+        {{"still", [] { Scene::Current().Root().Add(Panel({.color = Rgb(0x203040)}).Fill()); }}}, renderer);
+    for (int frame = 0; frame < 3; ++frame) director.Draw();
+    const int drawn = window.GetCounts().drawn;
+    director.Draw();
+    EXPECT_EQ(window.GetCounts().drawn, drawn);
+
+    // As when a Direct3D device is reset: the kept frame's pixels are gone.
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    SDL_PushEvent(&reset);
+    window.PollEvents(director, renderer);
+    director.Draw();
+    EXPECT_EQ(window.GetCounts().drawn, drawn + 1);
 }
 
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.

@@ -83,6 +83,9 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
     switch (event.type) {
         case SDL_QUIT: director.RequestQuit(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event, director); break;
+        // Render targets, the kept frame among them, lost their pixels, as a Direct3D renderer's do when reset.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: DrawWholeNextTime(); break;
         case SDL_MOUSEMOTION:
             // The button was let go where this window heard nothing of it, as outside it when the mouse is not
             // captured: a page held by it would stay off its place.
