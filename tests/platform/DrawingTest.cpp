@@ -164,6 +164,24 @@ TEST_F(DrawingTest, AVertexWhoseColourAndTextureCoordinatesChangeTogetherIsDrawn
     EXPECT_EQ(display.FramesThatDiffered(), 0);
 }
 
+TEST_F(DrawingTest, ATriangleThatMovesOneCornerOrChangesItsBlendIsDrawn) {
+    DrawList list;
+    for (const Vec2 at : {Vec2{10, 10}, Vec2{60, 10}, Vec2{10, 60}})
+        list.vertices.push_back({at, {200, 100, 0, 128}, {}});
+    list.indices = {0, 1, 2};
+    list.batches.push_back({noTexture, Blend::Normal, {{}, {192, 108}}, 0, 0});
+    auto red = [&](int x, int y) {
+        display.Submit(list);
+        return display.ReadPixels(x, y, 1, 1).pixels[0];
+    };
+    EXPECT_EQ(red(150, 90), 9);
+    list.vertices[1].at = {180, 100};
+    EXPECT_NEAR(red(150, 90), 105, 2);
+    list.batches[0].blend = Blend::Add;
+    EXPECT_NEAR(red(150, 90), 109, 2);
+    EXPECT_EQ(display.FramesThatDiffered(), 0);
+}
+
 TEST(DrawingInAWindow, FramesThatChangeEverywhereGoStraightToTheScreenAndTheKeptFrameCatchesUp) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const Services services({.simulated = true});
