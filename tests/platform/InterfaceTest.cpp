@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/draw/Art.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/services/Files.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -199,6 +201,54 @@ TEST_F(InterfaceTest, ACaptureShowsClipsFillsOpacityAndBrightness) {
         EXPECT_EQ(middle.width, 10);
         EXPECT_NEAR(middle.At(5, 5)[0], 128 * brightness, 3);
     }
+}
+
+/// The largest difference of any channel between the two, in the columns from `left` to before `right`.
+int Difference(const Bitmap& one, const Bitmap& other, int left, int right) {
+    int largest = 0;
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = left; x < right; ++x) {
+            for (int channel = 0; channel < 3; ++channel)
+                largest = std::max(largest, std::abs(one.At(x, y)[channel] - other.At(x, y)[channel]));
+        }
+    }
+    return largest;
+}
+
+TEST_F(InterfaceTest, APictureFillsOnlyWhatCanBeSeenOfItAndLooksTheSame) {
+    // The puff has a transparent border, which its texture leaves out. Drawn whole as a photograph, it is the
+    // reference.
+    OffscreenDisplay display({1920, 1080});
+    Renderer renderer(display);
+    Show(Panel({.color = Rgb(0x203040)}).Fill());
+    auto fill = [&] { return FilledPixels(renderer.Compose(scene, 1, Pictures::Complete)) - 1920 * 1080; };
+    Image& reference = Show(Picture().Size(800));
+    reference.SetPhoto(RasteriseSvg(ReadFile(Art::Named("expansion/puff").File()).value(), 800, 4096));
+    EXPECT_EQ(fill(), 800 * 800);
+    const Bitmap expected = renderer.Capture(scene, 1, {});
+    reference.Hide();
+
+    struct Case {
+        ImageStyle style;
+        float fill;
+        int left, right;  ///< The columns where the part drawn is the whole picture.
+    };
+    for (const Case& drawn :
+        {Case{{}, 1, 0, 1920}, Case{{}, 0.5f, 0, 958}, Case{{.sweep = Sweep::Clockwise}, 0.625f, 962, 1920}}) {
+        Image& picture = Show(Picture("expansion/puff", drawn.style).Size(800));
+        picture.SetFill(drawn.fill);
+        EXPECT_LT(fill(), drawn.fill * 800 * 800 - 40 * 800) << drawn.fill;
+        EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), expected, drawn.left, drawn.right), 1) << drawn.fill;
+        picture.Destroy();
+    }
+
+    // At its own size, a picture cut in nine is the picture.
+    Image& plain = Show(Picture("expansion/puff"));
+    const Bitmap unsliced = renderer.Capture(scene, 1, {});
+    plain.Destroy();
+    Show(Picture("expansion/puff", {.slice = 40}));
+    EXPECT_LT(fill(), 128 * 128 - 8 * 128);
+    EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), unsliced, 0, 1920), 1);
 }
 
 }  // namespace

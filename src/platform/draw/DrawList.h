@@ -44,4 +44,9 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
+/// The part of a convex polygon inside the box.
+std::vector<Vec2> ClippedTo(std::vector<Vec2> polygon, const Rect& box);
+/// How many pixels the list's triangles cover, each within its clip: what the display fills to draw it.
+double FilledPixels(const DrawList& list);
+
 }  // namespace wm

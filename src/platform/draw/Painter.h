@@ -82,7 +82,7 @@ private:
     int Begin(const Sprite& sprite);
     void AddVertex(Vec2 at, Color color, Vec2 uv);
     void AddQuad(int a, int b, int c, int d);
-    void SpriteQuad(const Sprite& sprite, const Rect& rect, const Rect& part, Color top, Color bottom);
+    void SpriteQuad(const Sprite& sprite, Rect rect, Rect part, Color top, Color bottom);
     void NineSlice(
         const Sprite& sprite, const Rect& rect, float corner, Vec2 share, Color top, Color bottom, bool hollow);
     void Rounded(const Rect& rect, float radius, float stroke, float blur, Color top, Color bottom);

@@ -71,13 +71,48 @@ bool IsOpaque(const Bitmap& bitmap) {
     return true;
 }
 
-Bitmap Rasterise(const std::string& file, int width) {
-    return RasteriseSvg(ReadFile(file).value_or(""), width, static_cast<int>(largestSide));
+/// Whole pixels, from the top left.
+struct PixelBox {
+    int left, top, right, bottom;  ///< Right and bottom just outside.
+};
+
+/// The smallest box around the pixels that can be seen, and one more pixel to each side, so that a picture drawn
+/// from it still fades into nothing at its edges. Nothing when no pixel can be seen.
+std::optional<PixelBox> VisibleBox(const Bitmap& bitmap) {
+    PixelBox box{bitmap.width, bitmap.height, 0, 0};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y)[3] == 0) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+        }
+    }
+    if (box.left >= box.right) return std::nullopt;
+    return PixelBox{std::max(box.left - 1, 0), std::max(box.top - 1, 0), std::min(box.right + 1, bitmap.width),
+        std::min(box.bottom + 1, bitmap.height)};
+}
+
+Bitmap Cropped(const Bitmap& bitmap, const PixelBox& box) {
+    Bitmap part = Bitmap::Blank(box.right - box.left, box.bottom - box.top);
+    for (int y = 0; y < part.height; ++y)
+        std::memcpy(part.At(0, y), bitmap.At(box.left, box.top + y), static_cast<std::size_t>(part.width) * 4);
+    return part;
 }
 
 float Bytes(Vec2 size) { return size.x * size.y * 4; }
 
 }  // namespace
+
+TextureCache::Trimmed TextureCache::Rasterise(const std::string& file, int width) {
+    Bitmap bitmap = RasteriseSvg(ReadFile(file).value_or(""), width, static_cast<int>(largestSide));
+    const Rect whole{{0, 0}, {1, 1}};
+    const std::optional<PixelBox> box = VisibleBox(bitmap);
+    if (!box || (box->right - box->left == bitmap.width && box->bottom - box->top == bitmap.height))
+        return {std::move(bitmap), whole};
+    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    const Rect shown{{static_cast<float>(box->left) / size.x, 1 - static_cast<float>(box->bottom) / size.y},
+        {static_cast<float>(box->right) / size.x, 1 - static_cast<float>(box->top) / size.y}};
+    return {Cropped(bitmap, *box), shown};
+}
 
 /// A few threads that rasterise pictures. One of them takes the large ones first, the others the small ones, so
 /// that neither kind waits long behind the other.
@@ -97,9 +132,9 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    std::future<Bitmap> Start(std::string file, int width, bool isQuick) {
+    std::future<Trimmed> Start(std::string file, int width, bool isQuick) {
         Task task([file = std::move(file), width] { return Rasterise(file, width); });
-        std::future<Bitmap> bitmap = task.get_future();
+        std::future<Trimmed> bitmap = task.get_future();
         {
             const std::scoped_lock lock(mutex_);
             (isQuick ? quick_ : large_).push_back(std::move(task));
@@ -109,7 +144,7 @@ public:
     }
 
 private:
-    using Task = std::packaged_task<Bitmap()>;
+    using Task = std::packaged_task<Trimmed()>;
 
     void Work(bool prefersLarge) {
         for (;;) {
@@ -169,7 +204,9 @@ void TextureCache::TakeFinished() {
                 continue;
             // Large pictures finishing together are handed to the display over several frames.
             if (!rendition.isQuick && std::exchange(tookLarge, true) && Now::now() > deadline_) continue;
-            rendition.sprite = Upload(rendition.preparing.get());
+            Trimmed picture = rendition.preparing.get();
+            rendition.sprite = Upload(picture.bitmap);
+            rendition.sprite.shown = picture.shown;
             rendition.lastUsed = frame_;
             --preparing_;
         }
