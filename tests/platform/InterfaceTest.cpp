@@ -251,5 +251,30 @@ TEST_F(InterfaceTest, APictureFillsOnlyWhatCanBeSeenOfItAndLooksTheSame) {
     EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), unsliced, 0, 1920), 1);
 }
 
+TEST_F(InterfaceTest, WhatAPictureWithWindowsHidesIsLeftOutWhenTheWindowsShowOnlyAnOpaqueCover) {
+    // The stall's windows fill the upper two thirds of it; the view through them is drawn over the backdrop.
+    OffscreenDisplay display({1280, 720});
+    Renderer renderer(display);
+    Image& backdrop = Show(Backdrop("hub/backdrop"));
+    Node& view = Show(Panel({.color = Rgb(0x80C0FF)}).Size(1920, 760).At(0, 160));
+    Show(Picture("scenery/stall", {.fit = Fit::Cover}).Fill());
+    auto windows = [&] { return FilledPixels(renderer.Compose(scene, 1, Pictures::Complete)) / (1280 * 720); };
+    auto backdropShows = [&] {
+        const Bitmap with = renderer.Capture(scene, 1, {});
+        backdrop.Hide();
+        const Bitmap without = renderer.Capture(scene, 1, {});
+        backdrop.Show();
+        return with.pixels != without.pixels;
+    };
+    EXPECT_LT(windows(), 1.8);
+    EXPECT_FALSE(backdropShows());
+
+    view.SetSize({1920, 500});
+    view.SetPosition({0, 290});
+    scene.Layout();
+    EXPECT_GT(windows(), 2.2);
+    EXPECT_TRUE(backdropShows());
+}
+
 }  // namespace
 }  // namespace wm

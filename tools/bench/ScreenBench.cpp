@@ -78,6 +78,9 @@ void Fill(benchmark::State& state, const char* screen) {
     for ([[maybe_unused]] auto once : state) {
         playtest::Session game;
         game.Do(std::string("visit ") + screen);
+        // Past the pictures' arrival and the screen's entrance.
+        game.GetDirector().Draw();
+        game.Wait(secondsWatched);
         std::vector<double> windows;
         game.playFrame = [&](const Action& play) {
             play();

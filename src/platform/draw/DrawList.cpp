@@ -30,6 +30,18 @@ double Area(const Polygon& polygon) {
 
 }  // namespace
 
+void DrawList::DropBefore(std::size_t batch) {
+    if (batch >= batches.size()) return Clear();
+    const std::size_t vertex = batches[batch].firstVertex, index = batches[batch].firstIndex;
+    vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(vertex));
+    indices.erase(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(index));
+    batches.erase(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(batch));
+    for (Batch& run : batches) {
+        run.firstVertex -= vertex;
+        run.firstIndex -= index;
+    }
+}
+
 Polygon ClippedTo(Polygon polygon, const Rect& box) {
     for (int axis = 0; axis < 2; ++axis) {
         for (const bool isMin : {true, false}) {

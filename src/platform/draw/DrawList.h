@@ -38,6 +38,8 @@ struct DrawList {
         indices.clear();
         batches.clear();
     }
+    /// Leaves out the batches before that one, which what is drawn later hides.
+    void DropBefore(std::size_t batch);
 
     std::vector<Vertex> vertices;
     std::vector<int> indices;

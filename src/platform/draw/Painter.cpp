@@ -26,6 +26,22 @@ std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(
 
 bool IsUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
 
+/// The whole pixels that the rectangle touches, and those it lies wholly over.
+Rect Outward(const Rect& rect) {
+    return {{std::floor(rect.min.x), std::floor(rect.min.y)}, {std::ceil(rect.max.x), std::ceil(rect.max.y)}};
+}
+Rect Inward(const Rect& rect) {
+    return {{std::ceil(rect.min.x), std::ceil(rect.min.y)}, {std::floor(rect.max.x), std::floor(rect.max.y)}};
+}
+
+/// The smallest rectangle around both; an empty one counts for nothing.
+Rect Joined(const Rect& one, const Rect& other) {
+    if (one.IsEmpty()) return other;
+    if (other.IsEmpty()) return one;
+    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+        {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
 /// Where a point lies in a box, as fractions of its size.
 Vec2 ShareOf(const Rect& box, Vec2 point) {
     return {(point.x - box.min.x) / box.Width(), (point.y - box.min.y) / box.Height()};
@@ -61,6 +77,8 @@ void Painter::AddQuad(int a, int b, int c, int d) { list_.indices.insert(list_.i
 
 void Painter::SpriteQuad(const Sprite& sprite, Rect rect, Rect part, Color top, Color bottom) {
     if (!sprite) return;
+    const Rect picture = rect;
+    const bool isWhole = part == whole;
     if (sprite.shown != whole) {
         // All around what the texture holds is transparent, and costs as much to fill as what can be seen.
         const Rect kept = part.Intersection(sprite.shown);
@@ -70,18 +88,46 @@ void Painter::SpriteQuad(const Sprite& sprite, Rect rect, Rect part, Color top, 
         std::tie(top, bottom) = std::pair(Mix(bottom, top, inRect.max.y), Mix(bottom, top, inRect.min.y));
         part = kept;
     }
-    const bool opaque = sprite.opaque && std::min(top.a, bottom.a) * state.opacity >= 1 && !state.additive;
-    if (opaque && IsUpright(state.toPixels)) {
-        // A backdrop hides everything before it, which then need not be drawn at all.
-        const Rect screen{{}, pixelSize_};
-        if (state.clip.Intersection(state.toPixels.Bounds(rect)).Grown(0.5f).Intersection(screen) == screen)
-            list_.Clear();
-    }
+    const bool solid = std::min(top.a, bottom.a) * state.opacity >= 1 && !state.additive;
+    const bool opaque = sprite.opaque && solid;
+    const bool isUpright = IsUpright(state.toPixels);
+    const Rect pixels = state.clip.Intersection(state.toPixels.Bounds(rect));
+    if (solid && isUpright) LeaveOutWhatIsHidden(sprite, opaque, isWhole ? &picture : nullptr, pixels);
     const int first = opaque ? Begin(sprite, Blend::Opaque) : Begin(sprite);
+    if (opaque && isUpright) cover_ = Cover{pixels, list_.batches.size() - 1};
     for (const Vec2 corner : corners) {
         AddVertex(rect.At(corner), corner.y > 0 ? top : bottom, TextureAt(sprite, part.At(corner)));
     }
     AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+void Painter::LeaveOutWhatIsHidden(const Sprite& sprite, bool opaque, const Rect* picture, const Rect& drawn) {
+    const Rect screen{{}, pixelSize_};
+    // A backdrop hides everything before it, which then need not be drawn at all.
+    if (opaque && drawn.Grown(0.5f).Intersection(screen) == screen) {
+        list_.Clear();
+        cover_.reset();
+        return;
+    }
+    // So does a picture with windows in it, when all that is seen through them and around it was drawn over the
+    // last opaque area.
+    if (opaque || picture == nullptr || !cover_) return;
+    const Rect inside = Inward(drawn);
+    Rect seen;
+    for (const Rect& around : {Rect{screen.min, {inside.min.x, screen.max.y}}, Rect{{inside.max.x, 0}, screen.max},
+             Rect{screen.min, {screen.max.x, inside.min.y}}, Rect{{0, inside.max.y}, screen.max}})
+        seen = Joined(seen, around);
+    if (!sprite.seeThrough.IsEmpty()) {
+        // Filtering reaches a pixel of the texture further.
+        const Rect pixels = state.toPixels.Bounds(*picture);
+        const Vec2 texels = sprite.size * Vec2{1 / sprite.shown.Width(), 1 / sprite.shown.Height()};
+        const float reach = std::max(pixels.Width() / texels.x, pixels.Height() / texels.y) + 1;
+        const Rect through =
+            state.toPixels.Bounds({picture->At(sprite.seeThrough.min), picture->At(sprite.seeThrough.max)});
+        seen = Joined(seen, Outward(through.Grown(reach)).Intersection(screen));
+    }
+    if (seen.IsEmpty() || Inward(cover_->pixels).Intersection(seen) == seen)
+        list_.DropBefore(std::exchange(cover_->batch, 0));
 }
 
 void Painter::NineSlice(

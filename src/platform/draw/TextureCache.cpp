@@ -76,19 +76,33 @@ struct PixelBox {
     int left, top, right, bottom;  ///< Right and bottom just outside.
 };
 
-/// The smallest box around the pixels that can be seen, and one more pixel to each side, so that a picture drawn
-/// from it still fades into nothing at its edges. Nothing when no pixel can be seen.
-std::optional<PixelBox> VisibleBox(const Bitmap& bitmap) {
+/// The smallest box around the pixels whose opacity `counts`. Nothing when there are none.
+template <class Counts>
+std::optional<PixelBox> BoxAround(const Bitmap& bitmap, Counts counts) {
     PixelBox box{bitmap.width, bitmap.height, 0, 0};
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.At(x, y)[3] == 0) continue;
-            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+            if (counts(bitmap.At(x, y)[3]))
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
         }
     }
-    if (box.left >= box.right) return std::nullopt;
-    return PixelBox{std::max(box.left - 1, 0), std::max(box.top - 1, 0), std::min(box.right + 1, bitmap.width),
-        std::min(box.bottom + 1, bitmap.height)};
+    return box.left < box.right ? std::optional(box) : std::nullopt;
+}
+
+/// Around the pixels that can be seen, and one more pixel to each side, so that a picture drawn from it still fades
+/// into nothing at its edges.
+std::optional<PixelBox> VisibleBox(const Bitmap& bitmap) {
+    const std::optional<PixelBox> box = BoxAround(bitmap, [](std::uint8_t opacity) { return opacity > 0; });
+    if (!box) return std::nullopt;
+    return PixelBox{std::max(box->left - 1, 0), std::max(box->top - 1, 0), std::min(box->right + 1, bitmap.width),
+        std::min(box->bottom + 1, bitmap.height)};
+}
+
+/// The share of the bitmap, from its bottom left.
+Rect ShareOf(const Bitmap& bitmap, const PixelBox& box) {
+    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    return {{static_cast<float>(box.left) / size.x, 1 - static_cast<float>(box.bottom) / size.y},
+        {static_cast<float>(box.right) / size.x, 1 - static_cast<float>(box.top) / size.y}};
 }
 
 Bitmap Cropped(const Bitmap& bitmap, const PixelBox& box) {
@@ -104,14 +118,16 @@ float Bytes(Vec2 size) { return size.x * size.y * 4; }
 
 TextureCache::Trimmed TextureCache::Rasterise(const std::string& file, int width) {
     Bitmap bitmap = RasteriseSvg(ReadFile(file).value_or(""), width, static_cast<int>(largestSide));
-    const Rect whole{{0, 0}, {1, 1}};
+    const std::optional<PixelBox> seeThrough = BoxAround(bitmap, [](std::uint8_t opacity) { return opacity < 255; });
+    Trimmed trimmed{.shown = {{0, 0}, {1, 1}}, .seeThrough = seeThrough ? ShareOf(bitmap, *seeThrough) : Rect{}};
     const std::optional<PixelBox> box = VisibleBox(bitmap);
-    if (!box || (box->right - box->left == bitmap.width && box->bottom - box->top == bitmap.height))
-        return {std::move(bitmap), whole};
-    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    const Rect shown{{static_cast<float>(box->left) / size.x, 1 - static_cast<float>(box->bottom) / size.y},
-        {static_cast<float>(box->right) / size.x, 1 - static_cast<float>(box->top) / size.y}};
-    return {Cropped(bitmap, *box), shown};
+    if (!box || (box->right - box->left == bitmap.width && box->bottom - box->top == bitmap.height)) {
+        trimmed.bitmap = std::move(bitmap);
+    } else {
+        trimmed.bitmap = Cropped(bitmap, *box);
+        trimmed.shown = ShareOf(bitmap, *box);
+    }
+    return trimmed;
 }
 
 /// A few threads that rasterise pictures. One of them takes the large ones first, the others the small ones, so
@@ -207,6 +223,7 @@ void TextureCache::TakeFinished() {
             Trimmed picture = rendition.preparing.get();
             rendition.sprite = Upload(picture.bitmap);
             rendition.sprite.shown = picture.shown;
+            rendition.sprite.seeThrough = picture.seeThrough;
             rendition.lastUsed = frame_;
             --preparing_;
         }

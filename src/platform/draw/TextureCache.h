@@ -23,6 +23,8 @@ struct Sprite {
     Vec2 offset;  ///< A glyph's: from the pen to its bottom left.
     /// A picture's: the share of it that the texture holds, from its bottom left; what lies around is transparent.
     Rect shown{{0, 0}, {1, 1}};
+    /// A picture's: the share of it, likewise, around every pixel that is not wholly opaque; empty when there is none.
+    Rect seeThrough{{0, 0}, {1, 1}};
     bool opaque = false;
 
     explicit operator bool() const { return texture != -1; }
@@ -59,6 +61,7 @@ private:
     struct Trimmed {
         Bitmap bitmap;
         Rect shown;
+        Rect seeThrough;
     };
     struct Rendition {
         int width = 0;
