@@ -89,13 +89,14 @@ std::optional<PixelBox> BoxAround(const Bitmap& bitmap, Counts counts) {
     return box.left < box.right ? std::optional(box) : std::nullopt;
 }
 
-/// Around the pixels that can be seen, and one more pixel to each side, so that a picture drawn from it still fades
-/// into nothing at its edges.
+/// Around the pixels that can be seen, and two more to each side: a picture drawn from it, turned or smaller than it
+/// was rasterised, still fades into nothing at its edges just as the whole picture does.
 std::optional<PixelBox> VisibleBox(const Bitmap& bitmap) {
+    constexpr int margin = 2;
     const std::optional<PixelBox> box = BoxAround(bitmap, [](std::uint8_t opacity) { return opacity > 0; });
     if (!box) return std::nullopt;
-    return PixelBox{std::max(box->left - 1, 0), std::max(box->top - 1, 0), std::min(box->right + 1, bitmap.width),
-        std::min(box->bottom + 1, bitmap.height)};
+    return PixelBox{std::max(box->left - margin, 0), std::max(box->top - margin, 0),
+        std::min(box->right + margin, bitmap.width), std::min(box->bottom + margin, bitmap.height)};
 }
 
 /// The share of the bitmap, from its bottom left.
