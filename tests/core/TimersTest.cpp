@@ -34,6 +34,16 @@ TEST_F(Timers, ACooldownRunsOnWhileTheGameIsClosed) {
     EXPECT_FALSE(Prefs().HasKey("StartDateTime_3") || Prefs().HasKey("TimeDuration_3"));
 }
 
+TEST_F(Timers, ACooldownPastADayCountsItsHoursOn) {
+    // A clock set back leaves more than a day, which reads as more than 24 hours and not as the hours of a day.
+    TimerCooldown& cooldown = Cooldown();
+    cooldown.RestartTimer(2);
+    services_.SkipTime(-24 * 3600);
+    Play(2);
+    EXPECT_EQ(cooldown.timeText->PlainText().substr(0, 3), "25:");
+    EXPECT_EQ(ends_, 0);
+}
+
 TEST_F(Timers, ASpeedUpCountsFromTheFirstStart) {
     TimerCooldown& cooldown = Cooldown();
     cooldown.RestartTimer(2);

@@ -36,9 +36,12 @@ void CountUp::Finish() {
     progress_ = 0;
     std::erase(*running, this);
 
+    const float coinsBefore = Record().coinsCost;
     Record().coinsCost += plan.coins;
     Record().heartAmount += plan.hearts;
     if (plan.book) plan.book();
+    // Whatever the follow-up does, a sale or an open batch panel keeps what was booked here.
+    Game::PassOnCoins(Record().coinsCost - coinsBefore);
     if (plan.savesAndRedraws) {
         Game::Instance->OnSaveGame();
         Game::Instance->UpdateUI();

@@ -8,6 +8,8 @@ namespace wm {
 ///
 /// A component keeps one CountUp for each kind of purchase that may run beside the others. Game advances them all, so
 /// they go on while their panel is hidden, and books what is pending when the scene ends or the application quits.
+/// Booking passes the change of coins, its own and its `book`'s, on to a running sale and an open batch panel
+/// (`Game::PassOnCoins`), so no follow-up has to.
 ///
 ///     if (!charge_.Afford(price, heartPrice)) return;
 ///     Record().isSmallStorePurchased = true;

@@ -87,6 +87,7 @@ void Game::UseCostCoins(float amount) { RewardCoins(-amount); }
 
 void Game::RewardCoins(float amount) {
     Record().coinsCost += amount;
+    PassOnCoins(amount);
     SaveAndRedraw();
 }
 
@@ -117,6 +118,10 @@ void Game::CoinsPercentage(float percentage) {
 }
 
 void Game::UpdateTotalCoins() { Record().coinsCost -= bikeCost; }
+
+void Game::PassOnCoins(float change) {
+    if (change != 0 && MarketingManager::Instance) Guarded([change] { MarketingManager::Instance->TakeCoins(change); });
+}
 
 void Game::UpdateUI() {
     UpdateBankruptcy();

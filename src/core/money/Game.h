@@ -37,7 +37,7 @@ public:
     void SavedLevel();
     void OnLoadGame();
 
-    // These save and redraw. None tests the balance.
+    // These save and redraw, and pass the change on as `PassOnCoins` does. None tests the balance.
     void UseCostCoins(float amount);
     void RewardCoins(float amount);
     void RewardHearts(float amount);
@@ -51,6 +51,11 @@ public:
     void CoinsPercentage(float percentage);
     /// Charges the unit cost once, with no save and no redraw.
     void UpdateTotalCoins();
+
+    /// Tells those who keep a figure of their own that the record's coins have moved by `change`: a running sale adds
+    /// it to its base, and an open batch panel takes its base, range and money left anew. Every count-up and every
+    /// change above calls it once, after the record has changed and before the save.
+    static void PassOnCoins(float change);
 
     void UpdateUI();
     void UpdateHeartsUI();

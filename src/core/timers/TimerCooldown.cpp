@@ -1,7 +1,5 @@
 #include "core/timers/TimerCooldown.h"
 
-#include <cmath>
-
 #include "core/sound/SoundManager.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Preferences.h"
@@ -11,7 +9,6 @@ namespace wm {
 namespace {
 
 constexpr double secondsPerHour = 3600;
-constexpr double secondsPerDay = 24 * secondsPerHour;
 
 double HoursSince(TimeStamp start) { return Clock().UtcNow().SecondsSince(start) / secondsPerHour; }
 
@@ -79,7 +76,8 @@ void TimerCooldown::UpdateTimerUI() {
     const auto start = StartTime().Get();
     if (!canUpdateUI || !start) return;
     const double secondsLeft = start->PlusHours(duration).SecondsSince(Clock().UtcNow());
-    timeText->SetText(CountdownText(std::fmod(secondsLeft, secondsPerDay)));
+    // Past a day the hours go on counting: 26 hours left read 26:00:00.
+    timeText->SetText(CountdownText(secondsLeft));
 }
 
 StoredStamp TimerCooldown::StartTime() const { return StoredStamp("StartDateTime_" + std::to_string(index)); }

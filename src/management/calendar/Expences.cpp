@@ -18,7 +18,6 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Label.h"
-#include "sales/batch/SliderCopies.h"
 #include "sales/rating/RatingSystem.h"
 #include "sales/run/MarketingManager.h"
 
@@ -39,7 +38,6 @@ void ShowNewBalance() {
         Game::Instance->UpdateUI();
     }
     InfoPanel::Instance->UpdateInfoUI();
-    if (UIManager::Instance->isSliderCopiesOn) SliderCopies::Instance->StartSliderValue();
     StockPanelManager::RefreshCapital();
 }
 
@@ -96,12 +94,16 @@ void Expences::CalculateMonth() {
     record.days = 1;
     TextCallFunction();
     Debet();
-    pendingCredit_.Start(
-        {.seconds = creditDelay, .isShown = false, .savesAndRedraws = false, .then = [this] { Credit(); }});
+    pendingCredit_.Start({.seconds = creditDelay,
+        .isShown = false,
+        .book = [] { accounts::CollectPassiveIncome(Record()); },
+        .savesAndRedraws = false,
+        .then = [this] { Credit(); }});
 }
 
 void Expences::Debet() {
     SaveData& record = Record();
+    const float coinsBefore = record.coinsCost;
     TimeIntervalSetUp();
     if (accounts::PayStaffAndRent(record) && record.isSalaryNotification) StartRoutine(Expenses());
     if (accounts::PayInstalment(record)) {
@@ -110,12 +112,12 @@ void Expences::Debet() {
         InfoPanel::Instance->LoanPanelOff();
     }
     accounts::PayInsurance(record);
+    Game::PassOnCoins(record.coinsCost - coinsBefore);
     ShowNewBalance();
 }
 
 void Expences::Credit() {
-    SaveData& record = Record();
-    accounts::CollectPassiveIncome(record);
+    const SaveData& record = Record();
     ShowNewBalance();
     const bool hasUnitsOnMap = record.panelChargersAmount > 0 || record.panelSharingsAmount > 0;
     if (hasUnitsOnMap && record.isSalaryNotification) StartRoutine(Income());

@@ -35,7 +35,7 @@ public:
     void CalculateMonth();
     /// Payroll, rent, the loan's instalment and the insurance premium.
     void Debet();
-    /// The other companies' monthly income.
+    /// Shows the other companies' monthly income, which the pending count-up has just booked.
     void Credit();
     void TimeIntervalSetUp();
     /// Draws the date.

@@ -1,6 +1,7 @@
 #include "management/dreams/DreamsManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/record/SaveDataFamilies.h"
 #include "core/sound/SoundManager.h"
@@ -83,6 +84,10 @@ void DreamsManager::OpenDrawer() {
     if (!Record().isSmallDream0) {
         dreamIconHandTut_img2->Show();
         drawerButton->SetUsable(false);
+        // The first time the drawer offers the free dream, the secretary tells what dreams are for.
+        if (!Record().isSmallFirstDreamTut && !std::exchange(hasToldFirstDream_, true)) {
+            Dialogues::Instance->ClickDreamTutOn();
+        }
     }
 }
 

@@ -91,6 +91,8 @@ private:
     std::array<int, dreams::count> unpaid_{};
     CountUp payment_;
     RoutineId heartOff_{};
+    /// The secretary has told, in this visit, what the first dream is for.
+    bool hasToldFirstDream_ = false;
 };
 
 }  // namespace wm

@@ -1,7 +1,5 @@
 #include "management/income/DailyRewardIncome.h"
 
-#include <cmath>
-
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "management/Notice.h"
@@ -12,7 +10,6 @@ namespace wm {
 namespace {
 
 constexpr double hoursBetweenPayouts = 24;
-constexpr double secondsPerDay = 24 * 3600;
 constexpr float countUpSeconds = 9;
 
 }  // namespace
@@ -46,9 +43,8 @@ void DailyRewardIncome::UpdateState(Source& source) {
 
 void DailyRewardIncome::UpdateUI(Source& source) {
     if (source.canClaim) return Claim(source);
-    // A clock that was set back leaves more than a day, of which only the hours show.
-    const double left = source.SecondsLeft();
-    source.countdown->SetText(CountdownText(left > secondsPerDay ? std::fmod(left, secondsPerDay) : left));
+    // A clock that was set back leaves more than a day, which shows as more than 24 hours.
+    source.countdown->SetText(CountdownText(source.SecondsLeft()));
 }
 
 void DailyRewardIncome::Claim(Source& source) {

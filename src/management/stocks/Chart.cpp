@@ -95,6 +95,7 @@ void Chart::Tick() {
 
 void Chart::UpdateCaptital(float amount) {
     Record().coinsCost += amount;
+    Game::PassOnCoins(amount);
     capital_txt->SetText(Dollars(Record().coinsCost));
     Game::Instance->OnSaveGame();
 }

@@ -11,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "sales/batch/SliderCopies.h"
 
 namespace wm {
 namespace {
@@ -112,11 +111,7 @@ void InfoPanel::SignUp() {
                 Record().isLoan = true;
                 Record().bankLoanHeartsGift = heartAmount;
             },
-        .then =
-            [this] {
-                UpdateInfoUI();
-                if (UIManager::Instance->isSliderCopiesOn) SliderCopies::Instance->StartSliderValue();
-            },
+        .then = [this] { UpdateInfoUI(); },
     });
     vfxController::Instance->FxHearts3();
     Dialogues::Instance->LoanStartMessageOn();

@@ -132,6 +132,7 @@ void Dialogues::MessageMinimumNoMoneyHeartsOff() {
     ScaleOut(*messageBoxNoManey);
     isSecretaryNoMoney = false;
     hides_.HideAfter(0.3f, *messageBoxNoManey);
+    onShortageClosed();
 }
 
 void Dialogues::LoanStartMessageOn() { ShowLoanNotice(true); }

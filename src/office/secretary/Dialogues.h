@@ -113,6 +113,8 @@ public:
     /// "Secretary_NoMoney", "Secretary_NoHearts" or "Secretary_MinimumMoneyAlert".
     void MessageMinimumNoMoneyHeartsOn(std::string_view key);
     void MessageMinimumNoMoneyHeartsOff();
+    /// Called as the shortage warning closes; the screens bind what the panel under it does then.
+    Event<> onShortageClosed;
     void LoanStartMessageOn();
     void LoanFinishMessageOn();
     void LoanMessageOff();

@@ -52,6 +52,9 @@ void Dialogues::ClickDreamTutOn() { Open(firstDream); }
 
 void Dialogues::ClickDreamTutOff() {
     Dismiss(firstDream);
+    // While the free dream waits, taking it ends the tutorial, on the dreams' own timings: the balance tip 3.5 s and
+    // the office's buttons 5 s after the dream (DreamsManager::EndDreamTutorial).
+    if (!Record().isSmallDream0) return;
     Record().isSmallFirstDreamTut = true;
     Game::Instance->OnSaveGame();
     After(1.3f, [this] { MessageCheckBalanceOn(); });

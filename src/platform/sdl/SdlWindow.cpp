@@ -71,7 +71,12 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
     switch (event.type) {
         case SDL_QUIT: director.RequestQuit(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event, director); break;
-        case SDL_MOUSEMOTION: input.Move(onCanvas(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            // The button was let go where this window heard nothing of it, as outside it when the mouse is not
+            // captured: a page held by it would stay off its place.
+            if (input.IsDown() && (event.motion.state & SDL_BUTTON_LMASK) == 0) input.Cancel();
+            input.Move(onCanvas(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEWHEEL: input.Wheel(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -93,7 +98,11 @@ void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocused(true);
-    if (what == SDL_WINDOWEVENT_FOCUS_LOST) scene.SetFocused(false);
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.
+        director.GetInput().Cancel();
+        scene.SetFocused(false);
+    }
     const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
     if (std::exchange(minimised_, minimised) != minimised) scene.SetPaused(minimised);
 }

@@ -18,6 +18,9 @@ public:
     void Press(Vec2 at);
     void Move(Vec2 at);
     void Release(Vec2 at);
+    /// Lets go of a press whose release will not come, without a tap.
+    void Cancel() { Lift(false); }
+    bool IsDown() const { return isDown_; }
     void Wheel(float notches);
     void Type(std::string_view text);
     void PressKey(Key key);

@@ -6,31 +6,18 @@
 #include "core/record/SaveData.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
-#include "management/dreams/DreamsManager.h"
 #include "office/finance/InfoPanel.h"
-#include "office/hub/UIManager.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
 #include "rewards/boxes/RewardsTimer.h"
 #include "rewards/offers/DailyDealsTimer.h"
-#include "sales/batch/SliderCopies.h"
-#include "sales/run/MarketingManager.h"
 
 namespace wm {
 namespace {
 
 constexpr float countUpSeconds = 3;
-
-/// Tells those who keep a figure of their own that the coins have grown.
-void PassOnNewCoins(float granted) {
-    DreamsManager::Instance->SliderPriceSetup();
-    // A running sale has already taken its costs from its base, so there the grant is added to it.
-    MarketingManager& sale = *MarketingManager::Instance;
-    sale.tempCoinsCost = sale.isSelling ? sale.tempCoinsCost + granted : Record().coinsCost;
-    if (UIManager::Instance->isSliderCopiesOn) SliderCopies::Instance->StartSliderValue();
-}
 
 }  // namespace
 
@@ -40,7 +27,6 @@ struct OffersManager::Grant {
     int (*units)(const OffersManager&);
     float coinsPerUnit;
     float heartsPerUnit;
-    bool passesOn = true;
 };
 
 const std::array<OffersManager::Grant, OffersManager::grantCount>& OffersManager::Grants() {
@@ -51,9 +37,9 @@ const std::array<OffersManager::Grant, OffersManager::grantCount>& OffersManager
     constexpr auto heartCard = [](const Self& self) { return self.heartCardSum; };
     constexpr auto one = [](const Self&) { return 1; };
     static constexpr std::array<Grant, grantCount> grants{{
-        {&Self::isRocketCard_DailyOffer_CanChargeHearts, true, offerPrice, 0, -1, false},
+        {&Self::isRocketCard_DailyOffer_CanChargeHearts, true, offerPrice, 0, -1},
         {&Self::isFreeCoinsCollected, false, deal, 1, 0},
-        {&Self::isFreeHeartCollected, false, deal, 0, 1, false},
+        {&Self::isFreeHeartCollected, false, deal, 0, 1},
         {&Self::isFreeBackpackCoinsCollected, false, goldCard, 1, 0},
         {&Self::isFreeBackpackHeartsCollected, false, heartCard, 0, 1},
         {&Self::isBuyBackpackCollected, false, goldCard, 1, 0},
@@ -119,17 +105,9 @@ void OffersManager::StartGrant(const Grant& grant, CountUp& countUp) {
     // An exchange is queued a moment after its test, and the hearts may have been spent in between.
     if (hearts < 0 && !Game::Instance->HasEnoughHearts(-hearts)) return dequeue();
 
-    countUp.Start({.seconds = countUpSeconds,
-        .coins = coins,
-        .hearts = hearts,
-        .book = dequeue,
-        .savesAndRedraws = false,
-        .then = [&grant, coins] {
-            if (grant.passesOn) Guarded([coins] { PassOnNewCoins(coins); });
-            Game::Instance->OnSaveGame();
-            Game::Instance->UpdateUI();
-            InfoPanel::Instance->UpdateInfoUI();
-        }});
+    countUp.Start({.seconds = countUpSeconds, .coins = coins, .hearts = hearts, .book = dequeue, .then = [] {
+                       InfoPanel::Instance->UpdateInfoUI();
+                   }});
 }
 
 /// Books the last grant of this kind, if it is still counting, so that the two are not taken for one.

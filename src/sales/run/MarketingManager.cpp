@@ -6,12 +6,14 @@
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "management/calendar/Expences.h"
+#include "management/dreams/DreamsManager.h"
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/formats/Numbers.h"
 #include "platform/scene/Animator.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Label.h"
+#include "sales/batch/SliderCopies.h"
 #include "sales/price/Pricing.h"
 #include "sales/price/SliderPrice.h"
 #include "sales/rating/RatingSystem.h"
@@ -43,6 +45,14 @@ Market TodaysMarket(float rating) {
 std::optional<RunKind> MarketingManager::Playing() const {
     const auto run = std::ranges::find(runs_, false, &RunState::isCompleted);
     return run != runs_.end() ? std::optional(static_cast<RunKind>(run - runs_.begin())) : std::nullopt;
+}
+
+void MarketingManager::TakeCoins(float change) {
+    tempCoinsCost = isSelling ? tempCoinsCost + change : Record().coinsCost;
+    const bool hasBatch = SliderCopies::Instance && SliderCopies::Instance->isCopiesMade;
+    if (isSelling || hasBatch) moneyLeftForMarketing += change;
+    if (UIManager::Instance && UIManager::Instance->isSliderCopiesOn) SliderCopies::Instance->StartSliderValue();
+    if (DreamsManager::Instance) DreamsManager::Instance->SliderPriceSetup();
 }
 
 void MarketingManager::SellingWithoutMarketing() {

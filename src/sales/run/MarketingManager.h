@@ -108,6 +108,10 @@ public:
     void Add_3() { StartCampaign(2); }
     /// The kind that is playing, if any.
     std::optional<RunKind> Playing() const;
+    /// The record's coins have moved by `change` outside the batch and its sale (`Game::PassOnCoins`). A running sale
+    /// has already taken its costs from its base, so there the change is added to it, as it is to the money left for
+    /// campaigns once a batch is accepted; an open batch panel takes its base, range and money left anew.
+    void TakeCoins(float change);
 
     // The campaign panel.
     void MarketingButtonsForFirstTimeSetup();

@@ -9,6 +9,7 @@
 #include "office/hub/UIManager.h"
 #include "office/news/screens/NewsScreens.h"
 #include "office/screens/OfficeScreens.h"
+#include "office/secretary/Dialogues.h"
 
 namespace wm {
 
@@ -17,6 +18,8 @@ void BuildFinanceScreens() {
     auto& panels = The<InfoButtonsManager>();
     panels.rocketLabManager = &The<RocketLabManager>();
     panels.rocketContract = &The<RocketContract>();
+    // A purchase refused over the buildings, stores or companies panel closes that panel with the warning.
+    The<Dialogues>().onShortageClosed.Bind([&panels] { panels.AfterMessageNoMoney(); });
 
     Mount(Layer::Background, Backgrounds());
     office.mainMenuCanvas->Add(LoanBadge());
