@@ -242,6 +242,22 @@ TEST_F(InterfaceTest, APictureFillsOnlyWhatCanBeSeenOfItAndLooksTheSame) {
         picture.Destroy();
     }
 
+    // Turned, and drawn from a texture half as large again as it is, it fades out at its edges as before.
+    reference.Show();
+    for (const float turn : {17.0f, 30.0f}) {
+        reference.SetRotation(turn);
+        reference.SetSize({540, 540});
+        scene.Layout();
+        const Bitmap turned = renderer.Capture(scene, 1, {});
+        reference.Hide();
+        Image& picture = Show(Picture("expansion/puff").Size(540));
+        picture.SetRotation(turn);
+        EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), turned, 0, 1920), 2) << turn;
+        picture.Destroy();
+        reference.Show();
+    }
+    reference.Hide();
+
     // At its own size, a picture cut in nine is the picture.
     Image& plain = Show(Picture("expansion/puff"));
     const Bitmap unsliced = renderer.Capture(scene, 1, {});
