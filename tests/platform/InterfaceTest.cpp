@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/draw/Art.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/services/Files.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -258,6 +260,95 @@ TEST_F(InterfaceTest, ACaptureShowsClipsFillsOpacityAndBrightness) {
         EXPECT_EQ(middle.width, 10);
         EXPECT_NEAR(middle.At(5, 5)[0], 128 * brightness, 3);
     }
+}
+
+/// The largest difference of any channel between the two, in the columns from `left` to before `right`.
+int Difference(const Bitmap& one, const Bitmap& other, int left, int right) {
+    int largest = 0;
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = left; x < right; ++x) {
+            for (int channel = 0; channel < 3; ++channel)
+                largest = std::max(largest, std::abs(one.At(x, y)[channel] - other.At(x, y)[channel]));
+        }
+    }
+    return largest;
+}
+
+TEST_F(InterfaceTest, APictureFillsOnlyWhatCanBeSeenOfItAndLooksTheSame) {
+    // The puff has a transparent border, which its texture leaves out. Drawn whole as a photograph, it is the
+    // reference.
+    OffscreenDisplay display({1920, 1080});
+    Renderer renderer(display);
+    Show(Panel({.color = Rgb(0x203040)}).Fill());
+    auto fill = [&] { return FilledPixels(renderer.Compose(scene, 1, Pictures::Complete)) - 1920 * 1080; };
+    Image& reference = Show(Picture().Size(800));
+    reference.SetPhoto(RasteriseSvg(ReadFile(Art::Named("expansion/puff").File()).value(), 800, 4096));
+    EXPECT_EQ(fill(), 800 * 800);
+    const Bitmap expected = renderer.Capture(scene, 1, {});
+    reference.Hide();
+
+    struct Case {
+        ImageStyle style;
+        float fill;
+        int left, right;  ///< The columns where the part drawn is the whole picture.
+    };
+    for (const Case& drawn :
+        {Case{{}, 1, 0, 1920}, Case{{}, 0.5f, 0, 958}, Case{{.sweep = Sweep::Clockwise}, 0.625f, 962, 1920}}) {
+        Image& picture = Show(Picture("expansion/puff", drawn.style).Size(800));
+        picture.SetFill(drawn.fill);
+        EXPECT_LT(fill(), drawn.fill * 800 * 800 - 40 * 800) << drawn.fill;
+        EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), expected, drawn.left, drawn.right), 1) << drawn.fill;
+        picture.Destroy();
+    }
+
+    // Turned, and drawn from a texture half as large again as it is, it fades out at its edges as before.
+    reference.Show();
+    for (const float turn : {17.0f, 30.0f}) {
+        reference.SetRotation(turn);
+        reference.SetSize({540, 540});
+        scene.Layout();
+        const Bitmap turned = renderer.Capture(scene, 1, {});
+        reference.Hide();
+        Image& picture = Show(Picture("expansion/puff").Size(540));
+        picture.SetRotation(turn);
+        EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), turned, 0, 1920), 2) << turn;
+        picture.Destroy();
+        reference.Show();
+    }
+    reference.Hide();
+
+    // At its own size, a picture cut in nine is the picture.
+    Image& plain = Show(Picture("expansion/puff"));
+    const Bitmap unsliced = renderer.Capture(scene, 1, {});
+    plain.Destroy();
+    Show(Picture("expansion/puff", {.slice = 40}));
+    EXPECT_LT(fill(), 128 * 128 - 8 * 128);
+    EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), unsliced, 0, 1920), 1);
+}
+
+TEST_F(InterfaceTest, WhatAPictureWithWindowsHidesIsLeftOutWhenTheWindowsShowOnlyAnOpaqueCover) {
+    // The stall's windows fill the upper two thirds of it; the view through them is drawn over the backdrop.
+    OffscreenDisplay display({1280, 720});
+    Renderer renderer(display);
+    Image& backdrop = Show(Backdrop("hub/backdrop"));
+    Node& view = Show(Panel({.color = Rgb(0x80C0FF)}).Size(1920, 760).At(0, 160));
+    Show(Picture("scenery/stall", {.fit = Fit::Cover}).Fill());
+    auto windows = [&] { return FilledPixels(renderer.Compose(scene, 1, Pictures::Complete)) / (1280 * 720); };
+    auto backdropShows = [&] {
+        const Bitmap with = renderer.Capture(scene, 1, {});
+        backdrop.Hide();
+        const Bitmap without = renderer.Capture(scene, 1, {});
+        backdrop.Show();
+        return with.pixels != without.pixels;
+    };
+    EXPECT_LT(windows(), 1.8);
+    EXPECT_FALSE(backdropShows());
+
+    view.SetSize({1920, 500});
+    view.SetPosition({0, 290});
+    scene.Layout();
+    EXPECT_GT(windows(), 2.2);
+    EXPECT_TRUE(backdropShows());
 }
 
 }  // namespace

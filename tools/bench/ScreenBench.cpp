@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "bench/Measuring.h"
 #include "core/record/SaveData.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "playtest/Session.h"
 
 namespace wm::bench {
@@ -59,6 +61,70 @@ BUSY_SCREEN(chart, "management-stock-positions");
 BUSY_SCREEN(map, "expansion-map");
 BUSY_SCREEN(launch, "expansion-rocket-flight");
 BUSY_SCREEN(box, "rewards-part-card");
+
+/// Milliseconds that all the process's threads ran, the rasteriser's among them.
+double ProcessMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// At rest on a screen: `fill`, the windows of pixels that a frame's triangles cover (median), and `cpu_ms`, the time
+/// all threads ran for each frame drawn, which `Bare` gives for a display that draws nothing.
+void Fill(benchmark::State& state, const char* screen) {
+    for ([[maybe_unused]] auto once : state) {
+        playtest::Session game;
+        game.Do(std::string("visit ") + screen);
+        // Past the pictures' arrival and the screen's entrance.
+        game.GetDirector().Draw();
+        game.Wait(secondsWatched);
+        std::vector<double> windows;
+        game.playFrame = [&](const Action& play) {
+            play();
+            const DrawList& list = game.GetRenderer().Compose(Scene::Current(), 1, Pictures::AsReady);
+            windows.push_back(FilledPixels(list) / (game.GetOptions().size.x * game.GetOptions().size.y));
+        };
+        game.Wait(secondsWatched / 2);
+        state.counters["fill"] = Percentile(windows, 0.5);
+
+        game.playFrame = [&](const Action& play) {
+            play();
+            game.GetDirector().Draw();
+        };
+        const double before = ProcessMilliseconds();
+        game.Wait(secondsWatched);
+        state.counters["cpu_ms"] = (ProcessMilliseconds() - before) / (secondsWatched * 60);
+    }
+}
+
+#define RESTING_SCREEN(name, screen) BENCHMARK_CAPTURE(Fill, name, screen)->Iterations(1)->Unit(benchmark::kSecond)
+RESTING_SCREEN(menu, "core-menu");
+RESTING_SCREEN(first_office, "hub-first-office");
+RESTING_SCREEN(factory_office, "hub-factory");
+RESTING_SCREEN(workshop, "design-accessories");
+RESTING_SCREEN(sale, "sales-run");
+RESTING_SCREEN(chart, "management-stock-positions");
+RESTING_SCREEN(map, "expansion-map");
+RESTING_SCREEN(launch, "expansion-rocket-flight");
+
+void Bare(benchmark::State& state) {
+    OffscreenDisplay display(playtest::Options{}.size);
+    const DrawList nothing;
+    display.Submit(nothing);
+    display.Present();
+    const double before = ProcessMilliseconds();
+    int frames = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        display.Submit(nothing);
+        display.Present();
+        ++frames;
+    }
+    state.counters["cpu_ms"] = (ProcessMilliseconds() - before) / frames;
+}
+BENCHMARK(Bare)->Iterations(static_cast<int>(secondsWatched * 60))->Unit(benchmark::kMillisecond);
 
 /// Milliseconds of work between Continue and the office's first finished frame.
 void EnteringTheGame(benchmark::State& state) {

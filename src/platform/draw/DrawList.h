@@ -38,10 +38,17 @@ struct DrawList {
         indices.clear();
         batches.clear();
     }
+    /// Leaves out the batches before that one, which what is drawn later hides.
+    void DropBefore(std::size_t batch);
 
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
 };
+
+/// The part of a convex polygon inside the box.
+std::vector<Vec2> ClippedTo(std::vector<Vec2> polygon, const Rect& box);
+/// How many pixels the list's triangles cover, each within its clip: what the display fills to draw it.
+double FilledPixels(const DrawList& list);
 
 }  // namespace wm

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/draw/Art.h"
 #include "platform/draw/DrawList.h"
@@ -23,6 +25,30 @@ constexpr float capitalHeight = 0.727f;
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 bool IsUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+
+/// The whole pixels that the rectangle touches, and those it lies wholly over.
+Rect Outward(const Rect& rect) {
+    return {{std::floor(rect.min.x), std::floor(rect.min.y)}, {std::ceil(rect.max.x), std::ceil(rect.max.y)}};
+}
+Rect Inward(const Rect& rect) {
+    return {{std::ceil(rect.min.x), std::ceil(rect.min.y)}, {std::floor(rect.max.x), std::floor(rect.max.y)}};
+}
+
+/// The smallest rectangle around both; an empty one counts for nothing.
+Rect Joined(const Rect& one, const Rect& other) {
+    if (one.IsEmpty()) return other;
+    if (other.IsEmpty()) return one;
+    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+        {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
+/// Where a point lies in a box, as fractions of its size.
+Vec2 ShareOf(const Rect& box, Vec2 point) {
+    return {(point.x - box.min.x) / box.Width(), (point.y - box.min.y) / box.Height()};
+}
+
+/// Where a point of a picture lies on its texture, which may hold only a part of it.
+Vec2 TextureAt(const Sprite& sprite, Vec2 share) { return sprite.uv.At(ShareOf(sprite.shown, share)); }
 
 }  // namespace
 
@@ -49,20 +75,59 @@ void Painter::AddVertex(Vec2 at, Color color, Vec2 uv) {
 
 void Painter::AddQuad(int a, int b, int c, int d) { list_.indices.insert(list_.indices.end(), {a, b, c, a, c, d}); }
 
-void Painter::SpriteQuad(const Sprite& sprite, const Rect& rect, const Rect& part, Color top, Color bottom) {
+void Painter::SpriteQuad(const Sprite& sprite, Rect rect, Rect part, Color top, Color bottom) {
     if (!sprite) return;
-    const bool opaque = sprite.opaque && std::min(top.a, bottom.a) * state.opacity >= 1 && !state.additive;
-    if (opaque && IsUpright(state.toPixels)) {
-        // A backdrop hides everything before it, which then need not be drawn at all.
-        const Rect screen{{}, pixelSize_};
-        if (state.clip.Intersection(state.toPixels.Bounds(rect)).Grown(0.5f).Intersection(screen) == screen)
-            list_.Clear();
+    const Rect picture = rect;
+    const bool isWhole = part == whole;
+    if (sprite.shown != whole) {
+        // All around what the texture holds is transparent, and costs as much to fill as what can be seen.
+        const Rect kept = part.Intersection(sprite.shown);
+        if (kept.IsEmpty()) return;
+        const Rect inRect{ShareOf(part, kept.min), ShareOf(part, kept.max)};
+        rect = {rect.At(inRect.min), rect.At(inRect.max)};
+        std::tie(top, bottom) = std::pair(Mix(bottom, top, inRect.max.y), Mix(bottom, top, inRect.min.y));
+        part = kept;
     }
+    const bool solid = std::min(top.a, bottom.a) * state.opacity >= 1 && !state.additive;
+    const bool opaque = sprite.opaque && solid;
+    const bool isUpright = IsUpright(state.toPixels);
+    const Rect pixels = state.clip.Intersection(state.toPixels.Bounds(rect));
+    if (solid && isUpright) LeaveOutWhatIsHidden(sprite, opaque, isWhole ? &picture : nullptr, pixels);
     const int first = opaque ? Begin(sprite, Blend::Opaque) : Begin(sprite);
+    if (opaque && isUpright) cover_ = Cover{pixels, list_.batches.size() - 1};
     for (const Vec2 corner : corners) {
-        AddVertex(rect.At(corner), corner.y > 0 ? top : bottom, sprite.uv.At(part.At(corner)));
+        AddVertex(rect.At(corner), corner.y > 0 ? top : bottom, TextureAt(sprite, part.At(corner)));
     }
     AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+void Painter::LeaveOutWhatIsHidden(const Sprite& sprite, bool opaque, const Rect* picture, const Rect& drawn) {
+    const Rect screen{{}, pixelSize_};
+    // A backdrop hides everything before it, which then need not be drawn at all.
+    if (opaque && drawn.Grown(0.5f).Intersection(screen) == screen) {
+        list_.Clear();
+        cover_.reset();
+        return;
+    }
+    // So does a picture with windows in it, when all that is seen through them and around it was drawn over the
+    // last opaque area.
+    if (opaque || picture == nullptr || !cover_) return;
+    const Rect inside = Inward(drawn);
+    Rect seen;
+    for (const Rect& around : {Rect{screen.min, {inside.min.x, screen.max.y}}, Rect{{inside.max.x, 0}, screen.max},
+             Rect{screen.min, {screen.max.x, inside.min.y}}, Rect{{0, inside.max.y}, screen.max}})
+        seen = Joined(seen, around);
+    if (!sprite.seeThrough.IsEmpty()) {
+        // Filtering reaches a pixel of the texture further.
+        const Rect pixels = state.toPixels.Bounds(*picture);
+        const Vec2 texels = sprite.size * Vec2{1 / sprite.shown.Width(), 1 / sprite.shown.Height()};
+        const float reach = std::max(pixels.Width() / texels.x, pixels.Height() / texels.y) + 1;
+        const Rect through =
+            state.toPixels.Bounds({picture->At(sprite.seeThrough.min), picture->At(sprite.seeThrough.max)});
+        seen = Joined(seen, Outward(through.Grown(reach)).Intersection(screen));
+    }
+    if (seen.IsEmpty() || Inward(cover_->pixels).Intersection(seen) == seen)
+        list_.DropBefore(std::exchange(cover_->batch, 0));
 }
 
 void Painter::NineSlice(
@@ -71,6 +136,19 @@ void Painter::NineSlice(
     const float xs[] = {rect.min.x, rect.min.x + corner, rect.max.x - corner, rect.max.x};
     const float ys[] = {rect.min.y, rect.min.y + corner, rect.max.y - corner, rect.max.y};
     const Vec2 cuts[] = {{0, 0}, share, Vec2{1, 1} - share, {1, 1}};
+    if (sprite.shown != whole) {
+        // A trimmed picture: each slice is a part of it, drawn as far as its texture reaches.
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1 && hollow) continue;
+                const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+                SpriteQuad(sprite, cell, {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}},
+                    Mix(bottom, top, (cell.max.y - rect.min.y) / rect.Height()),
+                    Mix(bottom, top, (cell.min.y - rect.min.y) / rect.Height()));
+            }
+        }
+        return;
+    }
     const int first = Begin(sprite);
     for (int row = 0; row < 4; ++row) {
         const Color color = Mix(bottom, top, (ys[row] - rect.min.y) / rect.Height());
@@ -235,14 +313,31 @@ void Painter::Picture(const Art& art, const Rect& rect, Color tint, const Rect& 
 void Painter::PictureSweep(const Art& art, const Rect& rect, Color tint, float turn) {
     const Sprite sprite = SpriteFor(art, rect);
     if (!sprite) return;
-    const int centre = Begin(sprite);
-    auto add = [&](Vec2 share) { AddVertex(rect.At(share), tint, sprite.uv.At({Clamp01(share.x), Clamp01(share.y)})); };
-    add(anchor::centre);
-    add(anchor::top);
+    std::vector<Vec2> rim{anchor::top};
     for (int eighth = 1; static_cast<float>(eighth - 1) < turn * 8; ++eighth) {
         const Vec2 ray = Direction(90 - std::min(static_cast<float>(eighth) * 45, turn * 360));
-        add(anchor::centre + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
-        list_.indices.insert(list_.indices.end(), {centre, centre + eighth, centre + eighth + 1});
+        rim.push_back(anchor::centre + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
+    }
+    auto add = [&](Vec2 share) {
+        AddVertex(rect.At(share), tint, TextureAt(sprite, {Clamp01(share.x), Clamp01(share.y)}));
+    };
+    if (sprite.shown == whole) {
+        const int centre = Begin(sprite);
+        add(anchor::centre);
+        for (std::size_t point = 0; point < rim.size(); ++point) {
+            add(rim[point]);
+            const int at = centre + static_cast<int>(point) + 1;
+            if (point > 0) list_.indices.insert(list_.indices.end(), {centre, at - 1, at});
+        }
+        return;
+    }
+    // A trimmed picture: each slice of the sweep as far as its texture reaches.
+    for (std::size_t point = 1; point < rim.size(); ++point) {
+        const std::vector<Vec2> slice = ClippedTo({anchor::centre, rim[point - 1], rim[point]}, sprite.shown);
+        const int first = Begin(sprite);
+        for (const Vec2 share : slice) add(share);
+        for (int corner = 2; corner < static_cast<int>(slice.size()); ++corner)
+            list_.indices.insert(list_.indices.end(), {first, first + corner - 1, first + corner});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/draw/Font.h"
@@ -82,7 +83,10 @@ private:
     int Begin(const Sprite& sprite);
     void AddVertex(Vec2 at, Color color, Vec2 uv);
     void AddQuad(int a, int b, int c, int d);
-    void SpriteQuad(const Sprite& sprite, const Rect& rect, const Rect& part, Color top, Color bottom);
+    void SpriteQuad(const Sprite& sprite, Rect rect, Rect part, Color top, Color bottom);
+    /// Drops what an upright quad about to be drawn hides, with all opacity; `picture` is the whole picture's
+    /// rectangle when the quad draws all of it that can be seen, `drawn` the pixels the quad covers.
+    void LeaveOutWhatIsHidden(const Sprite& sprite, bool opaque, const Rect* picture, const Rect& drawn);
     void NineSlice(
         const Sprite& sprite, const Rect& rect, float corner, Vec2 share, Color top, Color bottom, bool hollow);
     void Rounded(const Rect& rect, float radius, float stroke, float blur, Color top, Color bottom);
@@ -91,9 +95,16 @@ private:
     Sprite SpriteFor(const Art& art, const Rect& rect);
     Rect ScreenInLocal() const;
 
+    /// The last opaque upright area drawn, in pixels, and the batch it was drawn in.
+    struct Cover {
+        Rect pixels;
+        std::size_t batch;
+    };
+
     DrawList& list_;
     TextureCache& textures_;
     Vec2 pixelSize_;
+    std::optional<Cover> cover_;
 };
 
 }  // namespace wm

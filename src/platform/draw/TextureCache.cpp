@@ -71,13 +71,68 @@ bool IsOpaque(const Bitmap& bitmap) {
     return true;
 }
 
-Bitmap Rasterise(const std::string& file, int width) {
-    return RasteriseSvg(ReadFile(file).value_or(""), width, static_cast<int>(largestSide));
+/// Whole pixels, from the top left.
+struct PixelBox {
+    int left, top, right, bottom;  ///< Right and bottom just outside.
+};
+
+/// The smallest box around the pixels whose opacity `counts`. Nothing when there are none.
+template <class Counts>
+std::optional<PixelBox> BoxAround(const Bitmap& bitmap, Counts counts) {
+    PixelBox box{bitmap.width, bitmap.height, 0, 0};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (counts(bitmap.At(x, y)[3]))
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+        }
+    }
+    return box.left < box.right ? std::optional(box) : std::nullopt;
+}
+
+/// Around the pixels that can be seen, and two more to each side: a picture drawn from it, turned or smaller than it
+/// was rasterised, still fades into nothing at its edges just as the whole picture does.
+std::optional<PixelBox> VisibleBox(const Bitmap& bitmap) {
+    constexpr int margin = 2;
+    const std::optional<PixelBox> box = BoxAround(bitmap, [](std::uint8_t opacity) { return opacity > 0; });
+    if (!box) return std::nullopt;
+    return PixelBox{std::max(box->left - margin, 0), std::max(box->top - margin, 0),
+        std::min(box->right + margin, bitmap.width), std::min(box->bottom + margin, bitmap.height)};
+}
+
+/// The share of the bitmap, from its bottom left.
+Rect ShareOf(const Bitmap& bitmap, const PixelBox& box) {
+    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    return {{static_cast<float>(box.left) / size.x, 1 - static_cast<float>(box.bottom) / size.y},
+        {static_cast<float>(box.right) / size.x, 1 - static_cast<float>(box.top) / size.y}};
+}
+
+Bitmap Cropped(const Bitmap& bitmap, const PixelBox& box) {
+    Bitmap part = Bitmap::Blank(box.right - box.left, box.bottom - box.top);
+    for (int y = 0; y < part.height; ++y)
+        std::memcpy(part.At(0, y), bitmap.At(box.left, box.top + y), static_cast<std::size_t>(part.width) * 4);
+    return part;
 }
 
 float Bytes(Vec2 size) { return size.x * size.y * 4; }
 
 }  // namespace
+
+TextureCache::Trimmed TextureCache::Rasterise(const std::string& file, int width) {
+    Bitmap bitmap = RasteriseSvg(ReadFile(file).value_or(""), width, static_cast<int>(largestSide));
+    const std::optional<PixelBox> seeThrough = BoxAround(bitmap, [](std::uint8_t opacity) { return opacity < 255; });
+    Trimmed trimmed{.shown = {{0, 0}, {1, 1}}, .seeThrough = seeThrough ? ShareOf(bitmap, *seeThrough) : Rect{}};
+    const std::optional<PixelBox> box = VisibleBox(bitmap);
+    // Only a picture that goes to the atlas is trimmed: there its edges are repeated around it. A large one, on a
+    // texture of its own, would be sampled a little differently once its quad moved in, and could change a pixel.
+    const bool goesToAtlas = box && std::max(box->right - box->left, box->bottom - box->top) <= largestInAtlas;
+    if (!goesToAtlas || (box->right - box->left == bitmap.width && box->bottom - box->top == bitmap.height)) {
+        trimmed.bitmap = std::move(bitmap);
+    } else {
+        trimmed.bitmap = Cropped(bitmap, *box);
+        trimmed.shown = ShareOf(bitmap, *box);
+    }
+    return trimmed;
+}
 
 /// A few threads that rasterise pictures. One of them takes the large ones first, the others the small ones, so
 /// that neither kind waits long behind the other.
@@ -97,9 +152,9 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    std::future<Bitmap> Start(std::string file, int width, bool isQuick) {
+    std::future<Trimmed> Start(std::string file, int width, bool isQuick) {
         Task task([file = std::move(file), width] { return Rasterise(file, width); });
-        std::future<Bitmap> bitmap = task.get_future();
+        std::future<Trimmed> bitmap = task.get_future();
         {
             const std::scoped_lock lock(mutex_);
             (isQuick ? quick_ : large_).push_back(std::move(task));
@@ -109,7 +164,7 @@ public:
     }
 
 private:
-    using Task = std::packaged_task<Bitmap()>;
+    using Task = std::packaged_task<Trimmed()>;
 
     void Work(bool prefersLarge) {
         for (;;) {
@@ -169,7 +224,10 @@ void TextureCache::TakeFinished() {
                 continue;
             // Large pictures finishing together are handed to the display over several frames.
             if (!rendition.isQuick && std::exchange(tookLarge, true) && Now::now() > deadline_) continue;
-            rendition.sprite = Upload(rendition.preparing.get());
+            Trimmed picture = rendition.preparing.get();
+            rendition.sprite = Upload(picture.bitmap);
+            rendition.sprite.shown = picture.shown;
+            rendition.sprite.seeThrough = picture.seeThrough;
             rendition.lastUsed = frame_;
             --preparing_;
         }

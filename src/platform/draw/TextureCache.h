@@ -21,6 +21,10 @@ struct Sprite {
     Rect uv;      ///< From the bottom left of the picture to its top right.
     Vec2 size;    ///< In pixels.
     Vec2 offset;  ///< A glyph's: from the pen to its bottom left.
+    /// A picture's: the share of it that the texture holds, from its bottom left; what lies around is transparent.
+    Rect shown{{0, 0}, {1, 1}};
+    /// A picture's: the share of it, likewise, around every pixel that is not wholly opaque; empty when there is none.
+    Rect seeThrough{{0, 0}, {1, 1}};
     bool opaque = false;
 
     explicit operator bool() const { return texture != -1; }
@@ -53,10 +57,16 @@ public:
     const Sprite& Photo(const std::shared_ptr<const Bitmap>& bitmap);
 
 private:
+    /// A rasterised picture without its transparent border.
+    struct Trimmed {
+        Bitmap bitmap;
+        Rect shown;
+        Rect seeThrough;
+    };
     struct Rendition {
         int width = 0;
         Sprite sprite;
-        std::future<Bitmap> preparing;
+        std::future<Trimmed> preparing;
         int lastUsed = 0;
         bool isQuick = false;  ///< Small enough for the frame that asked for it to wait.
     };
@@ -66,6 +76,7 @@ private:
         Sprite sprite;
     };
 
+    static Trimmed Rasterise(const std::string& file, int width);
     template <class Make>
     const Sprite& Shape(std::uint64_t key, Make make);
     void Prepare(const Art& art, int width, std::vector<Rendition>& renditions);
