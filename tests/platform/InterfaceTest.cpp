@@ -275,15 +275,16 @@ int Difference(const Bitmap& one, const Bitmap& other, int left, int right) {
 }
 
 TEST_F(InterfaceTest, APictureFillsOnlyWhatCanBeSeenOfItAndLooksTheSame) {
-    // The puff has a transparent border, which its texture leaves out. Drawn whole as a photograph, it is the
-    // reference.
+    // The puff has a transparent border, which its texture leaves out when it is small enough for the atlas. Drawn
+    // whole as a photograph, it is the reference.
+    constexpr int side = 200;
     OffscreenDisplay display({1920, 1080});
     Renderer renderer(display);
     Show(Panel({.color = Rgb(0x203040)}).Fill());
     auto fill = [&] { return FilledPixels(renderer.Compose(scene, 1, Pictures::Complete)) - 1920 * 1080; };
-    Image& reference = Show(Picture().Size(800));
-    reference.SetPhoto(RasteriseSvg(ReadFile(Art::Named("expansion/puff").File()).value(), 800, 4096));
-    EXPECT_EQ(fill(), 800 * 800);
+    Image& reference = Show(Picture().Size(side));
+    reference.SetPhoto(RasteriseSvg(ReadFile(Art::Named("expansion/puff").File()).value(), side, 4096));
+    EXPECT_EQ(fill(), side * side);
     const Bitmap expected = renderer.Capture(scene, 1, {});
     reference.Hide();
 
@@ -294,9 +295,9 @@ TEST_F(InterfaceTest, APictureFillsOnlyWhatCanBeSeenOfItAndLooksTheSame) {
     };
     for (const Case& drawn :
         {Case{{}, 1, 0, 1920}, Case{{}, 0.5f, 0, 958}, Case{{.sweep = Sweep::Clockwise}, 0.625f, 962, 1920}}) {
-        Image& picture = Show(Picture("expansion/puff", drawn.style).Size(800));
+        Image& picture = Show(Picture("expansion/puff", drawn.style).Size(side));
         picture.SetFill(drawn.fill);
-        EXPECT_LT(fill(), drawn.fill * 800 * 800 - 40 * 800) << drawn.fill;
+        EXPECT_LT(fill(), drawn.fill * side * side - 10 * side) << drawn.fill;
         EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), expected, drawn.left, drawn.right), 1) << drawn.fill;
         picture.Destroy();
     }
@@ -305,11 +306,11 @@ TEST_F(InterfaceTest, APictureFillsOnlyWhatCanBeSeenOfItAndLooksTheSame) {
     reference.Show();
     for (const float turn : {17.0f, 30.0f}) {
         reference.SetRotation(turn);
-        reference.SetSize({540, 540});
+        reference.SetSize({side * 0.675f, side * 0.675f});
         scene.Layout();
         const Bitmap turned = renderer.Capture(scene, 1, {});
         reference.Hide();
-        Image& picture = Show(Picture("expansion/puff").Size(540));
+        Image& picture = Show(Picture("expansion/puff").Size(side * 0.675f));
         picture.SetRotation(turn);
         EXPECT_LE(Difference(renderer.Capture(scene, 1, {}), turned, 0, 1920), 2) << turn;
         picture.Destroy();
