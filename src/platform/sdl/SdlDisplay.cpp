@@ -160,10 +160,11 @@ void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {
                 someIndices_.clear();
                 for (std::size_t first = range.firstIndex; first + 2 < range.endIndex; first += 3) {
                     if (changes_.TriangleReach(first).Intersection(box).IsEmpty()) continue;
-                    someIndices_.insert(someIndices_.end(), &list.indices[first], &list.indices[first + 3]);
+                    someIndices_.insert(
+                        someIndices_.end(), list.indices.data() + first, list.indices.data() + first + 3);
                 }
             }
-            const int* indices = isWhole ? &list.indices[range.firstIndex] : someIndices_.data();
+            const int* indices = isWhole ? list.indices.data() + range.firstIndex : someIndices_.data();
             const auto count = static_cast<int>(isWhole ? range.endIndex - range.firstIndex : someIndices_.size());
             if (count == 0) continue;
 
