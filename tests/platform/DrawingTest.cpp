@@ -22,7 +22,7 @@ namespace {
 /// A frame is drawn only where it changed, over the one before. With the check on, the display also draws each
 /// frame whole and counts the frames where the two differ: a change the tiles missed shows there.
 class DrawingTest : public testing::Test {
-protected:
+public:
     DrawingTest() {
         display.CheckFrames(true);
         display.Count(true);
@@ -52,33 +52,38 @@ protected:
     Scene scene;
 };
 
-TEST_F(DrawingTest, AStillSceneIsNotDrawnAgainAndEveryChangeIsDrawnWhereItHappens) {
-    Show(Panel({.color = Rgb(0x203040)}).Fill());
-    Label& label = Show(Text("1", TextStyle{.size = 120}).Size(300, 200).At(-500, 0));
-    Node& block = Show(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
-    Node& moving = Show(Panel({.color = Rgb(0x00FF00)}).Size(100).At(0, -300));
-    Node& curtain = Show(Panel({.color = Rgb(0x0000FF)}).Size(700).At(0, -200));
+/// On a backdrop, an animation under a panel changes nothing on screen; then the panel closes over it and a label
+/// changes under a still scene, each drawn in the frame it happens.
+template <class Test>
+void CloseAPanelOverAnAnimationAndChangeALabel(Test& test) {
+    test.Show(Panel({.color = Rgb(0x203040)}).Fill());
+    Label& label = test.Show(Text("1", TextStyle{.size = 120}).Size(300, 200).At(-500, 0));
+    Node& moving = test.Show(Panel({.color = Rgb(0x00FF00)}).Size(100).At(0, -300));
+    Node& curtain = test.Show(Panel({.color = Rgb(0x0000FF)}).Size(700).At(0, -200));
     moving.MoveXTo(400, 1).Repeat();
-    EXPECT_EQ(Play(30), 30);
+    EXPECT_EQ(test.Play(30), 30);
 
-    // Under a panel that covers it, the animation changes nothing on screen.
-    const Bitmap covered = Pixels();
-    Play(10);
-    EXPECT_EQ(Pixels().pixels, covered.pixels);
+    const Bitmap covered = test.Pixels();
+    test.Play(10);
+    EXPECT_EQ(test.Pixels().pixels, covered.pixels);
 
-    // A panel closes over the animation.
     curtain.Hide();
-    EXPECT_EQ(Play(1), 1);
-    EXPECT_NE(Pixels().pixels, covered.pixels);
+    EXPECT_EQ(test.Play(1), 1);
+    EXPECT_NE(test.Pixels().pixels, covered.pixels);
     moving.CancelTweens();
-    Play(1);
-    EXPECT_EQ(Play(20), 0);
+    test.Play(1);
+    EXPECT_EQ(test.Play(20), 0);
 
-    // A label changes under a still scene.
-    const Bitmap one = Pixels();
+    const Bitmap one = test.Pixels();
     label.SetText("7");
+    EXPECT_EQ(test.Play(1), 1);
+    EXPECT_NE(test.Pixels().pixels, one.pixels);
+}
+
+TEST_F(DrawingTest, AStillSceneIsNotDrawnAgainAndEveryChangeIsDrawnWhereItHappens) {
+    CloseAPanelOverAnAnimationAndChangeALabel(*this);
+    Node& block = Show(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
     EXPECT_EQ(Play(1), 1);
-    EXPECT_NE(Pixels().pixels, one.pixels);
 
     // A panel fades, and nothing else about it changes.
     block.SetOpacity(0.5f);
@@ -185,7 +190,7 @@ TEST_F(DrawingTest, ATriangleThatMovesOneCornerOrChangesItsBlendIsDrawn) {
 /// The game's window on SDL's offscreen driver, whose surface keeps its pixels as a window's may: the frame is kept
 /// there, or in a texture as where the window cannot keep it. The check is on in every frame.
 class DrawingInAWindow : public testing::TestWithParam<bool> {
-protected:
+public:
     DrawingInAWindow() {
         window.KeepFrameOnScreen(GetParam());
         window.CheckFrames(true);
@@ -240,27 +245,7 @@ TEST_P(DrawingInAWindow, KeepsItsFrameWhereItWasAskedAndPresentsOnlyFramesThatCh
 }
 
 TEST_P(DrawingInAWindow, DrawsAPanelThatClosesOverAnAnimationAndALabelThatChangesUnderAStillScene) {
-    Show(Panel({.color = Rgb(0x203040)}).Fill());
-    Label& label = Show(Text("1", TextStyle{.size = 120}).Size(300, 200).At(-500, 0));
-    Node& moving = Show(Panel({.color = Rgb(0x00FF00)}).Size(100).At(0, -300));
-    Node& curtain = Show(Panel({.color = Rgb(0x0000FF)}).Size(700).At(0, -200));
-    moving.MoveXTo(400, 1).Repeat();
-    Play(30);
-    const Bitmap covered = Pixels();
-    Play(10);
-    EXPECT_EQ(Pixels().pixels, covered.pixels);
-
-    curtain.Hide();
-    EXPECT_EQ(Play(1), 1);
-    EXPECT_NE(Pixels().pixels, covered.pixels);
-    moving.CancelTweens();
-    Play(1);
-    EXPECT_EQ(Play(20), 0);
-
-    const Bitmap one = Pixels();
-    label.SetText("7");
-    EXPECT_EQ(Play(1), 1);
-    EXPECT_NE(Pixels().pixels, one.pixels);
+    CloseAPanelOverAnAnimationAndChangeALabel(*this);
     EXPECT_LT(window.GetCounts().windowsFilled, window.GetCounts().windowsFilledWhole / 2);
 }
 
