@@ -38,7 +38,8 @@ bool IsAccelerated(SDL_Renderer* renderer) {
 }
 
 /// A window's buffer can keep its pixels between presents only where SDL makes its GL contexts with EGL, as it does
-/// on Linux everywhere but on X11, where it uses GLX unless asked.
+/// on Linux everywhere but on X11, where it uses GLX unless asked. It must be known: under GLX, SDL still gives
+/// functions for EGL's names, which return nonsense.
 bool UsesEgl(SDL_Renderer* renderer) {
     return onLinuxDesktop && IsAccelerated(renderer) &&
         (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0 ||
