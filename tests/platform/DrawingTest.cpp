@@ -320,7 +320,10 @@ TEST_P(DrawingInAWindow, KeepsItsFrameWhereItWasAskedAndPresentsOnlyFramesThatCh
 
 TEST_P(DrawingInAWindow, DrawsAPanelThatClosesOverAnAnimationAndALabelThatChangesUnderAStillScene) {
     CloseAPanelOverAnAnimationAndChangeALabel(*this);
-    EXPECT_LT(window.GetCounts().windowsFilled, window.GetCounts().windowsFilledWhole / 2);
+    // Kept in a texture, a frame presented is copied to the window, a window of fill that a frame drawn whole
+    // straight to the window has not; and a whole frame has no clearing under its backdrop.
+    const double copies = GetParam() ? 0 : window.GetCounts().presented;
+    EXPECT_LT(window.GetCounts().windowsFilled - copies, window.GetCounts().windowsFilledWhole / 2);
 }
 
 TEST_P(DrawingInAWindow, AFrameThatChangesEverywhereIsDrawnWholeAndTheNextOnesOverIt) {
