@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/draw/Renderer.h"
@@ -187,6 +188,79 @@ TEST_F(DrawingTest, ATriangleThatMovesOneCornerOrChangesItsBlendIsDrawn) {
     EXPECT_EQ(display.FramesThatDiffered(), 0);
 }
 
+/// Triangles of one colour in a batch of their own, corners in threes.
+struct Layer {
+    std::vector<Vec2> corners;
+    Blend blend = Blend::Opaque;
+    std::uint8_t alpha = 255;
+    Rect clip{{}, {192, 108}};
+};
+
+std::vector<Vec2> Upright(const Rect& rect) {
+    return {rect.min, {rect.max.x, rect.min.y}, rect.max, rect.min, rect.max, {rect.min.x, rect.max.y}};
+}
+
+void Add(DrawList& list, const Layer& layer, std::array<std::uint8_t, 4> colour) {
+    list.batches.push_back({noTexture, layer.blend, layer.clip, list.vertices.size(), list.indices.size()});
+    colour[3] = std::min(colour[3], layer.alpha);
+    for (const Vec2 at : layer.corners) {
+        list.indices.push_back(static_cast<int>(list.vertices.size() - list.batches.back().firstVertex));
+        list.vertices.push_back({at, {colour[0], colour[1], colour[2], colour[3]}, {}});
+    }
+}
+
+TEST_F(DrawingTest, ABoxIsClearedUnlessABatchPaintsOverEveryPixelOfIt) {
+    // Each frame is drawn over one with the same layers and a red one on top, and only the box that the red layer's
+    // tiles make up changes: what is neither cleared nor painted over there stays red.
+    constexpr std::array<std::uint8_t, 4> blue{20, 40, 230, 255}, red{255, 0, 0, 255};
+    const Rect screen{{}, {192, 108}}, panel{{40, 20}, {150, 100}}, spot{{70, 40}, {120, 70}};
+    const std::array<int, 3> cleared{9, 13, 34}, painted{20, 40, 230};
+    struct Case {
+        const char* what;
+        std::vector<Layer> layers;
+        Rect stale;
+        Vec2 pixel;
+        std::array<int, 3> expected;
+        double fill;  ///< Pixels filled, in boxes: clearing fills one.
+    };
+    const Case cases[] = {
+        {"half a pixel short of the last row", {{Upright({{}, {192, 107.4f}})}}, screen, {50, 107}, cleared,
+            1 + 107.4 / 108},
+        {"clipped half a pixel short", {{Upright(screen.Grown(9)), Blend::Opaque, 255, {{}, {192, 107.4f}}}}, screen,
+            {50, 107}, cleared, 1 + 107.0 / 108},
+        {"clipped to the whole pixels", {{Upright(screen.Grown(9)), Blend::Opaque, 255, {{}, {192, 107.6f}}}}, screen,
+            {50, 107}, painted, 1},
+        {"two halves that leave a notch", {{{{0, 0}, {192, 0}, {192, 108}, {0, 0}, {192, 0}, {0, 108}}}}, screen,
+            {96, 100}, cleared, 2},
+        {"turned", {{{{96, -20}, {220, 54}, {96, 128}, {96, -20}, {96, 128}, {-28, 54}}}}, screen, {2, 2}, cleared,
+            1.5},
+        {"see-through", {{Upright(screen), Blend::Normal, 128}}, screen, {50, 50}, {15, 27, 132}, 2},
+        {"short of the box", {{Upright({{}, {100.4f, 108}})}}, spot, {100, 50}, cleared, 1 + 36.4 / 64},
+        {"around the box, over others", {{Upright(screen)}, {Upright(spot)}, {Upright(panel)}}, spot, {100, 50},
+            painted, 1},
+        {"under a see-through one", {{Upright(panel)}, {Upright(spot), Blend::Normal, 128}}, spot, {100, 50}, painted,
+            1 + 50.0 * 30 / (64 * 64)},
+    };
+    for (const Case& drawn : cases) {
+        DrawList list;
+        for (const Layer& layer : drawn.layers) Add(list, layer, blue);
+        DrawList before = list;
+        Add(before, {Upright(drawn.stale)}, red);
+        display.Submit(before);
+        const double filledBefore = display.GetCounts().windowsFilled;
+        display.Submit(list);
+        const double box = drawn.stale == screen ? 1 : 64.0 * 64 / (192 * 108);
+        EXPECT_NEAR((display.GetCounts().windowsFilled - filledBefore) / box, drawn.fill, 0.001) << drawn.what;
+        const Bitmap pixels = Pixels();
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixels.At(static_cast<int>(drawn.pixel.x), static_cast<int>(drawn.pixel.y))[channel],
+                drawn.expected[channel], 2)
+                << drawn.what;
+        }
+    }
+    EXPECT_EQ(display.FramesThatDiffered(), 0);
+}
+
 /// The game's window on SDL's offscreen driver, whose surface keeps its pixels as a window's may: the frame is kept
 /// there, or in a texture as where the window cannot keep it. The check is on in every frame.
 class DrawingInAWindow : public testing::TestWithParam<bool> {
@@ -246,7 +320,10 @@ TEST_P(DrawingInAWindow, KeepsItsFrameWhereItWasAskedAndPresentsOnlyFramesThatCh
 
 TEST_P(DrawingInAWindow, DrawsAPanelThatClosesOverAnAnimationAndALabelThatChangesUnderAStillScene) {
     CloseAPanelOverAnAnimationAndChangeALabel(*this);
-    EXPECT_LT(window.GetCounts().windowsFilled, window.GetCounts().windowsFilledWhole / 2);
+    // Kept in a texture, a frame presented is copied to the window, a window of fill that a frame drawn whole
+    // straight to the window has not; and a whole frame has no clearing under its backdrop.
+    const double copies = GetParam() ? 0 : window.GetCounts().presented;
+    EXPECT_LT(window.GetCounts().windowsFilled - copies, window.GetCounts().windowsFilledWhole / 2);
 }
 
 TEST_P(DrawingInAWindow, AFrameThatChangesEverywhereIsDrawnWholeAndTheNextOnesOverIt) {

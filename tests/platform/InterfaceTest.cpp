@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/draw/Art.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -350,6 +352,41 @@ TEST_F(InterfaceTest, WhatAPictureWithWindowsHidesIsLeftOutWhenTheWindowsShowOnl
     scene.Layout();
     EXPECT_GT(windows(), 2.2);
     EXPECT_TRUE(backdropShows());
+}
+
+TEST_F(InterfaceTest, ABarAcrossTheWindowCutsOffTheSeeThroughLayersBeneathIt) {
+    // At 1280x720 a unit is two thirds of a pixel: the bars are 72 pixels thick.
+    OffscreenDisplay display({1280, 720});
+    Renderer renderer(display);
+    Show(Panel({.color = Rgb(0x203040)}).Fill());
+    Show(Panel({.color = color::white.WithAlpha(0.5f)}).Fill());
+    auto windows = [&] { return FilledPixels(renderer.Compose(scene, 1, Pictures::Complete)) / (1280 * 720); };
+    const Bitmap unbarred = renderer.Capture(scene, 1, {});
+    struct Case {
+        const char* what;
+        Vec2 size, at;
+        double hazeLeft;  ///< The share of the see-through layer still drawn.
+    };
+    for (const Case& bar :
+        {Case{"across the top", {1920, 108}, {0, 486}, 0.9}, Case{"down the left", {192, 1080}, {-864, 0}, 0.9},
+            Case{"through the middle", {1920, 108}, {0, 0}, 1}, Case{"short of an edge", {1900, 108}, {0, 486}, 1}}) {
+        Node& node = Show(Panel({.color = Rgb(0x102030)}).Size(bar.size).At(bar.at.x, bar.at.y));
+        EXPECT_NEAR(windows(), 1 + bar.hazeLeft + bar.size.x * bar.size.y / (1920 * 1080), 0.001) << bar.what;
+        // Beside the bar, every pixel is as it was without it.
+        const Bitmap barred = renderer.Capture(scene, 1, {});
+        int beside = 0, differ = 0;
+        for (int y = 0; y < 720; y += 3) {
+            for (int x = 0; x < 1280; x += 3) {
+                const Vec2 canvas{static_cast<float>(x) * 1.5f - 960, 540 - static_cast<float>(y) * 1.5f};
+                if (Rect::Around(bar.at, bar.size).Grown(2).Contains(canvas)) continue;
+                ++beside;
+                differ += std::memcmp(barred.At(x, y), unbarred.At(x, y), 3) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(beside, 80000) << bar.what;
+        EXPECT_EQ(differ, 0) << bar.what;
+        node.Destroy();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -76,6 +77,30 @@ void ForEachCell(const Rect& share, Visit visit) {
     }
 }
 
+/// Rounded to whole pixels, as the display clips.
+Rect WholePixels(const Rect& rect) {
+    auto whole = [](float value) { return static_cast<float>(std::lround(value)); };
+    return {{whole(rect.min.x), whole(rect.min.y)}, {whole(rect.max.x), whole(rect.max.y)}};
+}
+
+/// Whether two triangles are the two halves of the rectangle, cut along one of its diagonals: each has three of its
+/// corners, and the corners they lack are opposite.
+bool AreHalvesOf(const std::array<Vec2, 6>& corners, const Rect& rectangle) {
+    int lacked = 0;
+    for (std::size_t half = 0; half < 2; ++half) {
+        unsigned held = 0;
+        for (std::size_t corner = 3 * half; corner < 3 * half + 3; ++corner) {
+            const Vec2 at = corners[corner];
+            const bool isLeft = at.x == rectangle.min.x, isTop = at.y == rectangle.min.y;
+            if ((!isLeft && at.x != rectangle.max.x) || (!isTop && at.y != rectangle.max.y)) return false;
+            held |= 1u << ((isLeft ? 0 : 1) | (isTop ? 0 : 2));
+        }
+        if (std::popcount(held) != 3) return false;
+        lacked ^= std::countr_zero(~held & 15u);
+    }
+    return lacked == 3;
+}
+
 }  // namespace
 
 BatchRange IndicesOf(const DrawList& list, std::size_t batch) {
@@ -83,9 +108,31 @@ BatchRange IndicesOf(const DrawList& list, std::size_t batch) {
     return {list.batches[batch].firstIndex, isLast ? list.indices.size() : list.batches[batch + 1].firstIndex};
 }
 
-Rect WholeClip(const DrawList::Batch& batch) {
-    auto whole = [](float value) { return static_cast<float>(std::lround(value)); };
-    return {{whole(batch.clip.min.x), whole(batch.clip.min.y)}, {whole(batch.clip.max.x), whole(batch.clip.max.y)}};
+Rect WholeClip(const DrawList::Batch& batch) { return WholePixels(batch.clip); }
+
+bool PaintsOver(const DrawList& list, std::size_t batch, const Rect& box) {
+    const DrawList::Batch& run = list.batches[batch];
+    const Rect pixels = WholePixels(box);
+    if (run.blend != Blend::Opaque || pixels.IsEmpty() || WholeClip(run).Intersection(pixels) != pixels) return false;
+    const BatchRange range = IndicesOf(list, batch);
+    auto at = [&](std::size_t index) {
+        return list.vertices[run.firstVertex + static_cast<std::size_t>(list.indices[index])].at;
+    };
+    for (std::size_t first = range.firstIndex; first + 6 <= range.endIndex; first += 3) {
+        std::array<Vec2, 6> corners{};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) corners[corner] = at(first + corner);
+        const Rect bounds = Bounds({corners[0], corners[1], corners[2]});
+        const Rect around = Union(bounds, Bounds({corners[3], corners[4], corners[5]}));
+        if (around.Intersection(pixels) == pixels && AreHalvesOf(corners, around)) return true;
+    }
+    return false;
+}
+
+std::optional<std::size_t> LastPaintingOver(const DrawList& list, const Rect& box) {
+    for (std::size_t batch = list.batches.size(); batch > 0; --batch) {
+        if (PaintsOver(list, batch - 1, box)) return batch - 1;
+    }
+    return std::nullopt;
 }
 
 void FrameChanges::Uploaded(int texture, const Rect& share) {
@@ -207,8 +254,9 @@ void FrameChanges::JoinIntoBoxes(const std::vector<bool>& changed) {
 float WindowsFilled(const DrawList& list, const std::vector<Rect>& boxes, Vec2 pixelSize) {
     float pixels = 0;
     for (const Rect& box : boxes) {
-        pixels += Area(box);
-        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const std::optional<std::size_t> cover = LastPaintingOver(list, box);
+        if (!cover) pixels += Area(box);
+        for (std::size_t index = cover.value_or(0); index < list.batches.size(); ++index) {
             const DrawList::Batch& batch = list.batches[index];
             const Rect clip = WholeClip(batch).Intersection(box);
             if (clip.IsEmpty()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/draw/DrawList.h"
@@ -58,7 +59,16 @@ BatchRange IndicesOf(const DrawList& list, std::size_t batch);
 /// A batch's clip, in whole pixels as the display applies it.
 Rect WholeClip(const DrawList::Batch& batch);
 
-/// Windows of pixels that drawing the list in the boxes covers: the boxes, cleared first, and the triangles in them.
+/// Whether drawing the batch sets every pixel of the box, in whole pixels as the display clips to it, whatever was
+/// there before: an opaque batch, clipped to no less than the box, with an upright rectangle of two triangles that
+/// holds it. Every pixel's centre then lies inside the rectangle, and not on its edge.
+bool PaintsOver(const DrawList& list, std::size_t batch, const Rect& box);
+/// The last batch that paints over the box, which hides all that is drawn there before it, the clearing too; none
+/// when the box is cleared and drawn from the first batch.
+std::optional<std::size_t> LastPaintingOver(const DrawList& list, const Rect& box);
+
+/// Windows of pixels that drawing the list in the boxes covers: the boxes, cleared first, and the triangles in them,
+/// from the last batch that paints over each box.
 /// A triangle counts as much of its area as of its bounds lies in its clip, which is exact for upright rectangles.
 float WindowsFilled(const DrawList& list, const std::vector<Rect>& boxes, Vec2 pixelSize);
 

@@ -34,6 +34,21 @@ Rect Inward(const Rect& rect) {
     return {{std::ceil(rect.min.x), std::ceil(rect.min.y)}, {std::floor(rect.max.x), std::floor(rect.max.y)}};
 }
 
+/// What of the clip is left out of the cover, when that is a rectangle: the cover reaches across the clip and over
+/// one of its edges. Otherwise all of it.
+Rect Uncovered(Rect clip, const Rect& cover) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const int across = 1 - axis;
+        if (cover.min[across] > clip.min[across] || cover.max[across] < clip.max[across]) continue;
+        if (cover.min[axis] <= clip.min[axis]) {
+            clip.min[axis] = std::max(clip.min[axis], cover.max[axis]);
+        } else if (cover.max[axis] >= clip.max[axis]) {
+            clip.max[axis] = std::min(clip.max[axis], cover.min[axis]);
+        }
+    }
+    return clip;
+}
+
 /// The smallest rectangle around both; an empty one counts for nothing.
 Rect Joined(const Rect& one, const Rect& other) {
     if (one.IsEmpty()) return other;
@@ -94,7 +109,10 @@ void Painter::SpriteQuad(const Sprite& sprite, Rect rect, Rect part, Color top, 
     const Rect pixels = state.clip.Intersection(state.toPixels.Bounds(rect));
     if (solid && isUpright) LeaveOutWhatIsHidden(sprite, opaque, isWhole ? &picture : nullptr, pixels);
     const int first = opaque ? Begin(sprite, Blend::Opaque) : Begin(sprite);
-    if (opaque && isUpright) cover_ = Cover{pixels, list_.batches.size() - 1};
+    if (opaque && isUpright) {
+        cover_ = Cover{pixels, list_.batches.size() - 1};
+        CutOffWhatABarHides(Inward(pixels));
+    }
     for (const Vec2 corner : corners) {
         AddVertex(rect.At(corner), corner.y > 0 ? top : bottom, TextureAt(sprite, part.At(corner)));
     }
@@ -128,6 +146,18 @@ void Painter::LeaveOutWhatIsHidden(const Sprite& sprite, bool opaque, const Rect
     }
     if (seen.IsEmpty() || Inward(cover_->pixels).Intersection(seen) == seen)
         list_.DropBefore(std::exchange(cover_->batch, 0));
+}
+
+void Painter::CutOffWhatABarHides(const Rect& bar) {
+    const Rect screen{{}, pixelSize_};
+    const bool isAcross = bar.min.x <= 0 && bar.max.x >= screen.max.x,
+               isDown = bar.min.y <= 0 && bar.max.y >= screen.max.y;
+    if (bar.IsEmpty() || (!isAcross && !isDown)) return;
+    // An opaque batch is cheap to draw, and may paint over all of a box that the display would otherwise clear.
+    for (std::size_t index = 0; index + 1 < list_.batches.size(); ++index) {
+        DrawList::Batch& batch = list_.batches[index];
+        if (batch.blend != Blend::Opaque) batch.clip = Uncovered(batch.clip, bar);
+    }
 }
 
 void Painter::NineSlice(

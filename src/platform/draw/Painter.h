@@ -87,6 +87,10 @@ private:
     /// Drops what an upright quad about to be drawn hides, with all opacity; `picture` is the whole picture's
     /// rectangle when the quad draws all of it that can be seen, `drawn` the pixels the quad covers.
     void LeaveOutWhatIsHidden(const Sprite& sprite, bool opaque, const Rect* picture, const Rect& drawn);
+    /// Cuts the clips of the see-through batches before the last one short of an opaque bar, in whole pixels, that
+    /// reaches across the window, where the rest of the clip is a rectangle: what they would draw under it cannot be
+    /// seen.
+    void CutOffWhatABarHides(const Rect& bar);
     void NineSlice(
         const Sprite& sprite, const Rect& rect, float corner, Vec2 share, Color top, Color bottom, bool hollow);
     void Rounded(const Rect& rect, float radius, float stroke, float blur, Color top, Color bottom);

@@ -145,12 +145,16 @@ void SdlDisplay::Submit(const DrawList& list) {
 
 void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {
     for (const Rect& box : boxes) {
-        const SDL_Rect area = ToSdl(box);
-        SDL_RenderSetClipRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
-        SDL_RenderFillRect(renderer_, &area);
-        for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        // What is drawn in the box before a batch that paints over all of it cannot be seen.
+        const std::optional<std::size_t> cover = LastPaintingOver(list, box);
+        if (!cover) {
+            const SDL_Rect area = ToSdl(box);
+            SDL_RenderSetClipRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
+            SDL_RenderFillRect(renderer_, &area);
+        }
+        for (std::size_t index = cover.value_or(0); index < list.batches.size(); ++index) {
             const DrawList::Batch& batch = list.batches[index];
             const BatchRange range = IndicesOf(list, index);
             const SDL_Rect clip = ToSdl(WholeClip(batch).Intersection(box));
