@@ -228,6 +228,39 @@ TEST(DrawingInAWindow, IsDrawnWholeAfterTheRendererLostItsTargets) {
     EXPECT_EQ(window.GetCounts().drawn, drawn + 1);
 }
 
+/// Its first frame would otherwise hold up the game's loop while its large pictures are rasterised.
+TEST(ASceneFirstShown, WaitsAtItsStartWhileTheWindowShowsTheFrameBeforeUntilEveryPictureIsReady) {
+    const Services services({.simulated = true});
+    OffscreenDisplay display({1280, 720});
+    display.Count(true);
+    Renderer renderer(display);
+    Director director({{"sky",
+                          [] {
+                              Scene::Current().Root().Add(Backdrop("core/menu-sky"));
+                              Scene::Current().Root().Add(Picture("icons/app").Size(400));
+                          }}},
+        renderer);
+    director.Draw();
+    EXPECT_TRUE(director.IsWaitingForPictures());
+    EXPECT_EQ(display.GetCounts().drawn, 0);
+    while (director.IsWaitingForPictures()) {
+        director.Step(1.0f / 60);
+        EXPECT_EQ(director.GetScene().Time(), 0);
+        SDL_Delay(5);
+        director.Draw();
+    }
+    EXPECT_EQ(display.GetCounts().drawn, 1);
+
+    // Shown whole: no sketch is drawn over later.
+    SDL_Delay(200);
+    for (int frame = 0; frame < 5; ++frame) {
+        director.Step(1.0f / 60);
+        director.Draw();
+    }
+    EXPECT_GT(director.GetScene().Time(), 0);
+    EXPECT_EQ(display.GetCounts().drawn, 1);
+}
+
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.
 class EveryScreen : public testing::TestWithParam<const char*> {};
 

@@ -96,7 +96,7 @@ Measured GameScreen(const std::string& screen, double settle) {
     game.Do("visit " + screen);
     game.Wait(settle);
     // Its route was played undrawn: the first frame drawn waits for all its pictures, and is not a frame at rest.
-    game.GetDirector().Draw();
+    DrawUntilShown(game.GetDirector());
     game.playFrame = [&](const Action& play) {
         play();
         game.GetDirector().Draw();

@@ -26,7 +26,7 @@ Vec2 Renderer::ToPixel(Vec2 canvas) const { return canvas * Vec2{1, -1} * Pixels
 const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictures) {
     scene.SetCanvasSize(CanvasSize());
     scene.Layout();
-    textures_.BeginFrame(pictures == Pictures::AsReady);
+    textures_.BeginFrame(pictures != Pictures::Complete, pictures == Pictures::AsReady);
     for (int pass = 0;; ++pass) {
         list_.Clear();
         Painter painter(list_, textures_, display_.PixelSize(), PixelsPerUnit());
@@ -40,9 +40,12 @@ const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictu
     }
 }
 
-void Renderer::Draw(Scene& scene, float brightness, Pictures pictures) {
-    display_.Submit(Compose(scene, brightness, pictures));
+bool Renderer::Draw(Scene& scene, float brightness, Pictures pictures) {
+    const DrawList& list = Compose(scene, brightness, pictures);
+    if (pictures == Pictures::AllOrNothing && textures_.LacksPictures()) return false;
+    display_.Submit(list);
     display_.Present();
+    return true;
 }
 
 Bitmap Renderer::Capture(Scene& scene, float brightness, std::optional<Rect> area) {

@@ -199,9 +199,10 @@ TextureCache::TextureCache(Display& display) : display_(display), rasterisers_(s
 
 TextureCache::~TextureCache() = default;
 
-void TextureCache::BeginFrame(bool hurried) {
+void TextureCache::BeginFrame(bool hurried, bool sketches) {
     ++frame_;
     deadline_ = hurried ? Now::now() + timeForPictures : Now::time_point::max();
+    sketches_ = sketches;
     if (atlas_ < 0) {
         atlas_ = display_.CreateTexture(atlasSide, atlasSide);
         ClearAtlas();
@@ -215,6 +216,7 @@ void TextureCache::BeginFrame(bool hurried) {
 }
 
 void TextureCache::TakeFinished() {
+    lacking_ = false;
     if (preparing_ == 0) return;
     bool tookLarge = false;
     for (auto& [art, renditions] : pictures_) {
@@ -376,6 +378,8 @@ Sprite TextureCache::Picture(const Art& art, float width) {
     auto suits = [wanted](
                      const Rendition& one) { return one.width * 100 >= wanted * 95 && one.width * 2 <= wanted * 3; };
     if (std::ranges::none_of(renditions, suits)) Prepare(art, wanted, renditions);
+    lacking_ = lacking_ ||
+        std::ranges::none_of(renditions, [&](const Rendition& one) { return suits(one) && !one.preparing.valid(); });
 
     Rendition* nearest = nullptr;
     auto misfit = [&](const Rendition& one) { return std::pair(!suits(one), std::abs(one.width - wanted)); };
@@ -400,7 +404,7 @@ void TextureCache::Prepare(const Art& art, int width, std::vector<Rendition>& re
     }
     // A window being resized asks for a new size in every frame: one at a time is enough.
     if (std::ranges::any_of(renditions, [](const Rendition& one) { return one.preparing.valid(); })) return;
-    const bool needsSketch = renditions.empty() && deadline_ != Now::time_point::max();
+    const bool needsSketch = renditions.empty() && sketches_ && deadline_ != Now::time_point::max();
     start(width, false);
     if (needsSketch) start(std::min(width / 3, largestInAtlas), true);
 }

@@ -37,14 +37,17 @@ public:
     explicit TextureCache(Display& display);
     ~TextureCache();
 
-    /// Takes in finished pictures and lets old ones go. A hurried frame leaves pictures for later when it runs late.
-    void BeginFrame(bool hurried);
+    /// Takes in finished pictures and lets old ones go. A hurried frame leaves pictures for later when it runs late;
+    /// one that `sketches` starts a large picture with a small sketch of it, to be shown while it is prepared.
+    void BeginFrame(bool hurried, bool sketches);
     /// Takes in the pictures finished since: the small ones all, the large ones as far as the frame's time allows.
     void TakeFinished();
     /// Waits for the pictures in preparation. False when there were none.
     bool Finish();
     /// Waits for the small pictures in preparation until the frame's time is up. True when some are ready.
     bool AwaitQuickPictures();
+    /// Some picture asked for since the finished ones were last taken in was not ready at its size.
+    bool LacksPictures() const { return lacking_; }
 
     /// Fully white, for plain colours.
     const Sprite& Solid() const { return solid_; }
@@ -103,6 +106,8 @@ private:
     float looseBytes_ = 0;  ///< In textures other than the atlas.
     int preparing_ = 0;
     int frame_ = 0;
+    bool sketches_ = false;
+    bool lacking_ = false;
     std::chrono::steady_clock::time_point deadline_;
     std::unique_ptr<Rasterisers> rasterisers_;  ///< Last, so that its threads stop first.
 };
