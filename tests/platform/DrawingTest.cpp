@@ -235,10 +235,11 @@ TEST(ASceneFirstShown, WaitsAtItsStartWhileTheWindowShowsTheFrameBeforeUntilEver
     display.Count(true);
     Renderer renderer(display);
     Director director({{"sky",
-                          [] {
-                              Scene::Current().Root().Add(Backdrop("core/menu-sky"));
-                              Scene::Current().Root().Add(Picture("icons/app").Size(400));
-                          }}},
+                           [] {
+                               Scene::Current().Root().Add(Backdrop("core/menu-sky"));
+                               Scene::Current().Root().Add(Picture("icons/app").Size(400));
+                           }},
+                          {"plain", [] { Scene::Current().Root().Add(Panel({.color = Rgb(0x203040)}).Fill()); }}},
         renderer);
     director.Draw();
     EXPECT_TRUE(director.IsWaitingForPictures());
@@ -259,6 +260,17 @@ TEST(ASceneFirstShown, WaitsAtItsStartWhileTheWindowShowsTheFrameBeforeUntilEver
     }
     EXPECT_GT(director.GetScene().Time(), 0);
     EXPECT_EQ(display.GetCounts().drawn, 1);
+
+    // The frame that builds a scene has had its time: the next one draws it, even with nothing to wait for.
+    director.LoadScene("plain");
+    director.Step(1.0f / 60);
+    director.Draw();
+    EXPECT_TRUE(director.IsWaitingForPictures());
+    director.Step(1.0f / 60);
+    EXPECT_EQ(director.GetScene().Time(), 0);
+    director.Draw();
+    EXPECT_FALSE(director.IsWaitingForPictures());
+    EXPECT_EQ(display.GetCounts().drawn, 2);
 }
 
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.

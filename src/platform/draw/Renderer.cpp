@@ -32,9 +32,11 @@ const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictu
         Painter painter(list_, textures_, display_.PixelSize(), PixelsPerUnit());
         Guarded([&] { scene.Root().Paint(painter); });
         painter.Brighten(brightness);
-        // Painting starts the pictures it lacks; once some are ready, the frame is painted again with them.
-        const bool again =
-            pictures == Pictures::Complete ? textures_.Finish() : pass == 0 && textures_.AwaitQuickPictures();
+        // Painting starts the pictures it lacks; once some are ready, the frame is painted again with them. A frame
+        // that is drawn only with all of them does not wait: the next one takes in what is ready by then.
+        const bool again = pictures == Pictures::Complete
+            ? textures_.Finish()
+            : pictures == Pictures::AsReady && pass == 0 && textures_.AwaitQuickPictures();
         if (!again) return list_;
         textures_.TakeFinished();
     }

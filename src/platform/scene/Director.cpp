@@ -62,7 +62,7 @@ void Director::Enter(const SceneRecipe& recipe) {
     scene_->SetCanvasSize(renderer_.CanvasSize());
     language_ = Phrases().Revision();
     firstDraw_ = true;
-    waiting_ = false;
+    waiting_ = enteredInStep_ = false;
     framesWaited_ = 0;
     Guarded(recipe.build);
     scene_->Open();
@@ -85,11 +85,16 @@ void Director::Step(float seconds) {
         return;
     }
     Enter(*next_);
-    // No frame of the new scene is drawn before its components have started.
+    // No frame of the new scene is drawn before its components have started, nor in the frame that built it.
     scene_->Step(0);
+    enteredInStep_ = true;
 }
 
 void Director::Draw() {
+    if (std::exchange(enteredInStep_, false)) {
+        waiting_ = true;
+        return;
+    }
     const Pictures pictures = !firstDraw_    ? Pictures::AsReady
         : framesWaited_ < framesWaitedAtMost ? Pictures::AllOrNothing
                                              : Pictures::Complete;

@@ -45,9 +45,9 @@ public:
 
     // For the main loop.
     void Step(float seconds);
-    /// A scene's first frame is drawn only once all its pictures are ready; until then the window goes on showing
-    /// the last frame of the scene before, and the new one waits at its start: the step after a frame that drew
-    /// nothing is put off.
+    /// A scene's first frame is drawn only once all its pictures are ready, and not in the frame that built it; until
+    /// then the window goes on showing the last frame of the scene before, and the new one waits at its start: the
+    /// step after a frame that drew nothing is put off.
     void Draw();
     /// The last frame drew nothing.
     bool IsWaitingForPictures() const { return waiting_; }
@@ -72,6 +72,7 @@ private:
     bool quitRequested_ = false;
     bool firstDraw_ = true;
     bool waiting_ = false;
+    bool enteredInStep_ = false;
     int framesWaited_ = 0;
 };
 
