@@ -167,7 +167,10 @@ void Resting(benchmark::State& state, const char* what) {
 }
 
 #define RESTING(name, what) BENCHMARK_CAPTURE(Resting, name, what)->Iterations(1)->Unit(benchmark::kSecond)
-RESTING(menu, "core-menu 6");
+// The menu of a first start plays its rocket's lift-off and explosion for 30 s; at rest is after it, as every later
+// start shows the menu. During the explosion is measured too.
+RESTING(menu, "core-menu 24");
+RESTING(menu_explosion, "core-menu 6");
 RESTING(first_office, "hub-first-office 1");
 RESTING(factory_office, "hub-factory 1");
 RESTING(workshop, "design-accessories 1");

@@ -243,6 +243,7 @@ const Command gameCommands[] = {
     {"language", [](Request& r) { r.session.SetLanguage(r.Word()); }},
     {"size", [](Request& r) { r.session.SetSize(ParseSize(r.Word())); }},
     {"offline", [](Request& r) { r.session.SetOffline(r.Word() == "on"); }},
+    {"draw", [](Request& r) { r.session.SetDrawing(r.Word() == "on"); }},
     {"audit", [](Request& r) { r.answer["faults"] = Audit(); }},
     {"audit-all", AuditAll},
     {"services", ListServices},

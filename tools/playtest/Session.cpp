@@ -94,6 +94,7 @@ void Session::Step(const Action& input) {
         director_->Step(frame);
         services_->EndFrame();
     });
+    if (drawing_) director_->Draw();
     ++frames_;
 }
 
@@ -127,6 +128,12 @@ void Session::SetSize(Vec2 pixels) {
     options_.size = pixels;
     display_->Resize(pixels);
     director_->Step(0);
+}
+
+void Session::SetDrawing(bool on) {
+    if (!display_) throw Failure("The window draws every frame already");
+    drawing_ = on;
+    display_->CheckFrames(on);
 }
 
 void Session::SetLanguage(const std::string& name) {

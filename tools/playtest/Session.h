@@ -72,6 +72,9 @@ public:
     void SetSize(Vec2 pixels);
     void SetLanguage(const std::string& name);
     void SetOffline(bool offline) { options_.offline = offline; }
+    /// Every frame from now on is drawn as a window would draw it, where it changed, and compared with the same
+    /// frame drawn whole: a pixel that differs is an error.
+    void SetDrawing(bool on);
     /// For the next `Reset`.
     void SetSeed(std::uint64_t seed) { options_.seed = seed; }
     const Options& GetOptions() const { return options_; }
@@ -107,6 +110,7 @@ private:
     std::vector<ExpectedError> expectedErrors_;
     std::uint64_t starts_ = 0;
     std::uint64_t frames_ = 0;
+    bool drawing_ = false;
 };
 
 }  // namespace playtest
