@@ -26,7 +26,8 @@ Vec2 Renderer::ToPixel(Vec2 canvas) const { return canvas * Vec2{1, -1} * Pixels
 const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictures) {
     scene.SetCanvasSize(CanvasSize());
     scene.Layout();
-    textures_.BeginFrame(pictures != Pictures::Complete, pictures == Pictures::AsReady);
+    // A frame drawn only with all its pictures takes in every one that is ready: it has no present to make.
+    textures_.BeginFrame(pictures == Pictures::AsReady);
     for (int pass = 0;; ++pass) {
         list_.Clear();
         Painter painter(list_, textures_, display_.PixelSize(), PixelsPerUnit());

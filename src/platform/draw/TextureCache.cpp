@@ -199,10 +199,9 @@ TextureCache::TextureCache(Display& display) : display_(display), rasterisers_(s
 
 TextureCache::~TextureCache() = default;
 
-void TextureCache::BeginFrame(bool hurried, bool sketches) {
+void TextureCache::BeginFrame(bool hurried) {
     ++frame_;
     deadline_ = hurried ? Now::now() + timeForPictures : Now::time_point::max();
-    sketches_ = sketches;
     if (atlas_ < 0) {
         atlas_ = display_.CreateTexture(atlasSide, atlasSide);
         ClearAtlas();
@@ -404,7 +403,7 @@ void TextureCache::Prepare(const Art& art, int width, std::vector<Rendition>& re
     }
     // A window being resized asks for a new size in every frame: one at a time is enough.
     if (std::ranges::any_of(renditions, [](const Rendition& one) { return one.preparing.valid(); })) return;
-    const bool needsSketch = renditions.empty() && sketches_ && deadline_ != Now::time_point::max();
+    const bool needsSketch = renditions.empty() && deadline_ != Now::time_point::max();
     start(width, false);
     if (needsSketch) start(std::min(width / 3, largestInAtlas), true);
 }

@@ -37,9 +37,8 @@ public:
     explicit TextureCache(Display& display);
     ~TextureCache();
 
-    /// Takes in finished pictures and lets old ones go. A hurried frame leaves pictures for later when it runs late;
-    /// one that `sketches` starts a large picture with a small sketch of it, to be shown while it is prepared.
-    void BeginFrame(bool hurried, bool sketches);
+    /// Takes in finished pictures and lets old ones go. A hurried frame leaves pictures for later when it runs late.
+    void BeginFrame(bool hurried);
     /// Takes in the pictures finished since: the small ones all, the large ones as far as the frame's time allows.
     void TakeFinished();
     /// Waits for the pictures in preparation. False when there were none.
@@ -106,7 +105,6 @@ private:
     float looseBytes_ = 0;  ///< In textures other than the atlas.
     int preparing_ = 0;
     int frame_ = 0;
-    bool sketches_ = false;
     bool lacking_ = false;
     std::chrono::steady_clock::time_point deadline_;
     std::unique_ptr<Rasterisers> rasterisers_;  ///< Last, so that its threads stop first.
