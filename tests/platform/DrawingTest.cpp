@@ -22,7 +22,7 @@ namespace {
 /// A frame is drawn only where it changed, over the one before. With the check on, the display also draws each
 /// frame whole and counts the frames where the two differ: a change the tiles missed shows there.
 class DrawingTest : public testing::Test {
-protected:
+public:
     DrawingTest() {
         display.CheckFrames(true);
         display.Count(true);
@@ -52,33 +52,38 @@ protected:
     Scene scene;
 };
 
-TEST_F(DrawingTest, AStillSceneIsNotDrawnAgainAndEveryChangeIsDrawnWhereItHappens) {
-    Show(Panel({.color = Rgb(0x203040)}).Fill());
-    Label& label = Show(Text("1", TextStyle{.size = 120}).Size(300, 200).At(-500, 0));
-    Node& block = Show(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
-    Node& moving = Show(Panel({.color = Rgb(0x00FF00)}).Size(100).At(0, -300));
-    Node& curtain = Show(Panel({.color = Rgb(0x0000FF)}).Size(700).At(0, -200));
+/// On a backdrop, an animation under a panel changes nothing on screen; then the panel closes over it and a label
+/// changes under a still scene, each drawn in the frame it happens.
+template <class Test>
+void CloseAPanelOverAnAnimationAndChangeALabel(Test& test) {
+    test.Show(Panel({.color = Rgb(0x203040)}).Fill());
+    Label& label = test.Show(Text("1", TextStyle{.size = 120}).Size(300, 200).At(-500, 0));
+    Node& moving = test.Show(Panel({.color = Rgb(0x00FF00)}).Size(100).At(0, -300));
+    Node& curtain = test.Show(Panel({.color = Rgb(0x0000FF)}).Size(700).At(0, -200));
     moving.MoveXTo(400, 1).Repeat();
-    EXPECT_EQ(Play(30), 30);
+    EXPECT_EQ(test.Play(30), 30);
 
-    // Under a panel that covers it, the animation changes nothing on screen.
-    const Bitmap covered = Pixels();
-    Play(10);
-    EXPECT_EQ(Pixels().pixels, covered.pixels);
+    const Bitmap covered = test.Pixels();
+    test.Play(10);
+    EXPECT_EQ(test.Pixels().pixels, covered.pixels);
 
-    // A panel closes over the animation.
     curtain.Hide();
-    EXPECT_EQ(Play(1), 1);
-    EXPECT_NE(Pixels().pixels, covered.pixels);
+    EXPECT_EQ(test.Play(1), 1);
+    EXPECT_NE(test.Pixels().pixels, covered.pixels);
     moving.CancelTweens();
-    Play(1);
-    EXPECT_EQ(Play(20), 0);
+    test.Play(1);
+    EXPECT_EQ(test.Play(20), 0);
 
-    // A label changes under a still scene.
-    const Bitmap one = Pixels();
+    const Bitmap one = test.Pixels();
     label.SetText("7");
+    EXPECT_EQ(test.Play(1), 1);
+    EXPECT_NE(test.Pixels().pixels, one.pixels);
+}
+
+TEST_F(DrawingTest, AStillSceneIsNotDrawnAgainAndEveryChangeIsDrawnWhereItHappens) {
+    CloseAPanelOverAnAnimationAndChangeALabel(*this);
+    Node& block = Show(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
     EXPECT_EQ(Play(1), 1);
-    EXPECT_NE(Pixels().pixels, one.pixels);
 
     // A panel fades, and nothing else about it changes.
     block.SetOpacity(0.5f);
@@ -182,50 +187,120 @@ TEST_F(DrawingTest, ATriangleThatMovesOneCornerOrChangesItsBlendIsDrawn) {
     EXPECT_EQ(display.FramesThatDiffered(), 0);
 }
 
-TEST(DrawingInAWindow, FramesThatChangeEverywhereGoStraightToTheScreenAndTheKeptFrameCatchesUp) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const Services services({.simulated = true});
-    SdlWindow window("", 480, 270);
-    window.CheckFrames(true);
-    Renderer renderer(window);
-    Scene scene;
-    Node& sky = scene.Root().Add(Panel({.color = color::white}).Fill());
-    Node& dot = scene.Root().Add(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
-    scene.Open();
-    for (int frame = 0; frame < 10; ++frame) {
-        sky.SetOpacity(0.5f + static_cast<float>(frame) * 0.05f);
-        renderer.Draw(scene, 1, Pictures::AsReady);
+/// The game's window on SDL's offscreen driver, whose surface keeps its pixels as a window's may: the frame is kept
+/// there, or in a texture as where the window cannot keep it. The check is on in every frame.
+class DrawingInAWindow : public testing::TestWithParam<bool> {
+public:
+    DrawingInAWindow() {
+        window.KeepFrameOnScreen(GetParam());
+        window.CheckFrames(true);
+        window.Count(true);
     }
-    const std::uint8_t lastSky = renderer.Capture(scene, 1, {}).At(20, 20)[1];
-    EXPECT_NEAR(lastSky, 0.95 * 255, 2);
-    dot.SetPosition({-600, -300});
-    renderer.Draw(scene, 1, Pictures::AsReady);
-    const Bitmap shot = renderer.Capture(scene, 1, {});
-    EXPECT_EQ(shot.At(390, 60)[1], lastSky);
-    EXPECT_EQ(shot.At(90, 210)[1], 0);
-    EXPECT_EQ(window.FramesThatDiffered(), 0);
+    ~DrawingInAWindow() override { EXPECT_EQ(window.FramesThatDiffered(), 0); }
+
+    template <class T>
+    T& Show(ViewOf<T> view) {
+        return director.GetScene().Root().Add(std::move(view));
+    }
+
+    /// Plays and draws frames; gives how many of them drew anything.
+    int Play(int frames) {
+        const int before = window.GetCounts().drawn;
+        for (; frames > 0; --frames) {
+            director.Step(1.0f / 60);
+            director.Draw();
+        }
+        return window.GetCounts().drawn - before;
+    }
+
+    /// True when the next frame, drawn after the event, is drawn whole.
+    bool DrawsWholeAfter(const SDL_Event& event) {
+        SDL_PushEvent(const_cast<SDL_Event*>(&event));
+        window.PollEvents(director, renderer);
+        const SdlDisplay::Counts before = window.GetCounts();
+        Play(1);
+        const SdlDisplay::Counts& after = window.GetCounts();
+        return after.drawn == before.drawn + 1 &&
+            after.windowsFilled - before.windowsFilled == after.windowsFilledWhole - before.windowsFilledWhole;
+    }
+
+    Bitmap Pixels() { return window.ReadPixels(0, 0, 640, 360); }
+
+    struct OffscreenDriver {
+        OffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+    } driver;
+    Services services{{.simulated = true}};
+    SdlWindow window{"", 640, 360};
+    Renderer renderer{window};
+    Director director{{{"empty", [] {}}}, renderer};
+};
+
+TEST_P(DrawingInAWindow, KeepsItsFrameWhereItWasAskedAndPresentsOnlyFramesThatChanged) {
+    EXPECT_EQ(window.KeepsFrameOnScreen(), GetParam());
+    Show(Panel({.color = Rgb(0x203040)}).Fill());
+    EXPECT_GE(Play(3), 1);
+    const int presented = window.GetCounts().presented;
+    EXPECT_EQ(Play(10), 0);
+    EXPECT_EQ(window.GetCounts().presented, presented);
 }
 
-TEST(DrawingInAWindow, IsDrawnWholeAfterTheRendererLostItsTargets) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const Services services({.simulated = true});
-    SdlWindow window("", 480, 270);
-    window.Count(true);
-    Renderer renderer(window);
-    Director director(
-        {{"still", [] { Scene::Current().Root().Add(Panel({.color = Rgb(0x203040)}).Fill()); }}}, renderer);
-    for (int frame = 0; frame < 3; ++frame) director.Draw();
-    const int drawn = window.GetCounts().drawn;
-    director.Draw();
-    EXPECT_EQ(window.GetCounts().drawn, drawn);
+TEST_P(DrawingInAWindow, DrawsAPanelThatClosesOverAnAnimationAndALabelThatChangesUnderAStillScene) {
+    CloseAPanelOverAnAnimationAndChangeALabel(*this);
+    EXPECT_LT(window.GetCounts().windowsFilled, window.GetCounts().windowsFilledWhole / 2);
+}
 
-    // As when a Direct3D device is reset: the kept frame's pixels are gone.
-    SDL_Event reset{};
-    reset.type = SDL_RENDER_TARGETS_RESET;
-    SDL_PushEvent(&reset);
+TEST_P(DrawingInAWindow, AFrameThatChangesEverywhereIsDrawnWholeAndTheNextOnesOverIt) {
+    Node& sky = Show(Panel({.color = color::white}).Fill());
+    Node& dot = Show(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
+    for (int frame = 0; frame < 10; ++frame) {
+        sky.SetOpacity(0.5f + static_cast<float>(frame) * 0.05f);
+        Play(1);
+    }
+    const std::uint8_t lastSky = director.Capture().At(20, 20)[1];
+    EXPECT_NEAR(lastSky, 0.95 * 255, 2);
+    dot.SetPosition({-600, -300});
+    Play(1);
+    const Bitmap shot = director.Capture();
+    EXPECT_EQ(shot.At(520, 80)[1], lastSky);
+    EXPECT_EQ(shot.At(120, 280)[1], 0);
+}
+
+TEST_P(DrawingInAWindow, IsDrawnWholeWhenItsPixelsWereLost) {
+    Show(Panel({.color = Rgb(0x203040)}).Fill());
+    Show(Panel({.color = Rgb(0xFF0000)}).Size(200).At(600, 300));
+    Play(3);
+    for (const auto& [type, windowEvent] : {std::pair<Uint32, Uint8>{SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED},
+             {SDL_RENDER_TARGETS_RESET, 0}, {SDL_RENDER_DEVICE_RESET, 0}}) {
+        SDL_Event event{};
+        event.type = type;
+        event.window.event = windowEvent;
+        EXPECT_TRUE(DrawsWholeAfter(event)) << type;
+        Play(1);  // Where the frame went straight to the screen, the kept one catches up.
+        EXPECT_EQ(Play(5), 0);
+    }
+}
+
+TEST_P(DrawingInAWindow, IsDrawnWholeAtItsNewSize) {
+    // Upright pixels, the same at any size, so that only the size changes.
+    DrawList list;
+    for (const Vec2 at : {Vec2{10, 10}, Vec2{300, 10}, Vec2{300, 200}, Vec2{10, 200}})
+        list.vertices.push_back({at, {200, 100, 0, 255}, {}});
+    list.indices = {0, 1, 2, 0, 2, 3};
+    list.batches.push_back({noTexture, Blend::Normal, {{}, {2000, 2000}}, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) window.Submit(list), window.Present();
+
+    // Smaller, since the offscreen driver's surface keeps its first size; in as many tiles.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 630, 355);
     window.PollEvents(director, renderer);
-    director.Draw();
-    EXPECT_EQ(window.GetCounts().drawn, drawn + 1);
+    EXPECT_EQ(window.PixelSize(), (Vec2{630, 355}));
+    const SdlDisplay::Counts before = window.GetCounts();
+    window.Submit(list);
+    window.Present();
+    EXPECT_EQ(window.GetCounts().drawn, before.drawn + 1);
+    EXPECT_EQ(window.GetCounts().windowsFilled - before.windowsFilled,
+        window.GetCounts().windowsFilledWhole - before.windowsFilledWhole);
+    EXPECT_EQ(window.ReadPixels(400, 300, 1, 1).pixels[0], 9);
+    EXPECT_EQ(window.ReadPixels(100, 100, 1, 1).pixels[0], 200);
 }
 
 /// Its first frame would otherwise hold up the game's loop while its large pictures are rasterised.
@@ -272,6 +347,9 @@ TEST(ASceneFirstShown, WaitsAtItsStartWhileTheWindowShowsTheFrameBeforeUntilEver
     EXPECT_FALSE(director.IsWaitingForPictures());
     EXPECT_EQ(display.GetCounts().drawn, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeepingItsFrame, DrawingInAWindow, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnScreen" : "InATexture"; });
 
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.
 class EveryScreen : public testing::TestWithParam<const char*> {};

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "app/Application.h"
@@ -75,7 +76,9 @@ Measured WithCounts(Measured measured, const SdlDisplay::Counts& counts) {
     return measured;
 }
 
-Measured BareWindow() {
+/// With SDL's defaults, or made with EGL as the game's window is on Linux.
+Measured BareWindow(bool withEgl) {
+    if (withEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
@@ -90,8 +93,9 @@ Measured BareWindow() {
     return measured;
 }
 
-Measured GameScreen(const std::string& screen, double settle) {
+Measured GameScreen(const std::string& screen, double settle, bool inATexture) {
     GameWindow window;
+    if (inATexture) window.KeepFrameOnScreen(false);
     playtest::Session game({.display = &window});
     game.Do("visit " + screen);
     game.Wait(settle);
@@ -179,17 +183,22 @@ RESTING(chart, "management-stock-positions 0");
 RESTING(map, "expansion-map 1");
 RESTING(launch, "expansion-rocket-flight 0");
 RESTING(still, "still");
+RESTING(bare_with_egl, "bare-egl");
 
 }  // namespace
 
+/// `what` is `bare`, `bare-egl`, `still`, or a screen's recipe and the seconds it settles, with `texture` after them to
+/// keep the window's frame in a texture even where the window can keep it.
 int RunRestProbe(std::string_view what) {
     if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string words(what);
-    const std::size_t space = words.find(' ');
-    const Measured measured = words == "bare" ? BareWindow()
-        : words == "still"                    ? StillScreen()
-                                              : GameScreen(words.substr(0, space), std::stod(words.substr(space + 1)));
+    std::istringstream words{std::string(what)};
+    std::string screen, keeping;
+    double settle = 0;
+    words >> screen >> settle >> keeping;
+    const Measured measured = screen == "bare" || screen == "bare-egl" ? BareWindow(screen == "bare-egl")
+        : screen == "still"                                            ? StillScreen()
+                            : GameScreen(screen, settle, keeping == "texture");
     fmt::print("{} {} {} {} {} {} {} {} {} {}\n", measured.cores, measured.msPerFrame, measured.framesPerSecond,
         measured.windowsFilled, measured.windowsFilledWhole, measured.tilesChanged, measured.longestFrame,
         measured.frameP99, measured.lateFrames, measured.longestOversleep);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace wm {
 namespace {
@@ -97,7 +98,8 @@ void FrameChanges::Uploaded(int texture, const Rect& share) {
 const std::vector<Rect>& FrameChanges::Compare(const DrawList& list, Vec2 pixelSize) {
     const int columns = static_cast<int>(std::ceil(pixelSize.x / tile)),
               rows = static_cast<int>(std::ceil(pixelSize.y / tile));
-    if (columns != columns_ || rows != rows_) last_.clear();
+    // The pixels of a screen of another size are not the last frame's.
+    if (pixelSize != std::exchange(size_, pixelSize)) last_.clear();
     columns_ = columns;
     rows_ = rows;
     Fingerprint(list);

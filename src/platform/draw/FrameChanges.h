@@ -15,7 +15,7 @@ class FrameChanges {
 public:
     static constexpr int tile = 32;
 
-    /// The next frame is drawn whole.
+    /// The next frame is drawn whole, as is one of another size than the last.
     void Forget() { last_.clear(); }
     /// Texels of a texture, as a share of its size from its top left, were written since the last frame.
     void Uploaded(int texture, const Rect& share);
@@ -38,6 +38,7 @@ private:
     void Fingerprint(const DrawList& list);
     void JoinIntoBoxes(const std::vector<bool>& changed);
 
+    Vec2 size_;
     int columns_ = 0, rows_ = 0;
     std::vector<std::uint64_t> last_, now_;
     std::vector<Upload> uploads_;

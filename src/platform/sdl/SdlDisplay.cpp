@@ -64,10 +64,7 @@ bool SdlDisplay::Open(const char* driver, const char* title, int width, int heig
 }
 
 void SdlDisplay::Close() {
-    for (SDL_Texture* target : {frame_, wholeFrame_}) {
-        if (target != nullptr) SDL_DestroyTexture(target);
-    }
-    frame_ = wholeFrame_ = nullptr;
+    if (frame_ != nullptr) SDL_DestroyTexture(std::exchange(frame_, nullptr));
     if (renderer_ != nullptr) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
     if (window_ != nullptr) SDL_DestroyWindow(std::exchange(window_, nullptr));
     if (std::exchange(hasVideo_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,34 +96,41 @@ void SdlDisplay::UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) 
 
 void SdlDisplay::DestroyTexture(int texture) { SDL_DestroyTexture(std::exchange(textures_[texture], nullptr)); }
 
-SDL_Texture* SdlDisplay::Target(SDL_Texture*& target) {
+SDL_Texture* SdlDisplay::KeptFrame() {
     const int width = Whole(PixelSize().x), height = Whole(PixelSize().y);
     int keptWidth = 0, keptHeight = 0;
-    if (target != nullptr) SDL_QueryTexture(target, nullptr, nullptr, &keptWidth, &keptHeight);
-    if (target != nullptr && keptWidth == width && keptHeight == height) return target;
-    if (target != nullptr) SDL_DestroyTexture(target);
-    target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (target == nullptr) Fail("Cannot keep the frame");
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
-    if (&target == &frame_) changes_.Forget();
-    return target;
+    if (frame_ != nullptr) SDL_QueryTexture(frame_, nullptr, nullptr, &keptWidth, &keptHeight);
+    if (frame_ != nullptr && keptWidth == width && keptHeight == height) return frame_;
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (frame_ == nullptr) Fail("Cannot keep the frame");
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    return frame_;
+}
+
+void SdlDisplay::KeepFrameOnScreen(bool on) {
+    on = on && screenKeeps_;
+    if (std::exchange(onScreen_, on) == on) return;
+    if (frame_ != nullptr) SDL_DestroyTexture(std::exchange(frame_, nullptr));
+    DrawWholeNextTime();
 }
 
 void SdlDisplay::Submit(const DrawList& list) {
     MakeReady();
-    if (SDL_SetRenderTarget(renderer_, Target(frame_)) != 0) Fail("Cannot keep the frame");
     const Rect screen{{}, PixelSize()};
     const std::vector<Rect>& changed = changes_.Compare(list, PixelSize());
     float covered = 0;
     for (const Rect& box : changed) covered += box.Width() * box.Height();
-    // A frame that changes nearly everywhere goes straight to the screen; the kept frame is then drawn whole in the
-    // next frame that does not, even one that changes nothing, so that it can be read.
-    straightToScreen_ = !changed.empty() && HasScreen() && covered >= nearlyAll * screen.Width() * screen.Height();
+    // A frame that changes nearly everywhere is drawn whole. Where the frame is kept in a texture, such a frame goes
+    // straight to the screen, and the kept frame is then drawn whole in the next frame that does not, even one that
+    // changes nothing, so that it can be read.
+    const bool nearlyEverywhere = !changed.empty() && covered >= nearlyAll * screen.Width() * screen.Height();
+    straightToScreen_ = !onScreen_ && HasScreen() && nearlyEverywhere;
     const std::vector<Rect> whole{screen};
-    const bool drawsWhole = std::exchange(keptIsStale_, straightToScreen_) || straightToScreen_;
+    const bool drawsWhole = std::exchange(keptIsStale_, straightToScreen_) || nearlyEverywhere;
     const std::vector<Rect>& boxes = drawsWhole ? whole : changed;
-    if (straightToScreen_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (SDL_SetRenderTarget(renderer_, DrewOnScreen() ? nullptr : KeptFrame()) != 0) Fail("Cannot keep the frame");
     if (counting_) {
         ++counts_.frames;
         counts_.drawn += boxes.empty() ? 0 : 1;
@@ -184,10 +188,10 @@ void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {
 void SdlDisplay::Check(const DrawList& list) {
     const int width = Whole(PixelSize().x), height = Whole(PixelSize().y);
     const Bitmap drawn = ReadPixels(0, 0, width, height);
-    if (SDL_SetRenderTarget(renderer_, Target(wholeFrame_)) != 0) Fail("Cannot check the frame");
+    // Drawn whole again where it was drawn, since a window and a texture do not fill the same pixels along an edge
+    // through their centres. Each box is cleared first, so nothing of what was there stays.
     Draw(list, {Rect{{}, PixelSize()}});
     const Bitmap whole = ReadPixels(0, 0, width, height);
-    SDL_SetRenderTarget(renderer_, straightToScreen_ ? nullptr : frame_);
     for (std::size_t at = 0; at < drawn.pixels.size(); at += 4) {
         if (std::memcmp(&drawn.pixels[at], &whole.pixels[at], 4) == 0) continue;
         ++framesThatDiffered_;

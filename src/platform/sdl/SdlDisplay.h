@@ -13,13 +13,15 @@ struct SDL_Window;
 namespace wm {
 
 /// What a window and an unseen surface have in common. The last frame is kept, and a new one is drawn only where it
-/// differs from it, clipped to a few boxes; a frame that differs nowhere is not drawn at all.
+/// differs from it, clipped to a few boxes; a frame that differs nowhere is not drawn at all. The frame is kept on the
+/// screen itself where its buffer keeps its pixels between presents, and otherwise in a texture copied to the screen.
 class SdlDisplay : public Display {
 public:
     /// For the benchmark.
     struct Counts {
         int frames = 0;
         int drawn = 0;                  ///< Frames that differed from the one before.
+        int presented = 0;              ///< Frames shown on the screen.
         double windowsFilled = 0;       ///< Of pixels that triangles, clearing and copying cover.
         double windowsFilledWhole = 0;  ///< Had every frame been drawn whole.
         double tilesChanged = 0;        ///< Shares of the tiles, summed over the frames.
@@ -35,10 +37,13 @@ public:
     void Submit(const DrawList& list) override;
     Bitmap ReadPixels(int x, int y, int width, int height) override;
 
-    /// Draws each frame whole a second time, on another target, and logs an error where the two differ. Also on
-    /// when the environment holds WATTMOOR_CHECK_FRAMES=1.
+    /// Draws each frame whole a second time, over itself, and logs an error where the two differ. Also on when the
+    /// environment holds WATTMOOR_CHECK_FRAMES=1.
     void CheckFrames(bool on) { checking_ = on; }
     int FramesThatDiffered() const { return framesThatDiffered_; }
+    /// On by default where the screen keeps its pixels; off, the frame is kept in a texture there too.
+    void KeepFrameOnScreen(bool on);
+    bool KeepsFrameOnScreen() const { return onScreen_; }
     void Count(bool on) { counting_ = on, counts_ = {}; }
     const Counts& GetCounts() const { return counts_; }
 
@@ -54,28 +59,32 @@ protected:
     virtual bool HasScreen() const { return false; }
     /// After the window's pixels were lost.
     void DrawWholeNextTime() { changes_.Forget(); }
-    /// The last frame was drawn on the screen, not on the kept frame.
-    bool WentStraightToScreen() const { return straightToScreen_; }
+    /// What is drawn on the screen stays there after it is presented, so the frame is kept there.
+    void ScreenKeepsItsPixels() { screenKeeps_ = onScreen_ = true; }
+    /// The last frame was drawn on the screen, not on a kept frame of its own.
+    bool DrewOnScreen() const { return onScreen_ || straightToScreen_; }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;  ///< What has been drawn: the render target.
+    SDL_Texture* frame_ = nullptr;  ///< What has been drawn, where the screen does not keep it.
     Counts counts_;
     bool counting_ = false;
 
-private:
     void Close();
-    /// A target of the display's size, made anew when it has changed.
-    SDL_Texture* Target(SDL_Texture*& target);
+
+private:
+    /// The texture that keeps the frame, made anew when the display's size has changed.
+    SDL_Texture* KeptFrame();
     void Draw(const DrawList& list, const std::vector<Rect>& boxes);
     void Check(const DrawList& list);
 
     std::vector<SDL_Texture*> textures_;
     FrameChanges changes_;
     std::vector<int> someIndices_;
-    SDL_Texture* wholeFrame_ = nullptr;  ///< For checking.
     bool hasVideo_ = false;
     bool newPixels_ = false;
+    bool screenKeeps_ = false;
+    bool onScreen_ = false;
     bool straightToScreen_ = false;
     bool keptIsStale_ = false;
     bool checking_ = false;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_egl.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
 #include "platform/ui/Input.h"
 
 namespace wm {
@@ -18,22 +20,87 @@ constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_BACKSPACE, Key::Backspace}
     {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}};
 
+#if defined(__linux__) && !defined(__ANDROID__)
+constexpr bool onLinuxDesktop = true;
+#else
+constexpr bool onLinuxDesktop = false;
+#endif
+
 /// Left to itself, SDL on a Linux without a display would try every driver and settle for one that shows nothing.
 const char* DesktopDriver() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr)
-        return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11";
-#endif
-    return nullptr;
+    if (!onLinuxDesktop || SDL_getenv("SDL_VIDEODRIVER") != nullptr) return nullptr;
+    return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11";
+}
+
+bool IsAccelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+/// A window's buffer can keep its pixels between presents only where SDL makes its GL contexts with EGL, as it does
+/// on Linux everywhere but on X11, where it uses GLX unless asked. It must be known: under GLX, SDL still gives
+/// functions for EGL's names, which return nonsense.
+bool UsesEgl(SDL_Renderer* renderer) {
+    return onLinuxDesktop && IsAccelerated(renderer) &&
+        (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0 ||
+            SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE);
+}
+
+template <class Function>
+Function* Egl(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// Asks the surface that the renderer draws on to keep its pixels when it is presented; true once it does.
+bool KeepPixelsOnPresent() {
+    auto* currentDisplay = Egl<EGLDisplay()>("eglGetCurrentDisplay");
+    auto* currentSurface = Egl<EGLSurface(EGLint)>("eglGetCurrentSurface");
+    auto* querySurface = Egl<EGLBoolean(EGLDisplay, EGLSurface, EGLint, EGLint*)>("eglQuerySurface");
+    auto* chooseConfig = Egl<EGLBoolean(EGLDisplay, const EGLint*, EGLConfig*, EGLint, EGLint*)>("eglChooseConfig");
+    auto* configAttrib = Egl<EGLBoolean(EGLDisplay, EGLConfig, EGLint, EGLint*)>("eglGetConfigAttrib");
+    auto* surfaceAttrib = Egl<EGLBoolean(EGLDisplay, EGLSurface, EGLint, EGLint)>("eglSurfaceAttrib");
+    if (!currentDisplay || !currentSurface || !querySurface || !chooseConfig || !configAttrib || !surfaceAttrib)
+        return false;
+    const EGLDisplay display = currentDisplay();
+    const EGLSurface surface = currentSurface(EGL_DRAW);
+    EGLint id = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE || !querySurface(display, surface, EGL_CONFIG_ID, &id))
+        return false;
+    const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config{};
+    EGLint found = 0, types = 0, behaviour = 0;
+    if (!chooseConfig(display, byId, &config, 1, &found) || found != 1 ||
+        !configAttrib(display, config, EGL_SURFACE_TYPE, &types))
+        return false;
+    // A pixel buffer, which SDL's offscreen driver draws on, is never swapped: it keeps its pixels as it is.
+    if ((types & (EGL_WINDOW_BIT | EGL_PIXMAP_BIT)) == 0) return true;
+    // Only a surface whose configuration allows it may be asked.
+    if ((types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) return false;
+    return surfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+        querySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!Open(DesktopDriver(), title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    auto open = [&] {
+        return Open(DesktopDriver(), title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    if (onLinuxDesktop) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    bool opened = open();
+    // Where SDL cannot draw with EGL it settles for its software renderer: then the window opens as it would unasked.
+    if (onLinuxDesktop && !(opened && IsAccelerated(renderer_))) {
+        Close();
+        SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+        opened = open();
+    }
+    if (!opened) {
         throw std::runtime_error(std::string("There is no display to open a window on (") + SDL_GetError() + ")");
     }
+    if (UsesEgl(renderer_) && KeepPixelsOnPresent()) ScreenKeepsItsPixels();
+    LogInfo(KeepsFrameOnScreen() ? "The window keeps its frame in its own buffer, drawn over where it changes"
+                                 : "The window keeps its frame in a texture, copied to it before each present");
     SDL_SetWindowMinimumSize(window_, 480, 270);
     Measure();
 }
@@ -48,7 +115,11 @@ void SdlWindow::SetIcon(const Bitmap& icon) {
 
 void SdlWindow::Measure() {
     int width = 1, height = 1, points = 1;
+    // The renderer gives the size of its target, which may be the kept frame, not the window's.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_SetRenderTarget(renderer_, target);
     SDL_GetWindowSize(window_, &points, nullptr);
     pixelSize_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     pixelsPerPoint_ = pixelSize_.x / static_cast<float>(std::max(points, 1));
@@ -58,13 +129,14 @@ void SdlWindow::Present() {
     // The window goes on showing the last frame until there is a new one.
     if (!TakeNewPixels()) return;
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (frame_ != nullptr && !WentStraightToScreen()) {
+    if (!DrewOnScreen()) {
         // The window's clip is the one it last drew with.
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         if (counting_) counts_.windowsFilled += 1;
     }
     SDL_RenderPresent(renderer_);
+    if (counting_) ++counts_.presented;
     SDL_SetRenderTarget(renderer_, frame_);
 }
 
