@@ -24,6 +24,7 @@ public:
     /// Until the player quits.
     void Run();
     void PlayFrame(float seconds);
+    bool IsWaitingForPictures() const { return director_.IsWaitingForPictures(); }
 
 private:
     SdlWindow& window_;

@@ -380,6 +380,51 @@ TEST_P(DrawingInAWindow, IsDrawnWholeAtItsNewSize) {
     EXPECT_EQ(window.ReadPixels(100, 100, 1, 1).pixels[0], 200);
 }
 
+/// Its first frame would otherwise hold up the game's loop while its large pictures are rasterised.
+TEST(ASceneFirstShown, WaitsAtItsStartWhileTheWindowShowsTheFrameBeforeUntilEveryPictureIsReady) {
+    const Services services({.simulated = true});
+    OffscreenDisplay display({1280, 720});
+    display.Count(true);
+    Renderer renderer(display);
+    Director director({{"sky",
+                           [] {
+                               Scene::Current().Root().Add(Backdrop("core/menu-sky"));
+                               Scene::Current().Root().Add(Picture("icons/app").Size(400));
+                           }},
+                          {"plain", [] { Scene::Current().Root().Add(Panel({.color = Rgb(0x203040)}).Fill()); }}},
+        renderer);
+    director.Draw();
+    EXPECT_TRUE(director.IsWaitingForPictures());
+    EXPECT_EQ(display.GetCounts().drawn, 0);
+    while (director.IsWaitingForPictures()) {
+        director.Step(1.0f / 60);
+        EXPECT_EQ(director.GetScene().Time(), 0);
+        SDL_Delay(5);
+        director.Draw();
+    }
+    EXPECT_EQ(display.GetCounts().drawn, 1);
+
+    // Shown whole: no sketch is drawn over later.
+    SDL_Delay(200);
+    for (int frame = 0; frame < 5; ++frame) {
+        director.Step(1.0f / 60);
+        director.Draw();
+    }
+    EXPECT_GT(director.GetScene().Time(), 0);
+    EXPECT_EQ(display.GetCounts().drawn, 1);
+
+    // The frame that builds a scene has had its time: the next one draws it, even with nothing to wait for.
+    director.LoadScene("plain");
+    director.Step(1.0f / 60);
+    director.Draw();
+    EXPECT_TRUE(director.IsWaitingForPictures());
+    director.Step(1.0f / 60);
+    EXPECT_EQ(director.GetScene().Time(), 0);
+    director.Draw();
+    EXPECT_FALSE(director.IsWaitingForPictures());
+    EXPECT_EQ(display.GetCounts().drawn, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(KeepingItsFrame, DrawingInAWindow, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnScreen" : "InATexture"; });
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Director.h"
+
 namespace wm::bench {
 
 class Stopwatch {
@@ -39,6 +41,12 @@ using ThreadStopwatch = RunningStopwatch<CLOCK_THREAD_CPUTIME_ID>;
 /// The time of all the process's threads.
 using ProcessStopwatch = RunningStopwatch<CLOCK_PROCESS_CPUTIME_ID>;
 
+/// A scene's first frame is drawn only once its pictures are ready.
+inline void DrawUntilShown(Director& director) {
+    do director.Draw();
+    while (director.IsWaitingForPictures());
+}
+
 inline double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
@@ -48,5 +56,7 @@ inline double Percentile(std::vector<double> samples, double share) {
 int RunProbe(std::string_view name);
 /// `rest bare`, `rest still` or `rest SCREEN SECONDS`: prints what it costs to keep that on screen.
 int RunRestProbe(std::string_view what);
+/// `open SCREEN`: prints how long the frames took while it opened.
+int RunOpeningProbe(std::string_view screen);
 
 }  // namespace wm::bench

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "app/Application.h"
 #include "bench/Measuring.h"
@@ -38,7 +39,9 @@ void OpenWindow(bool withGame) {
     {
         // Read before the game closes, as the bare window is: closing is no part of starting.
         Application game(window, folder);
-        game.PlayFrame(0);
+        // As the game's loop plays it: the menu is drawn once its pictures are ready.
+        for (game.PlayFrame(0); game.IsWaitingForPictures(); game.PlayFrame(0))
+            std::this_thread::sleep_for(std::chrono::nanoseconds(1'000'000'000 / 60));
         window.ReadPixels(0, 0, 1, 1);
         Reached("menu");
     }
@@ -49,6 +52,7 @@ void Tour() {
     playtest::Session game;
     for (const std::string& screen : playtest::RecipeNames("screen")) {
         game.Do("visit " + screen);
+        DrawUntilShown(game.GetDirector());
         for (int frame = 0; frame < 8; ++frame) game.GetDirector().Draw();
     }
     Reached("tour");
@@ -108,6 +112,7 @@ BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 
 int RunProbe(std::string_view name) {
     if (name.starts_with("rest ")) return RunRestProbe(name.substr(5));
+    if (name.starts_with("open ")) return RunOpeningProbe(name.substr(5));
     name == "tour" ? Tour() : OpenWindow(name == "game");
     return 0;
 }

@@ -32,21 +32,40 @@ struct Measured {
     double windowsFilled = 0;  ///< Per frame.
     double windowsFilledWhole = 0;
     double tilesChanged = 0;  ///< The share, on average.
+    double longestFrame = 0;  ///< Milliseconds on the wall, from the frame's start to the end of its present.
+    double frameP99 = 0;
+    double lateFrames = 0;        ///< The share that took longer than a frame's length.
+    double longestOversleep = 0;  ///< Milliseconds of waking after a frame's due time.
 };
 
 /// Plays frames at 60 a second on the wall's clock for a while.
 template <class Frame>
 Measured InRealTime(Frame frame) {
+    using Now = std::chrono::steady_clock;
     const Stopwatch wall;
     const ProcessStopwatch ran;
-    int frames = 0;
-    for (auto due = std::chrono::steady_clock::now(); wall.Milliseconds() < secondsMeasured * 1000; ++frames) {
+    std::vector<double> frames;
+    double oversleep = 0;
+    for (auto due = Now::now(); wall.Milliseconds() < secondsMeasured * 1000;) {
+        const Stopwatch took;
         frame();
-        due = std::max(due + frameLength, std::chrono::steady_clock::now());
+        frames.push_back(took.Milliseconds());
+        due = std::max(due + frameLength, Now::now());
         std::this_thread::sleep_until(due);
+        oversleep = std::max(oversleep, std::chrono::duration<double, std::milli>(Now::now() - due).count());
     }
     const double seconds = wall.Milliseconds() / 1000;
-    return {ran.Milliseconds() / 1000 / seconds, ran.Milliseconds() / frames, frames / seconds};
+    const auto count = static_cast<double>(frames.size());
+    const double late = static_cast<double>(std::ranges::count_if(frames, [](double milliseconds) {
+        return milliseconds > std::chrono::duration<double, std::milli>(frameLength).count();
+    }));
+    return {.cores = ran.Milliseconds() / 1000 / seconds,
+        .msPerFrame = ran.Milliseconds() / count,
+        .framesPerSecond = count / seconds,
+        .longestFrame = Percentile(frames, 1),
+        .frameP99 = Percentile(frames, 0.99),
+        .lateFrames = late / count,
+        .longestOversleep = oversleep};
 }
 
 Measured WithCounts(Measured measured, const SdlDisplay::Counts& counts) {
@@ -80,6 +99,8 @@ Measured GameScreen(const std::string& screen, double settle, bool inATexture) {
     playtest::Session game({.display = &window});
     game.Do("visit " + screen);
     game.Wait(settle);
+    // Its route was played undrawn: the first frame drawn waits for all its pictures, and is not a frame at rest.
+    DrawUntilShown(game.GetDirector());
     game.playFrame = [&](const Action& play) {
         play();
         game.GetDirector().Draw();
@@ -115,16 +136,20 @@ Measured Probe(const std::string& what) {
         fmt::format("'{}' --probe 'rest {}'", std::filesystem::read_symlink("/proc/self/exe").string(), what);
     Measured measured;
     std::FILE* pipe = popen(command.c_str(), "r");
-    const int read = std::fscanf(pipe, "%lf %lf %lf %lf %lf %lf", &measured.cores, &measured.msPerFrame,
-        &measured.framesPerSecond, &measured.windowsFilled, &measured.windowsFilledWhole, &measured.tilesChanged);
+    const int read = std::fscanf(pipe, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &measured.cores, &measured.msPerFrame,
+        &measured.framesPerSecond, &measured.windowsFilled, &measured.windowsFilledWhole, &measured.tilesChanged,
+        &measured.longestFrame, &measured.frameP99, &measured.lateFrames, &measured.longestOversleep);
     pclose(pipe);
-    if (read != 6) throw std::runtime_error("The probe of " + what + " said nothing");
+    if (read != 10) throw std::runtime_error("The probe of " + what + " said nothing");
     return measured;
 }
 
 /// `cores` and `cpu_ms` (per frame) count every thread of the process; `ratio` is to the bare window's `bare_cores`.
 /// `fill` is windows of pixels filled per frame (`fill_whole` had every frame been drawn whole); `tiles` is the share
-/// of tiles of 32 pixels that changed, on average.
+/// of tiles of 32 pixels that changed, on average. `frame_max_ms` and `frame_p99_ms` are the longest frame and the
+/// 99th percentile, on the wall from its start to the end of its present; `late` is the share of frames longer than
+/// a frame's length, each of which costs a frame, since the loop does not catch up; `oversleep_ms`, the longest that
+/// the loop woke after a frame was due.
 void Resting(benchmark::State& state, const char* what) {
     for ([[maybe_unused]] auto once : state) {
         const Measured bare = Probe("bare");
@@ -138,6 +163,10 @@ void Resting(benchmark::State& state, const char* what) {
         state.counters["fill"] = game.windowsFilled;
         state.counters["fill_whole"] = game.windowsFilledWhole;
         state.counters["tiles"] = game.tilesChanged;
+        state.counters["frame_max_ms"] = game.longestFrame;
+        state.counters["frame_p99_ms"] = game.frameP99;
+        state.counters["late"] = game.lateFrames;
+        state.counters["oversleep_ms"] = game.longestOversleep;
     }
 }
 
@@ -170,8 +199,9 @@ int RunRestProbe(std::string_view what) {
     const Measured measured = screen == "bare" || screen == "bare-egl" ? BareWindow(screen == "bare-egl")
         : screen == "still"                                            ? StillScreen()
                             : GameScreen(screen, settle, keeping == "texture");
-    fmt::print("{} {} {} {} {} {}\n", measured.cores, measured.msPerFrame, measured.framesPerSecond,
-        measured.windowsFilled, measured.windowsFilledWhole, measured.tilesChanged);
+    fmt::print("{} {} {} {} {} {} {} {} {} {}\n", measured.cores, measured.msPerFrame, measured.framesPerSecond,
+        measured.windowsFilled, measured.windowsFilledWhole, measured.tilesChanged, measured.longestFrame,
+        measured.frameP99, measured.lateFrames, measured.longestOversleep);
     return 0;
 }
 

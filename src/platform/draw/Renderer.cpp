@@ -26,23 +26,29 @@ Vec2 Renderer::ToPixel(Vec2 canvas) const { return canvas * Vec2{1, -1} * Pixels
 const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictures) {
     scene.SetCanvasSize(CanvasSize());
     scene.Layout();
+    // A frame drawn only with all its pictures takes in every one that is ready: it has no present to make.
     textures_.BeginFrame(pictures == Pictures::AsReady);
     for (int pass = 0;; ++pass) {
         list_.Clear();
         Painter painter(list_, textures_, display_.PixelSize(), PixelsPerUnit());
         Guarded([&] { scene.Root().Paint(painter); });
         painter.Brighten(brightness);
-        // Painting starts the pictures it lacks; once some are ready, the frame is painted again with them.
-        const bool again =
-            pictures == Pictures::Complete ? textures_.Finish() : pass == 0 && textures_.AwaitQuickPictures();
+        // Painting starts the pictures it lacks; once some are ready, the frame is painted again with them. A frame
+        // that is drawn only with all of them does not wait: the next one takes in what is ready by then.
+        const bool again = pictures == Pictures::Complete
+            ? textures_.Finish()
+            : pictures == Pictures::AsReady && pass == 0 && textures_.AwaitQuickPictures();
         if (!again) return list_;
         textures_.TakeFinished();
     }
 }
 
-void Renderer::Draw(Scene& scene, float brightness, Pictures pictures) {
-    display_.Submit(Compose(scene, brightness, pictures));
+bool Renderer::Draw(Scene& scene, float brightness, Pictures pictures) {
+    const DrawList& list = Compose(scene, brightness, pictures);
+    if (pictures == Pictures::AllOrNothing && textures_.LacksPictures()) return false;
+    display_.Submit(list);
     display_.Present();
+    return true;
 }
 
 Bitmap Renderer::Capture(Scene& scene, float brightness, std::optional<Rect> area) {

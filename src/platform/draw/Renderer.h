@@ -9,8 +9,8 @@ namespace wm {
 
 class Scene;
 
-/// Whether a frame waits for its pictures, or shows what there is.
-enum class Pictures { AsReady, Complete };
+/// Whether a frame waits for its pictures, shows what there is, or is drawn only once every picture in it is there.
+enum class Pictures { AsReady, Complete, AllOrNothing };
 
 /// Fits the canvas to a display and draws scenes on it.
 class Renderer {
@@ -25,7 +25,8 @@ public:
 
     /// Lays the scene out and turns it into triangles.
     const DrawList& Compose(Scene& scene, float brightness, Pictures pictures);
-    void Draw(Scene& scene, float brightness, Pictures pictures);
+    /// False when it drew nothing, for want of a picture: the display goes on showing the last frame.
+    bool Draw(Scene& scene, float brightness, Pictures pictures);
     Bitmap Capture(Scene& scene, float brightness, std::optional<Rect> area);
 
 private:

@@ -215,6 +215,7 @@ void TextureCache::BeginFrame(bool hurried) {
 }
 
 void TextureCache::TakeFinished() {
+    lacking_ = false;
     if (preparing_ == 0) return;
     bool tookLarge = false;
     for (auto& [art, renditions] : pictures_) {
@@ -376,6 +377,8 @@ Sprite TextureCache::Picture(const Art& art, float width) {
     auto suits = [wanted](
                      const Rendition& one) { return one.width * 100 >= wanted * 95 && one.width * 2 <= wanted * 3; };
     if (std::ranges::none_of(renditions, suits)) Prepare(art, wanted, renditions);
+    lacking_ = lacking_ ||
+        std::ranges::none_of(renditions, [&](const Rendition& one) { return suits(one) && !one.preparing.valid(); });
 
     Rendition* nearest = nullptr;
     auto misfit = [&](const Rendition& one) { return std::pair(!suits(one), std::abs(one.width - wanted)); };

@@ -45,6 +45,8 @@ public:
     bool Finish();
     /// Waits for the small pictures in preparation until the frame's time is up. True when some are ready.
     bool AwaitQuickPictures();
+    /// Some picture asked for since the finished ones were last taken in was not ready at its size.
+    bool LacksPictures() const { return lacking_; }
 
     /// Fully white, for plain colours.
     const Sprite& Solid() const { return solid_; }
@@ -103,6 +105,7 @@ private:
     float looseBytes_ = 0;  ///< In textures other than the atlas.
     int preparing_ = 0;
     int frame_ = 0;
+    bool lacking_ = false;
     std::chrono::steady_clock::time_point deadline_;
     std::unique_ptr<Rasterisers> rasterisers_;  ///< Last, so that its threads stop first.
 };

@@ -12,6 +12,8 @@ namespace wm {
 namespace {
 
 constexpr float loadingProgressPerFrame = 0.03125f;
+/// After so many, a scene's first frame waits for whatever pictures it still lacks.
+constexpr int framesWaitedAtMost = 60;
 
 Director* current = nullptr;
 
@@ -60,11 +62,14 @@ void Director::Enter(const SceneRecipe& recipe) {
     scene_->SetCanvasSize(renderer_.CanvasSize());
     language_ = Phrases().Revision();
     firstDraw_ = true;
+    waiting_ = enteredInStep_ = false;
+    framesWaited_ = 0;
     Guarded(recipe.build);
     scene_->Open();
 }
 
 void Director::Step(float seconds) {
+    if (std::exchange(waiting_, false)) return;
     scene_->SetCanvasSize(renderer_.CanvasSize());
     input_->DropHiddenControls();
     scene_->Step(seconds);
@@ -80,12 +85,22 @@ void Director::Step(float seconds) {
         return;
     }
     Enter(*next_);
-    // No frame of the new scene is drawn before its components have started.
+    // No frame of the new scene is drawn before its components have started, nor in the frame that built it.
     scene_->Step(0);
+    enteredInStep_ = true;
 }
 
 void Director::Draw() {
-    renderer_.Draw(*scene_, brightness_, std::exchange(firstDraw_, false) ? Pictures::Complete : Pictures::AsReady);
+    if (std::exchange(enteredInStep_, false)) {
+        waiting_ = true;
+        return;
+    }
+    const Pictures pictures = !firstDraw_    ? Pictures::AsReady
+        : framesWaited_ < framesWaitedAtMost ? Pictures::AllOrNothing
+                                             : Pictures::Complete;
+    waiting_ = !renderer_.Draw(*scene_, brightness_, pictures);
+    framesWaited_ = waiting_ ? framesWaited_ + 1 : 0;
+    firstDraw_ = firstDraw_ && waiting_;
 }
 
 Bitmap Director::Capture(std::optional<Rect> area) { return renderer_.Capture(*scene_, brightness_, area); }

@@ -45,7 +45,12 @@ public:
 
     // For the main loop.
     void Step(float seconds);
+    /// A scene's first frame is drawn only once all its pictures are ready, and not in the frame that built it; until
+    /// then the window goes on showing the last frame of the scene before, and the new one waits at its start: the
+    /// step after a frame that drew nothing is put off.
     void Draw();
+    /// The last frame drew nothing.
+    bool IsWaitingForPictures() const { return waiting_; }
     /// The orderly end: the scene gets its last calls.
     void Close();
     bool IsQuitRequested() const { return quitRequested_; }
@@ -66,6 +71,9 @@ private:
     int language_ = 0;
     bool quitRequested_ = false;
     bool firstDraw_ = true;
+    bool waiting_ = false;
+    bool enteredInStep_ = false;
+    int framesWaited_ = 0;
 };
 
 }  // namespace wm
