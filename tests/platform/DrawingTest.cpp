@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Director.h"
@@ -427,6 +428,43 @@ TEST(ASceneFirstShown, WaitsAtItsStartWhileTheWindowShowsTheFrameBeforeUntilEver
 
 INSTANTIATE_TEST_SUITE_P(KeepingItsFrame, DrawingInAWindow, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnScreen" : "InATexture"; });
+
+/// The game's window, whose buffer is made anew, empty, when asked, as a window's is while it is resized.
+class RemadeWindow : public SdlWindow {
+public:
+    RemadeWindow() : SdlWindow("", 640, 360) {}
+    bool remade = false;
+
+private:
+    bool ScreenWasRemade() override {
+        if (!std::exchange(remade, false)) return false;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        return true;
+    }
+};
+
+TEST(DrawingInAWindowMadeAnew, IsDrawnWholeUntilItHasKeptItsBufferForHalfASecond) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const Services services({.simulated = true});
+    RemadeWindow display;
+    ASSERT_TRUE(display.KeepsFrameOnScreen());
+    display.Count(true);
+    Renderer renderer(display);
+    Scene scene;
+    scene.Root().Add(Panel({.color = Rgb(0x203040)}).Fill());
+    scene.Open();
+    auto drawn = [&](int frames) {
+        const int before = display.GetCounts().drawn;
+        for (; frames > 0; --frames) renderer.Draw(scene, 1, Pictures::AsReady);
+        return display.GetCounts().drawn - before;
+    };
+    EXPECT_EQ(drawn(3), 1);
+    display.remade = true;
+    EXPECT_EQ(drawn(40), 30);
+    EXPECT_EQ(display.ReadPixels(100, 50, 1, 1).pixels[0], 0x20);
+}
 
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.
 class EveryScreen : public testing::TestWithParam<const char*> {};

@@ -33,6 +33,10 @@ int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+/// A window being resized makes its buffer anew, empty, from one frame to the next, and sometimes before the frame
+/// can know it: its frames are drawn whole until it has kept one size for half a second.
+constexpr int framesOfAResize = 30;
+
 /// Of the screen's pixels, the share of changed ones from which a frame is drawn whole.
 constexpr float nearlyAll = 0.85f;
 
@@ -119,6 +123,8 @@ void SdlDisplay::KeepFrameOnScreen(bool on) {
 void SdlDisplay::Submit(const DrawList& list) {
     MakeReady();
     const Rect screen{{}, PixelSize()};
+    if (onScreen_ && ScreenWasRemade()) resizing_ = framesOfAResize;
+    if (resizing_ > 0) --resizing_, DrawWholeNextTime();
     const std::vector<Rect>& changed = changes_.Compare(list, PixelSize());
     float covered = 0;
     for (const Rect& box : changed) covered += box.Width() * box.Height();
@@ -140,7 +146,8 @@ void SdlDisplay::Submit(const DrawList& list) {
     }
     if (!boxes.empty()) Draw(list, boxes);
     if (!changed.empty()) newPixels_ = true;
-    if (checking_) Check(list);
+    // A frame drawn whole is what it is checked against.
+    if (checking_ && !drawsWhole) Check(list);
 }
 
 void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {

@@ -57,6 +57,8 @@ protected:
     bool TakeNewPixels() { return std::exchange(newPixels_, false); }
     /// A window may be drawn on directly: what is drawn there is shown on the next present.
     virtual bool HasScreen() const { return false; }
+    /// Asked before each frame drawn on a screen that keeps its pixels: true when they may have been lost since.
+    virtual bool ScreenWasRemade() { return false; }
     /// After the window's pixels were lost.
     void DrawWholeNextTime() { changes_.Forget(); }
     /// What is drawn on the screen stays there after it is presented, so the frame is kept there.
@@ -87,6 +89,7 @@ private:
     bool onScreen_ = false;
     bool straightToScreen_ = false;
     bool keptIsStale_ = false;
+    int resizing_ = 0;  ///< Frames left to draw whole.
     bool checking_ = false;
     int framesThatDiffered_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <SDL_egl.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -50,6 +51,21 @@ bool UsesEgl(SDL_Renderer* renderer) {
 template <class Pointer>
 Pointer Egl(const char* name) {
     return reinterpret_cast<Pointer>(SDL_GL_GetProcAddress(name));
+}
+
+/// The size of the buffer that the renderer draws on, as EGL has it: the window's as the window system has it now,
+/// which a buffer made anew takes on. Empty where it cannot be asked.
+std::function<std::pair<int, int>()> BufferSize() {
+    const auto currentDisplay = Egl<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = Egl<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto querySurface = Egl<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    if (!currentDisplay || !currentSurface || !querySurface) return {};
+    return [display = currentDisplay(), surface = currentSurface(EGL_DRAW), querySurface] {
+        EGLint width = 0, height = 0;
+        querySurface(display, surface, EGL_WIDTH, &width);
+        querySurface(display, surface, EGL_HEIGHT, &height);
+        return std::pair<int, int>(width, height);
+    };
 }
 
 /// Asks the surface that the renderer draws on to keep its pixels when it is presented; true once it does.
@@ -99,7 +115,11 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     if (!opened) {
         throw std::runtime_error(std::string("There is no display to open a window on (") + SDL_GetError() + ")");
     }
-    if (UsesEgl(renderer_) && KeepPixelsOnPresent()) ScreenKeepsItsPixels();
+    if (UsesEgl(renderer_) && KeepPixelsOnPresent()) {
+        ScreenKeepsItsPixels();
+        bufferSize_ = BufferSize();
+        if (bufferSize_) bufferWas_ = bufferSize_();
+    }
     LogInfo(KeepsFrameOnScreen() ? "The window keeps its frame in its own buffer, drawn over where it changes"
                                  : "The window keeps its frame in a texture, copied to it before each present");
     SDL_SetWindowMinimumSize(window_, 480, 270);
@@ -124,6 +144,14 @@ void SdlWindow::Measure() {
     SDL_GetWindowSize(window_, &points, nullptr);
     pixelSize_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     pixelsPerPoint_ = pixelSize_.x / static_cast<float>(std::max(points, 1));
+}
+
+bool SdlWindow::ScreenWasRemade() {
+    // A window's buffer is made anew, empty, when the window has changed its size, on the first frame drawn after
+    // that: sometimes before its event has come.
+    if (!bufferSize_) return false;
+    const std::pair<int, int> size = bufferSize_();
+    return std::exchange(bufferWas_, size) != size;
 }
 
 void SdlWindow::Present() {

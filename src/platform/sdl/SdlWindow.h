@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/SdlDisplay.h"
 
@@ -27,6 +29,7 @@ public:
 
 protected:
     bool HasScreen() const override { return true; }
+    bool ScreenWasRemade() override;
 
 private:
     void Handle(const SDL_Event& event, Director& director, const Renderer& renderer);
@@ -36,6 +39,9 @@ private:
     Vec2 pixelSize_;
     float pixelsPerPoint_ = 1;
     bool minimised_ = false;
+    /// Where the window keeps its own frame.
+    std::function<std::pair<int, int>()> bufferSize_;
+    std::pair<int, int> bufferWas_;
 };
 
 }  // namespace wm
