@@ -46,19 +46,20 @@ bool UsesEgl(SDL_Renderer* renderer) {
             SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE);
 }
 
-template <class Function>
-Function* Egl(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+/// EGL's own types for its functions, which carry its calling convention.
+template <class Pointer>
+Pointer Egl(const char* name) {
+    return reinterpret_cast<Pointer>(SDL_GL_GetProcAddress(name));
 }
 
 /// Asks the surface that the renderer draws on to keep its pixels when it is presented; true once it does.
 bool KeepPixelsOnPresent() {
-    auto* currentDisplay = Egl<EGLDisplay()>("eglGetCurrentDisplay");
-    auto* currentSurface = Egl<EGLSurface(EGLint)>("eglGetCurrentSurface");
-    auto* querySurface = Egl<EGLBoolean(EGLDisplay, EGLSurface, EGLint, EGLint*)>("eglQuerySurface");
-    auto* chooseConfig = Egl<EGLBoolean(EGLDisplay, const EGLint*, EGLConfig*, EGLint, EGLint*)>("eglChooseConfig");
-    auto* configAttrib = Egl<EGLBoolean(EGLDisplay, EGLConfig, EGLint, EGLint*)>("eglGetConfigAttrib");
-    auto* surfaceAttrib = Egl<EGLBoolean(EGLDisplay, EGLSurface, EGLint, EGLint)>("eglSurfaceAttrib");
+    const auto currentDisplay = Egl<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = Egl<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto querySurface = Egl<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    const auto chooseConfig = Egl<PFNEGLCHOOSECONFIGPROC>("eglChooseConfig");
+    const auto configAttrib = Egl<PFNEGLGETCONFIGATTRIBPROC>("eglGetConfigAttrib");
+    const auto surfaceAttrib = Egl<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
     if (!currentDisplay || !currentSurface || !querySurface || !chooseConfig || !configAttrib || !surfaceAttrib)
         return false;
     const EGLDisplay display = currentDisplay();
