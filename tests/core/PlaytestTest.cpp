@@ -47,6 +47,22 @@ TEST(Playtest, TheSameSeedAndInputsGiveTheSameGame) {
     EXPECT_NE(Play(12), first);
 }
 
+/// A scene waits for its pictures on other threads before its first frame: on the simulated clock that must not cost
+/// it frames, or drawing would change the game, and by how much would depend on those threads.
+TEST(Playtest, DrawingEveryFramePlaysScenesFromTheirStartAsUndrawn) {
+    auto times = [](bool drawing) {
+        playtest::Session game;
+        if (drawing) game.Do("draw on");
+        game.Wait(0.5);
+        const double menu = Scene::Current().Time();
+        game.Do("stage fresh\nwait 0.5");
+        return std::pair(menu, Scene::Current().Time());
+    };
+    const auto undrawn = times(false);
+    EXPECT_GT(undrawn.first, 0.4);
+    EXPECT_EQ(times(true), undrawn);
+}
+
 TEST(Playtest, UiGivesHitAreasAndTheAuditHoldsThemToAFingertipApart) {
     playtest::Session game;
     auto button = [](std::string name, float x, float y) { return Tappable(std::move(name), [] {}).Size(60).At(x, y); };

@@ -426,6 +426,30 @@ TEST(ASceneFirstShown, WaitsAtItsStartWhileTheWindowShowsTheFrameBeforeUntilEver
     EXPECT_EQ(display.GetCounts().drawn, 2);
 }
 
+/// A second of frames at most: then the frame waits for what it still lacks, and the scene is shown whole.
+TEST(ASceneFirstShown, WaitsForItsPicturesWithinTheFrameOnceASecondOfFramesHasPassed) {
+    const Services services({.simulated = true});
+    OffscreenDisplay display({1280, 720});
+    display.Count(true);
+    Renderer renderer(display);
+    Director director({{"sky", [] { Scene::Current().Root().Add(Backdrop("core/menu-sky")); }}}, renderer);
+    // Far quicker than the sky is rasterised.
+    for (int frame = 0; frame < 60; ++frame) {
+        director.Draw();
+        ASSERT_TRUE(director.IsWaitingForPictures()) << frame;
+        director.Step(1.0f / 60);
+    }
+    director.Draw();
+    EXPECT_FALSE(director.IsWaitingForPictures());
+    EXPECT_EQ(display.GetCounts().drawn, 1);
+    EXPECT_EQ(director.GetScene().Time(), 0);
+    // Whole: nothing is left to arrive and be drawn over it.
+    SDL_Delay(200);
+    director.Step(1.0f / 60);
+    director.Draw();
+    EXPECT_EQ(display.GetCounts().drawn, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(KeepingItsFrame, DrawingInAWindow, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnScreen" : "InATexture"; });
 

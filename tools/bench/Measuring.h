@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Director.h"
-
 namespace wm::bench {
 
 class Stopwatch {
@@ -40,12 +38,6 @@ private:
 using ThreadStopwatch = RunningStopwatch<CLOCK_THREAD_CPUTIME_ID>;
 /// The time of all the process's threads.
 using ProcessStopwatch = RunningStopwatch<CLOCK_PROCESS_CPUTIME_ID>;
-
-/// A scene's first frame is drawn only once its pictures are ready.
-inline void DrawUntilShown(Director& director) {
-    do director.Draw();
-    while (director.IsWaitingForPictures());
-}
 
 inline double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);

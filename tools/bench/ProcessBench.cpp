@@ -52,7 +52,7 @@ void Tour() {
     playtest::Session game;
     for (const std::string& screen : playtest::RecipeNames("screen")) {
         game.Do("visit " + screen);
-        DrawUntilShown(game.GetDirector());
+        game.GetDirector().DrawWithAllPictures();
         for (int frame = 0; frame < 8; ++frame) game.GetDirector().Draw();
     }
     Reached("tour");

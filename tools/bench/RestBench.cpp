@@ -100,7 +100,7 @@ Measured GameScreen(const std::string& screen, double settle, bool inATexture) {
     game.Do("visit " + screen);
     game.Wait(settle);
     // Its route was played undrawn: the first frame drawn waits for all its pictures, and is not a frame at rest.
-    DrawUntilShown(game.GetDirector());
+    game.GetDirector().DrawWithAllPictures();
     game.playFrame = [&](const Action& play) {
         play();
         game.GetDirector().Draw();

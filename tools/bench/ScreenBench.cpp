@@ -79,7 +79,7 @@ void Fill(benchmark::State& state, const char* screen) {
         playtest::Session game;
         game.Do(std::string("visit ") + screen);
         // Past the pictures' arrival and the screen's entrance.
-        DrawUntilShown(game.GetDirector());
+        game.GetDirector().DrawWithAllPictures();
         game.Wait(secondsWatched);
         std::vector<double> windows;
         game.playFrame = [&](const Action& play) {
@@ -130,10 +130,10 @@ BENCHMARK(Bare)->Iterations(static_cast<int>(secondsWatched * 60))->Unit(benchma
 void EnteringTheGame(benchmark::State& state) {
     playtest::Session game;
     game.Do("stage empire\nrestart\nwait-for continue");
-    DrawUntilShown(game.GetDirector());
+    game.GetDirector().DrawWithAllPictures();
     for ([[maybe_unused]] auto once : state) {
         game.Do("continue");
-        DrawUntilShown(game.GetDirector());
+        game.GetDirector().DrawWithAllPictures();
     }
 }
 BENCHMARK(EnteringTheGame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

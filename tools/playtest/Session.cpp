@@ -94,7 +94,7 @@ void Session::Step(const Action& input) {
         director_->Step(frame);
         services_->EndFrame();
     });
-    if (drawing_) director_->Draw();
+    if (drawing_) director_->DrawWithAllPictures();
     ++frames_;
 }
 

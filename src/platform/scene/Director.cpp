@@ -95,10 +95,16 @@ void Director::Draw() {
         waiting_ = true;
         return;
     }
-    const Pictures pictures = !firstDraw_    ? Pictures::AsReady
-        : framesWaited_ < framesWaitedAtMost ? Pictures::AllOrNothing
-                                             : Pictures::Complete;
-    waiting_ = !renderer_.Draw(*scene_, brightness_, pictures);
+    DrawFrame(framesWaited_ < framesWaitedAtMost ? Pictures::AllOrNothing : Pictures::Complete);
+}
+
+void Director::DrawWithAllPictures() {
+    enteredInStep_ = false;
+    DrawFrame(Pictures::Complete);
+}
+
+void Director::DrawFrame(Pictures firstFrame) {
+    waiting_ = !renderer_.Draw(*scene_, brightness_, firstDraw_ ? firstFrame : Pictures::AsReady);
     framesWaited_ = waiting_ ? framesWaited_ + 1 : 0;
     firstDraw_ = firstDraw_ && waiting_;
 }

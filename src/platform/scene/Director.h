@@ -14,6 +14,7 @@ namespace wm {
 
 class Input;
 class Renderer;
+enum class Pictures;
 class Scene;
 
 /// Runs the current scene, changes scenes between frames, and joins them to the screen and the player's finger.
@@ -49,6 +50,9 @@ public:
     /// then the window goes on showing the last frame of the scene before, and the new one waits at its start: the
     /// step after a frame that drew nothing is put off.
     void Draw();
+    /// As `Draw`, but a scene's first frame is drawn at once, waiting for its pictures: for a clock that moves with
+    /// frames alone, as a playtest's, on which waiting a number of frames for other threads would be a race.
+    void DrawWithAllPictures();
     /// The last frame drew nothing.
     bool IsWaitingForPictures() const { return waiting_; }
     /// The orderly end: the scene gets its last calls.
@@ -60,6 +64,7 @@ public:
 private:
     const SceneRecipe& RecipeOf(const std::string& name) const;
     void Enter(const SceneRecipe& recipe);
+    void DrawFrame(Pictures firstFrame);
 
     std::vector<SceneRecipe> recipes_;
     Renderer& renderer_;
