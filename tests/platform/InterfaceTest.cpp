@@ -359,7 +359,7 @@ TEST_F(InterfaceTest, ABarAcrossTheWindowCutsOffTheSeeThroughLayersBeneathIt) {
     OffscreenDisplay display({1280, 720});
     Renderer renderer(display);
     Show(Panel({.color = Rgb(0x203040)}).Fill());
-    Show(Panel({.color = color::white.WithAlpha(0.5f)}).Fill());
+    Node& haze = Show(Panel({.color = color::white.WithAlpha(0.5f)}).Fill());
     auto windows = [&] { return FilledPixels(renderer.Compose(scene, 1, Pictures::Complete)) / (1280 * 720); };
     const Bitmap unbarred = renderer.Capture(scene, 1, {});
     struct Case {
@@ -385,6 +385,22 @@ TEST_F(InterfaceTest, ABarAcrossTheWindowCutsOffTheSeeThroughLayersBeneathIt) {
         }
         EXPECT_GT(beside, 80000) << bar.what;
         EXPECT_EQ(differ, 0) << bar.what;
+        node.Destroy();
+    }
+    // A bar of another colour cuts as well; one turned a little, whose rectangle is not what it paints, does not.
+    struct Drawn {
+        const char* what;
+        Color color;
+        float rotation;
+        double hazeLeft;
+    };
+    for (const Drawn& bar : {Drawn{"tinted", Rgb(0xc04020), 0, 0.9}, Drawn{"turned", Rgb(0x102030), 0.5f, 1}}) {
+        Node& node = Show(Panel({.color = bar.color}).Size(1920, 108).At(0, 486));
+        node.SetRotation(bar.rotation);
+        const double withHaze = windows();
+        haze.Hide();
+        EXPECT_NEAR(withHaze - windows(), bar.hazeLeft, 0.001) << bar.what;
+        haze.Show();
         node.Destroy();
     }
 }

@@ -150,10 +150,10 @@ void SdlDisplay::Submit(const DrawList& list) {
     if (checking_ && !drawsWhole) Check(list);
 }
 
-void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {
+void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach) {
     for (const Rect& box : boxes) {
         // What is drawn in the box before a batch that paints over all of it cannot be seen.
-        const std::optional<std::size_t> cover = LastPaintingOver(list, box);
+        const std::optional<std::size_t> cover = clearingEach ? std::nullopt : LastPaintingOver(list, box);
         if (!cover) {
             const SDL_Rect area = ToSdl(box);
             SDL_RenderSetClipRect(renderer_, &area);
@@ -200,8 +200,9 @@ void SdlDisplay::Check(const DrawList& list) {
     const int width = Whole(PixelSize().x), height = Whole(PixelSize().y);
     const Bitmap drawn = ReadPixels(0, 0, width, height);
     // Drawn whole again where it was drawn, since a window and a texture do not fill the same pixels along an edge
-    // through their centres. Each box is cleared first, so nothing of what was there stays.
-    Draw(list, {Rect{{}, PixelSize()}});
+    // through their centres. It is cleared first and drawn from its first batch, so nothing of what was there stays,
+    // even where a batch was wrongly taken to paint over a box.
+    Draw(list, {Rect{{}, PixelSize()}}, true);
     const Bitmap whole = ReadPixels(0, 0, width, height);
     for (std::size_t at = 0; at < drawn.pixels.size(); at += 4) {
         if (std::memcmp(&drawn.pixels[at], &whole.pixels[at], 4) == 0) continue;

@@ -77,7 +77,9 @@ protected:
 private:
     /// The texture that keeps the frame, made anew when the display's size has changed.
     SDL_Texture* KeptFrame();
-    void Draw(const DrawList& list, const std::vector<Rect>& boxes);
+    /// Draws each box from the last batch that paints over all of it, or, `clearingEach`, clears it and draws every
+    /// batch, as a reference that owes nothing to that rule.
+    void Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach = false);
     void Check(const DrawList& list);
 
     std::vector<SDL_Texture*> textures_;
