@@ -146,8 +146,8 @@ void SdlDisplay::Submit(const DrawList& list) {
     }
     if (!boxes.empty()) Draw(list, boxes);
     if (!changed.empty()) newPixels_ = true;
-    // A frame drawn whole is what it is checked against.
-    if (checking_ && !drawsWhole) Check(list);
+    // While the window is resized its buffer can be made anew between drawing a frame and reading it back.
+    if (checking_ && resizing_ == 0) Check(list);
 }
 
 void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach) {
