@@ -486,8 +486,9 @@ TEST(DrawingInAWindowMadeAnew, IsDrawnWholeUntilItHasKeptItsBufferForHalfASecond
     };
     EXPECT_EQ(drawn(3), 1);
     display.remade = true;
-    EXPECT_EQ(drawn(40), 30);
+    EXPECT_EQ(drawn(1), 1);
     EXPECT_EQ(display.ReadPixels(100, 50, 1, 1).pixels[0], 0x20);
+    EXPECT_EQ(drawn(39), 29);
 }
 
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.

@@ -123,8 +123,11 @@ void SdlDisplay::KeepFrameOnScreen(bool on) {
 void SdlDisplay::Submit(const DrawList& list) {
     MakeReady();
     const Rect screen{{}, PixelSize()};
-    if (onScreen_ && ScreenWasRemade()) resizing_ = framesOfAResize;
-    if (resizing_ > 0) --resizing_, DrawWholeNextTime();
+    if (onScreen_ && ScreenWasRemade()) framesToDrawWhole_ = framesOfAResize;
+    if (framesToDrawWhole_ > 0) {
+        --framesToDrawWhole_;
+        DrawWholeNextTime();
+    }
     const std::vector<Rect>& changed = changes_.Compare(list, PixelSize());
     float covered = 0;
     for (const Rect& box : changed) covered += box.Width() * box.Height();
@@ -147,7 +150,7 @@ void SdlDisplay::Submit(const DrawList& list) {
     if (!boxes.empty()) Draw(list, boxes);
     if (!changed.empty()) newPixels_ = true;
     // While the window is resized its buffer can be made anew between drawing a frame and reading it back.
-    if (checking_ && resizing_ == 0) Check(list);
+    if (checking_ && framesToDrawWhole_ == 0) Check(list);
 }
 
 void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach) {

@@ -91,7 +91,7 @@ private:
     bool onScreen_ = false;
     bool straightToScreen_ = false;
     bool keptIsStale_ = false;
-    int resizing_ = 0;  ///< Frames left to draw whole.
+    int framesToDrawWhole_ = 0;  ///< While the window is being resized.
     bool checking_ = false;
     int framesThatDiffered_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -54,17 +55,17 @@ Pointer Egl(const char* name) {
 }
 
 /// The size of the buffer that the renderer draws on, as EGL has it: the window's as the window system has it now,
-/// which a buffer made anew takes on. Empty where it cannot be asked.
-std::function<std::pair<int, int>()> BufferSize() {
+/// which a buffer made anew takes on; none when EGL cannot tell. Empty where it cannot be asked.
+std::function<std::optional<std::pair<int, int>>()> BufferSize() {
     const auto currentDisplay = Egl<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
     const auto currentSurface = Egl<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
     const auto querySurface = Egl<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
     if (!currentDisplay || !currentSurface || !querySurface) return {};
     return [display = currentDisplay(), surface = currentSurface(EGL_DRAW), querySurface] {
         EGLint width = 0, height = 0;
-        querySurface(display, surface, EGL_WIDTH, &width);
-        querySurface(display, surface, EGL_HEIGHT, &height);
-        return std::pair<int, int>(width, height);
+        if (!querySurface(display, surface, EGL_WIDTH, &width) || !querySurface(display, surface, EGL_HEIGHT, &height))
+            return std::optional<std::pair<int, int>>();
+        return std::optional(std::pair<int, int>(width, height));
     };
 }
 
@@ -118,7 +119,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     if (UsesEgl(renderer_) && KeepPixelsOnPresent()) {
         ScreenKeepsItsPixels();
         bufferSize_ = BufferSize();
-        if (bufferSize_) bufferWas_ = bufferSize_();
+        bufferWas_ = bufferSize_().value_or(bufferWas_);
     }
     LogInfo(KeepsFrameOnScreen() ? "The window keeps its frame in its own buffer, drawn over where it changes"
                                  : "The window keeps its frame in a texture, copied to it before each present");
@@ -147,11 +148,9 @@ void SdlWindow::Measure() {
 }
 
 bool SdlWindow::ScreenWasRemade() {
-    // A window's buffer is made anew, empty, when the window has changed its size, on the first frame drawn after
-    // that: sometimes before its event has come.
     if (!bufferSize_) return false;
-    const std::pair<int, int> size = bufferSize_();
-    return std::exchange(bufferWas_, size) != size;
+    const std::optional<std::pair<int, int>> size = bufferSize_();
+    return size && std::exchange(bufferWas_, *size) != *size;
 }
 
 void SdlWindow::Present() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,8 +40,8 @@ private:
     Vec2 pixelSize_;
     float pixelsPerPoint_ = 1;
     bool minimised_ = false;
-    /// Where the window keeps its own frame.
-    std::function<std::pair<int, int>()> bufferSize_;
+    /// Where the window keeps its frame in its own buffer: that buffer's size, asked of EGL, and as it was last.
+    std::function<std::optional<std::pair<int, int>>()> bufferSize_;
     std::pair<int, int> bufferWas_;
 };
 
