@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,12 @@ using ProcessStopwatch = RunningStopwatch<CLOCK_PROCESS_CPUTIME_ID>;
 inline double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+/// A probe's window: on the desktop's display when there is one, otherwise on SDL's unseen one; and no sound.
+inline void UseProbeDevices() {
+    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 /// The part of a whole-process measurement that runs in a process of its own: `bench --probe NAME`.

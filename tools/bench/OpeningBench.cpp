@@ -157,8 +157,7 @@ OPENING(launch, "expansion-rocket-flight");
 }  // namespace
 
 int RunOpeningProbe(std::string_view screen) {
-    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    UseProbeDevices();
     const Frames frames = OpenScreen(std::string(screen));
     const FrameParts& longest = frames.longest;
     fmt::print("{} {} {} {} {} {} {} {} {} {}\n", longest.wall, longest.running, longest.step, longest.uploads,

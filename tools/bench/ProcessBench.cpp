@@ -29,8 +29,7 @@ void Reached(const char* point) {
 }
 
 void OpenWindow(bool withGame) {
-    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    UseProbeDevices();
     GameWindow window;
     window.ReadPixels(0, 0, 1, 1);
     Reached("window");

@@ -190,8 +190,7 @@ RESTING(bare_with_egl, "bare-egl");
 /// `what` is `bare`, `bare-egl`, `still`, or a screen's recipe and the seconds it settles, with `texture` after them to
 /// keep the window's frame in a texture even where the window can keep it.
 int RunRestProbe(std::string_view what) {
-    if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    UseProbeDevices();
     std::istringstream words{std::string(what)};
     std::string screen, keeping;
     double settle = 0;
