@@ -241,11 +241,22 @@ TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1);
 }
 
+TEST(JoinInside, TakesOnlyNamesThatStayInsideTheFolder) {
+    const std::pair<std::string, std::string> rows[] = {{"crashes", "/data/crashes"},
+        {"reports/2026", "/data/reports/2026"}, {"a..b/..c", "/data/a..b/..c"}, {"./crashes", "/data/./crashes"},
+        {"../../escape-crash", "/data/crashes"}, {"reports/../../out", "/data/crashes"}, {"..", "/data/crashes"},
+        {"reports/..", "/data/crashes"}, {"/tmp/evil", "/data/crashes"}, {"\\\\server\\share", "/data/crashes"},
+        {"C:\\evil", "/data/crashes"}, {"", "/data/crashes"},
+        {std::string("crashes\0/../../out", 18), "/data/crashes"}};
+    for (const auto& [name, joined] : rows) EXPECT_EQ(JoinInside("/data", name, "crashes"), joined) << name;
+}
+
 TEST_F(ServicesTest, TheDataFolderOverridesSingleSettings) {
     WriteFileAtomically(folder + "/configuration.json", R"({"videos": {"testMode": true}})");
     Restart();
     EXPECT_TRUE(Config().Flag("videos.testMode"));
     EXPECT_EQ(Config().Text("videos.androidRewardedUnit"), "Rewarded_Android");
+    EXPECT_EQ(Config().Packaged("videos.testMode"), "false");
 }
 
 TEST_F(ServicesTest, SkippingMovesTheDeviceClockButNotTheTimePlayed) {

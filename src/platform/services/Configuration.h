@@ -15,9 +15,15 @@ public:
     /// Empty when the key is absent.
     std::string Text(std::string_view key) const;
     bool Flag(std::string_view key) const;
+    /// What assets/configuration.json says, whatever the data folder's file does.
+    std::string Packaged(std::string_view key) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;
+    using Values = std::map<std::string, std::string, std::less<>>;
+    static std::string Find(const Values& values, std::string_view key);
+
+    Values packaged_;
+    Values values_;
 };
 
 const Configuration& Config();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -100,7 +101,36 @@ std::vector<std::string> List(const std::string& folder) {
     return files;
 }
 
+bool IsNameInside(std::string_view name) {
+    const bool hasDrive = name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+    if (name.empty() || name.front() == '/' || name.front() == '\\' || hasDrive) return false;
+    if (name.find('\0') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+/// For a log line: a NUL or another control character would cut or garble it.
+std::string Printable(std::string_view text) {
+    std::string printable(text);
+    for (char& letter : printable) {
+        if (static_cast<unsigned char>(letter) < ' ') letter = '?';
+    }
+    return printable;
+}
+
 }  // namespace
+
+std::string JoinInside(std::string_view folder, std::string_view name, std::string_view fallback) {
+    std::string joined = std::string(folder) + "/";
+    if (IsNameInside(name)) return joined.append(name);
+    LogWarning("Not using \"" + Printable(name) + "\", which does not name a file inside " + joined + "; using " +
+        std::string(fallback) + " instead");
+    return joined.append(fallback);
+}
 
 std::string AssetPath(std::string_view relative) {
     static const std::string folder = [] {
