@@ -20,7 +20,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 namespace wm {
@@ -219,6 +223,46 @@ TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) 
 
     Restart();
     EXPECT_TRUE(FileExists(elsewhere + "/notes.txt"));
+}
+
+TEST_F(ServicesTest, AStagingPlaceThatIsNoFolderIsLeftAsItIsAndTheFileWrittenBesideItsTarget) {
+    const std::string staging = folder + "/.staging";
+    const std::string file = folder + "/saves/Ace.ink";
+    const std::function<void()> obstacles[] = {[&] { std::ofstream(staging) << "someone's"; },
+        [&] { std::filesystem::create_symlink(folder + "/nowhere", staging); }};
+    for (const auto& obstacle : obstacles) {
+        DeleteFolder(staging);
+        obstacle();
+        WriteFileAtomically(file, "saved");
+        EXPECT_EQ(ReadFile(file), "saved");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder + "/saves"), {}), 1);
+        EXPECT_FALSE(FolderExists(staging));
+    }
+    DeleteFile(staging);
+    std::ofstream(staging) << "someone's";
+    Restart();
+    WriteFileAtomically(file, "saved again");
+    EXPECT_EQ(ReadFile(staging), "someone's");
+}
+
+TEST_F(ServicesTest, AFailedWriteNamesTheFolderWhereItsFileCouldNotBeMade) {
+    CreateFolder(folder + "/.staging");
+    CreateFolder(folder + "/saves");
+    // Root may write anywhere; an ordinary user may not write in a folder that is not theirs.
+    chmod(folder.c_str(), 0755);
+    chmod((folder + "/saves").c_str(), 0777);
+    const auto write = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
+        try {
+            WriteFileAtomically(folder + "/saves/Ace.ink", "saved");
+        } catch (const std::runtime_error& failure) {
+            std::fputs(failure.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(
+        write(), testing::ExitedWithCode(1), "Cannot write .*/saves/Ace.ink: cannot make a file in .*/\\.staging: ");
 }
 
 TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {

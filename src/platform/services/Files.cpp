@@ -21,8 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void ThrowWriteFailure(const std::string& path, int errorNumber) {
-    throw std::runtime_error("Cannot write " + path + ": " + std::generic_category().message(errorNumber));
+/// What went wrong, and where when it was not at the file itself.
+struct WriteFailure {
+    int number = 0;
+    std::string place;
+};
+
+[[noreturn]] void ThrowWriteFailure(const std::string& path, const WriteFailure& failure) {
+    const std::string place = failure.place.empty() ? "" : "cannot make a file in " + failure.place + ": ";
+    throw std::runtime_error("Cannot write " + path + ": " + place + std::generic_category().message(failure.number));
 }
 
 constexpr std::string_view temporaryPrefix = ".writing-";
@@ -43,7 +50,8 @@ bool IsOnSameDevice(const std::string& one, const std::string& other) {
 /// cannot cross file systems, and any folder may lie on another disk: then the file is staged beside its target.
 std::string StagingFolderFor(const std::string& path, const std::string& ownFolder) {
     if (!Services::IsAlive() || !path.starts_with(DataFolder() + "/")) return ownFolder;
-    CreateFolder(StagingFolder());
+    // A file or a link to nowhere in its place is no staging folder at all.
+    if (!CreateFolder(StagingFolder())) return ownFolder;
     return IsOnSameDevice(StagingFolder(), ownFolder) ? StagingFolder() : ownFolder;
 }
 
@@ -75,16 +83,16 @@ bool WriteAndSync(int descriptor, std::string_view bytes) {
     return fsync(descriptor) == 0;
 }
 
-/// Writes a temporary file in `staging` and renames it to `path`. The error number, or 0.
-int WriteThrough(const std::string& staging, const std::string& path, std::string_view bytes) {
+/// Writes a temporary file in `staging` and renames it to `path`. A number of 0 when it went well.
+WriteFailure WriteThrough(const std::string& staging, const std::string& path, std::string_view bytes) {
     std::string temporary = staging + "/" + std::string(temporaryPrefix) + "XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return errno;
+    if (descriptor < 0) return {errno, staging};
     int failure = WriteAndSync(descriptor, bytes) ? 0 : errno;
     if (close(descriptor) != 0 && failure == 0) failure = errno;
     if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) DeleteFile(temporary);
-    return failure;
+    return {failure, {}};
 }
 
 template <class Iterator>
@@ -172,9 +180,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t larg
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = fs::absolute(path).parent_path().string();
     CreateFolder(folder);
-    int failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
-    if (failure == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
-    if (failure != 0) ThrowWriteFailure(path, failure);
+    WriteFailure failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
+    if (failure.number == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
+    if (failure.number != 0) ThrowWriteFailure(path, failure);
 }
 
 bool FileExists(const std::string& path) {
@@ -214,7 +222,7 @@ void DeleteFolder(const std::string& path) {
 std::string CreateTemporaryFolder() {
     std::string path = (fs::temp_directory_path() / "wattmoor-XXXXXX").string();
     if (mkdtemp(path.data()) == nullptr) {
-        ThrowWriteFailure(path, errno);
+        ThrowWriteFailure(path, {errno, {}});
     }
     return path;
 }
