@@ -212,6 +212,30 @@ TEST_F(ServicesTest, TemporaryFilesLeftByAKillAreClearedOnceStaleAndNeverListed)
     EXPECT_TRUE(FileExists(folder + "/saves/.writing-a.ink"));
 }
 
+TEST(CacheFolder, TemporaryFilesLeftThereAreClearedOnceStaleToo) {
+    const FolderGoneAtTheEnd home{CreateTemporaryFolder()};
+    setenv("XDG_DATA_HOME", (home.path + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home.path + "/cache").c_str(), 1);
+    const std::string cache = home.path + "/cache/wattmoor";
+    const std::string stale[] = {cache + "/.writing-Share1", cache + "/cards/.writing-Card12"};
+    const std::string kept[] = {cache + "/.writing-Fresh1", cache + "/sharedImage.png"};
+    for (const std::string& file : stale) {
+        WriteFileAtomically(file, "cut off");
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    for (const std::string& file : kept) WriteFileAtomically(file, "kept");
+    std::filesystem::last_write_time(
+        cache + "/sharedImage.png", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    {
+        const Services services({});
+        EXPECT_EQ(CacheFolder(), cache);
+    }
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CACHE_HOME");
+    for (const std::string& file : stale) EXPECT_FALSE(IsTaken(file)) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(FileExists(file)) << file;
+}
+
 TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) {
     const std::string elsewhere = CreateTemporaryFolder();
     const FolderGoneAtTheEnd gone{elsewhere};

@@ -241,17 +241,17 @@ void SetAsideDamagedFile(const std::string& path) {
     LogWarning(path + " is damaged; going on with defaults" + (moved ? " and keeping it as " + aside : ""));
 }
 
-void ClearStaleTemporaries(const std::string& dataFolder) {
-    std::vector<fs::path> folders{dataFolder};
+void ClearStaleTemporaries(const std::string& folder) {
+    std::vector<fs::path> folders{folder};
     std::error_code error;
-    for (fs::directory_iterator entry(dataFolder, error); !error && entry != fs::directory_iterator();
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
         std::error_code ignored;
         if (entry->is_directory(ignored)) folders.push_back(entry->path());
     }
     // Only the game's own temporary names, even in its staging folder: any of these folders may be a link elsewhere.
-    for (const fs::path& folder : folders) {
-        for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+    for (const fs::path& place : folders) {
+        for (fs::directory_iterator entry(place, error); !error && entry != fs::directory_iterator();
              entry.increment(error)) {
             if (IsTemporary(entry->path()) && IsStale(entry->path())) {
                 DeleteFile(entry->path().string());

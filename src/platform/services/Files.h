@@ -62,8 +62,8 @@ std::string RoomForDamagedCopy(const std::string& path);
 /// Logs a warning and renames the file to `<path>.damaged`, so that the next write does not destroy it.
 void SetAsideDamagedFile(const std::string& path);
 
-/// Deletes what writes cut off by a crash left behind, in the data folder and the folders directly in it. A file
-/// only minutes old is left, as another copy of the game may be writing it.
-void ClearStaleTemporaries(const std::string& dataFolder);
+/// Deletes what writes cut off by a crash left behind, in the data or cache folder and the folders directly in it. A
+/// file only minutes old is left, as another copy of the game may be writing it.
+void ClearStaleTemporaries(const std::string& folder);
 
 }  // namespace wm
