@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace wm {
@@ -34,6 +35,20 @@ namespace {
 struct FolderGoneAtTheEnd {
     std::string path;
     ~FolderGoneAtTheEnd() { DeleteFolder(path); }
+};
+
+/// An environment variable as the test sets it, and as it was once the test is over.
+struct VariableSetInTheTest {
+    VariableSetInTheTest(const char* name, const std::string& value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~VariableSetInTheTest() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+    VariableSetInTheTest(const VariableSetInTheTest&) = delete;
+    VariableSetInTheTest& operator=(const VariableSetInTheTest&) = delete;
+
+    const char* name;
+    std::optional<std::string> before;
 };
 
 class ServicesTest : public testing::Test {
@@ -214,8 +229,8 @@ TEST_F(ServicesTest, TemporaryFilesLeftByAKillAreClearedOnceStaleAndNeverListed)
 
 TEST(CacheFolder, TemporaryFilesLeftThereAreClearedOnceStaleToo) {
     const FolderGoneAtTheEnd home{CreateTemporaryFolder()};
-    setenv("XDG_DATA_HOME", (home.path + "/data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home.path + "/cache").c_str(), 1);
+    const VariableSetInTheTest data{"XDG_DATA_HOME", home.path + "/data"};
+    const VariableSetInTheTest caches{"XDG_CACHE_HOME", home.path + "/cache"};
     const std::string cache = home.path + "/cache/wattmoor";
     const std::string stale[] = {cache + "/.writing-Share1", cache + "/cards/.writing-Card12"};
     const std::string kept[] = {cache + "/.writing-Fresh1", cache + "/sharedImage.png"};
@@ -230,8 +245,6 @@ TEST(CacheFolder, TemporaryFilesLeftThereAreClearedOnceStaleToo) {
         const Services services({});
         EXPECT_EQ(CacheFolder(), cache);
     }
-    unsetenv("XDG_DATA_HOME");
-    unsetenv("XDG_CACHE_HOME");
     for (const std::string& file : stale) EXPECT_FALSE(IsTaken(file)) << file;
     for (const std::string& file : kept) EXPECT_TRUE(FileExists(file)) << file;
 }
@@ -272,8 +285,9 @@ TEST_F(ServicesTest, AStagingPlaceThatIsNoFolderIsLeftAsItIsAndTheFileWrittenBes
 TEST_F(ServicesTest, AFailedWriteNamesTheFolderWhereItsFileCouldNotBeMade) {
     CreateFolder(folder + "/.staging");
     CreateFolder(folder + "/saves");
-    // Root may write anywhere; an ordinary user may not write in a folder that is not theirs.
+    // Root may write anywhere, so the write is made as nobody, who may write in the saves alone.
     chmod(folder.c_str(), 0755);
+    chmod((folder + "/.staging").c_str(), 0555);
     chmod((folder + "/saves").c_str(), 0777);
     const auto write = [&] {
         if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);

@@ -9,8 +9,7 @@
 namespace wm {
 namespace {
 
-void Flatten(
-    const nlohmann::json& object, const std::string& prefix, std::map<std::string, std::string, std::less<>>& values) {
+void Flatten(const nlohmann::json& object, const std::string& prefix, Configuration::Values& values) {
     for (const auto& [key, value] : object.items()) {
         if (value.is_object()) {
             Flatten(value, prefix + key + ".", values);

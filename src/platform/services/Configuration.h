@@ -10,6 +10,8 @@ namespace wm {
 /// data folder. Nested objects are addressed with dots, as in `Config().Text("links.store")`.
 class Configuration {
 public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
     Configuration(const std::string& packagedFile, const std::string& overrideFile);
 
     /// Empty when the key is absent.
@@ -19,7 +21,6 @@ public:
     std::string Packaged(std::string_view key) const;
 
 private:
-    using Values = std::map<std::string, std::string, std::less<>>;
     static std::string Find(const Values& values, std::string_view key);
 
     Values packaged_;
