@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
@@ -28,8 +29,11 @@ TEST(LoanRules, RangeFollowsTheCoinsFromAMillion) {
 }
 
 TEST(LoanRules, TheLargestBalancesStillGiveFiniteLoansThatLeaveTheCoinsFinite) {
-    // With all a float holds there is no room left for a loan at all.
-    for (const float coins : {1.1e38F, 1.7e38F, 2e38F, 3.2e38F, std::numeric_limits<float>::max()}) {
+    // With all a float holds there is no room left for a loan at all. Between a third and a half of it, the room
+    // left rounds up for some coins, as it does for two of the eight floats from 1.5e38 on.
+    std::vector<float> balances = {1.1e38F, 1.7e38F, 2e38F, 3.2e38F, std::numeric_limits<float>::max()};
+    for (float coins = 1.5e38F; balances.size() < 13; coins = std::nextafter(coins, 2e38F)) balances.push_back(coins);
+    for (const float coins : balances) {
         const finance::LoanRange range = finance::LoanRangeFor(coins);
         EXPECT_LE(range.least, range.most) << coins;
         EXPECT_TRUE(std::isfinite(coins + range.most)) << coins;

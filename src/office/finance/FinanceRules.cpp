@@ -1,6 +1,7 @@
 #include "office/finance/FinanceRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace wm::finance {
@@ -19,7 +20,9 @@ int HeartsGift(float amount) {
 LoanRange LoanRangeFor(float coins) {
     if (coins < 1'000'000) return {100'000, 1'000'000};
     // Past a third of what a float holds, twice the coins would leave the coins without end once the loan is paid.
-    const float most = std::min(coins * 2, std::numeric_limits<float>::max() - coins);
+    float most = std::min(coins * 2, std::numeric_limits<float>::max() - coins);
+    // That difference may round up by half a step, just enough for the sum to have no end: one step down is room.
+    if (!std::isfinite(coins + most)) most = std::nextafter(most, 0.0F);
     return {std::min(coins / 10, most), most};
 }
 
