@@ -55,8 +55,7 @@ struct Folders {
             throw std::runtime_error("Cannot create the data folder " + data);
         }
         ClearStaleTemporaries(data);
-        // A cache inside the data folder was cleared with it.
-        if (!cache.starts_with(data + "/")) ClearStaleTemporaries(cache);
+        ClearStaleTemporaries(cache);
     }
 
     ~Folders() {
