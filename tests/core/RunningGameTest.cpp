@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "core/menu/Founding.h"
@@ -27,14 +29,28 @@ class RunningGame : public testing::Test {
 protected:
     playtest::Session game_;
 
-    /// A file where temporary files go: no save can be written until it is gone.
-    static std::string BlockSaves() {
-        const std::string staging = DataFolder() + "/.staging";
-        WriteFileAtomically(DataFolder() + "/blocker", "");
-        DeleteFolder(staging);
-        std::filesystem::rename(DataFolder() + "/blocker", staging);
-        return staging;
+    ~RunningGame() override { AllowSaves(); }
+
+    /// As on a disk with little room left, no file may grow past 16 KB: the preferences are written, a save is not.
+    void BlockSaves() {
+        getrlimit(RLIMIT_FSIZE, &fileSize_);
+        const rlimit small{16 * 1024, fileSize_.rlim_max};
+        fileSizeSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        isBlocked_ = true;
     }
+
+    void AllowSaves() {
+        if (!isBlocked_) return;
+        setrlimit(RLIMIT_FSIZE, &fileSize_);
+        std::signal(SIGXFSZ, fileSizeSignal_);
+        isBlocked_ = false;
+    }
+
+private:
+    rlimit fileSize_{};
+    void (*fileSizeSignal_)(int) = SIG_DFL;
+    bool isBlocked_ = false;
 };
 
 TEST_F(RunningGame, ThePrototypePaysOnceEvenIfFinanceIsClosedAmongTheErrors) {
@@ -179,7 +195,7 @@ TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
 
 TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
     game_.Do("stage factory\nset coinsCost 77");
-    const std::string staging = BlockSaves();
+    BlockSaves();
 
     Record().coinsCost = 88;
     EXPECT_FALSE(Game::Instance->OnSaveGame());
@@ -187,7 +203,7 @@ TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
     EXPECT_EQ(
         SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 77);
 
-    DeleteFile(staging);
+    AllowSaves();
     EXPECT_TRUE(Game::Instance->OnSaveGame());
     EXPECT_EQ(
         SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 88);

@@ -17,6 +17,11 @@ const std::string& CacheFolder();
 /// `<folder of the executable>/assets/<relative>`. Usable at any time.
 std::string AssetPath(std::string_view relative);
 
+/// `folder/name` when `name`, read from a file that anyone may have edited, names something inside the folder: it is
+/// not empty, holds no NUL and no `..` between slashes, and starts with no slash, backslash or drive. Otherwise a
+/// warning and `folder/fallback`, which is the game's own.
+std::string JoinInside(std::string_view folder, std::string_view name, std::string_view fallback);
+
 /// Large enough for anything the game writes; the save files and the preferences set tighter limits.
 inline constexpr std::uintmax_t largestReadFile = std::uintmax_t{64} * 1024 * 1024;
 
@@ -57,8 +62,8 @@ std::string RoomForDamagedCopy(const std::string& path);
 /// Logs a warning and renames the file to `<path>.damaged`, so that the next write does not destroy it.
 void SetAsideDamagedFile(const std::string& path);
 
-/// Deletes what writes cut off by a crash left behind, in the data folder and the folders directly in it. A file
-/// only minutes old is left, as another copy of the game may be writing it.
-void ClearStaleTemporaries(const std::string& dataFolder);
+/// Deletes what writes cut off by a crash left behind, in the data or cache folder and the folders directly in it. A
+/// file only minutes old is left, as another copy of the game may be writing it.
+void ClearStaleTemporaries(const std::string& folder);
 
 }  // namespace wm

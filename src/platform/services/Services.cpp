@@ -55,6 +55,7 @@ struct Folders {
             throw std::runtime_error("Cannot create the data folder " + data);
         }
         ClearStaleTemporaries(data);
+        ClearStaleTemporaries(cache);
     }
 
     ~Folders() {
