@@ -120,7 +120,7 @@ void SdlDisplay::KeepFrameOnScreen(bool on) {
     DrawWholeNextTime();
 }
 
-void SdlDisplay::Submit(const DrawList& list) {
+void SdlDisplay::SubmitChecked(const DrawList& list, const DrawList& unculled) {
     MakeReady();
     const Rect screen{{}, PixelSize()};
     if (onScreen_ && ScreenWasRemade()) framesToDrawWhole_ = framesOfAResize;
@@ -150,24 +150,37 @@ void SdlDisplay::Submit(const DrawList& list) {
     if (!boxes.empty()) Draw(list, boxes);
     if (!changed.empty()) newPixels_ = true;
     // While the window is resized its buffer can be made anew between drawing a frame and reading it back.
-    if (checking_ && framesToDrawWhole_ == 0) Check(list);
+    if (checking_ && framesToDrawWhole_ == 0) Check(unculled);
 }
 
-void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach) {
+void SdlDisplay::Clear(const SDL_Rect& area) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+void SdlDisplay::DrawBatch(
+    const DrawList& list, std::size_t index, const SDL_Rect& clip, const int* indices, int count) {
+    const DrawList::Batch& batch = list.batches[index];
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_Texture* texture = batch.texture != noTexture ? textures_[batch.texture] : nullptr;
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
+    SDL_SetRenderDrawBlendMode(renderer_, ModeOf(batch.blend));
+    const std::size_t vertexEnd =
+        index + 1 == list.batches.size() ? list.vertices.size() : list.batches[index + 1].firstVertex;
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+        static_cast<int>(vertexEnd - batch.firstVertex), indices, count);
+}
+
+void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {
     for (const Rect& box : boxes) {
         // What is drawn in the box before a batch that paints over all of it cannot be seen.
-        const std::optional<std::size_t> cover = clearingEach ? std::nullopt : LastPaintingOver(list, box);
-        if (!cover) {
-            const SDL_Rect area = ToSdl(box);
-            SDL_RenderSetClipRect(renderer_, &area);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
-            SDL_RenderFillRect(renderer_, &area);
-        }
+        const std::optional<std::size_t> cover = LastPaintingOver(list, box);
+        if (!cover) Clear(ToSdl(box));
         for (std::size_t index = cover.value_or(0); index < list.batches.size(); ++index) {
-            const DrawList::Batch& batch = list.batches[index];
             const BatchRange range = IndicesOf(list, index);
-            const SDL_Rect clip = ToSdl(WholeClip(batch).Intersection(box));
+            const SDL_Rect clip = ToSdl(WholeClip(list.batches[index]).Intersection(box));
             if (range.endIndex == range.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
             if (changes_.ReachOf(index).Intersection(box).IsEmpty()) continue;
 
@@ -184,28 +197,30 @@ void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes, bool
             }
             const int* indices = isWhole ? list.indices.data() + range.firstIndex : someIndices_.data();
             const auto count = static_cast<int>(isWhole ? range.endIndex - range.firstIndex : someIndices_.size());
-            if (count == 0) continue;
-
-            SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_Texture* texture = batch.texture != noTexture ? textures_[batch.texture] : nullptr;
-            if (texture != nullptr) SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
-            SDL_SetRenderDrawBlendMode(renderer_, ModeOf(batch.blend));
-            const std::size_t vertexEnd =
-                index + 1 == list.batches.size() ? list.vertices.size() : list.batches[index + 1].firstVertex;
-            SDL_RenderGeometry(renderer_, texture,
-                reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
-                static_cast<int>(vertexEnd - batch.firstVertex), indices, count);
+            if (count > 0) DrawBatch(list, index, clip, indices, count);
         }
     }
 }
 
-void SdlDisplay::Check(const DrawList& list) {
+void SdlDisplay::DrawAll(const DrawList& list) {
+    const Rect screen{{}, PixelSize()};
+    Clear(ToSdl(screen));
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const BatchRange range = IndicesOf(list, index);
+        const SDL_Rect clip = ToSdl(WholeClip(list.batches[index]).Intersection(screen));
+        if (range.endIndex == range.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
+        DrawBatch(list, index, clip, list.indices.data() + range.firstIndex,
+            static_cast<int>(range.endIndex - range.firstIndex));
+    }
+}
+
+void SdlDisplay::Check(const DrawList& unculled) {
     const int width = Whole(PixelSize().x), height = Whole(PixelSize().y);
     const Bitmap drawn = ReadPixels(0, 0, width, height);
     // Drawn whole again where it was drawn, since a window and a texture do not fill the same pixels along an edge
-    // through their centres. It is cleared first and drawn from its first batch, so nothing of what was there stays,
-    // even where a batch was wrongly taken to paint over a box.
-    Draw(list, {Rect{{}, PixelSize()}}, true);
+    // through their centres. It is cleared first and every triangle of every batch is drawn, so nothing of what was
+    // there stays and nothing that a rule left out is missing.
+    DrawAll(unculled);
     const Bitmap whole = ReadPixels(0, 0, width, height);
     for (std::size_t at = 0; at < drawn.pixels.size(); at += 4) {
         if (std::memcmp(&drawn.pixels[at], &whole.pixels[at], 4) == 0) continue;

@@ -6,6 +6,7 @@
 #include "platform/draw/Display.h"
 #include "platform/draw/FrameChanges.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -34,11 +35,13 @@ public:
     int CreateTexture(int width, int height) override;
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
     void DestroyTexture(int texture) override;
-    void Submit(const DrawList& list) override;
+    void Submit(const DrawList& list) override { SubmitChecked(list, list); }
+    bool ChecksFrames() const override { return checking_; }
+    void SubmitChecked(const DrawList& list, const DrawList& unculled) override;
     Bitmap ReadPixels(int x, int y, int width, int height) override;
 
-    /// Draws each frame whole a second time, over itself, and logs an error where the two differ. Also on when the
-    /// environment holds WATTMOOR_CHECK_FRAMES=1.
+    /// Draws each frame whole a second time, over itself, from the list with nothing left out that cannot be seen,
+    /// and logs an error where the two differ. Also on when the environment holds WATTMOOR_CHECK_FRAMES=1.
     void CheckFrames(bool on) { checking_ = on; }
     int FramesThatDiffered() const { return framesThatDiffered_; }
     /// On by default where the screen keeps its pixels; off, the frame is kept in a texture there too.
@@ -77,10 +80,13 @@ protected:
 private:
     /// The texture that keeps the frame, made anew when the display's size has changed.
     SDL_Texture* KeptFrame();
-    /// Draws each box from the last batch that paints over all of it, or, `clearingEach`, clears it and draws every
-    /// batch, as a reference that owes nothing to that rule.
-    void Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach = false);
-    void Check(const DrawList& list);
+    /// Draws each box from the last batch that paints over all of it, with the triangles that reach into it.
+    void Draw(const DrawList& list, const std::vector<Rect>& boxes);
+    /// Clears the screen and draws every triangle: the reference, which owes nothing to any rule that leaves out.
+    void DrawAll(const DrawList& list);
+    void Clear(const SDL_Rect& area);
+    void DrawBatch(const DrawList& list, std::size_t index, const SDL_Rect& clip, const int* indices, int count);
+    void Check(const DrawList& unculled);
 
     std::vector<SDL_Texture*> textures_;
     FrameChanges changes_;
