@@ -22,6 +22,11 @@ constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_BACKSPACE, Key::Backspace}
     {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}};
 
+/// In points, the least that the canvas is drawn in.
+constexpr std::pair<int, int> smallest{480, 270};
+/// Of the desktop's width and height, left around a window that opens at its largest.
+constexpr float margin = 0.1f;
+
 #if defined(__linux__) && !defined(__ANDROID__)
 constexpr bool onLinuxDesktop = true;
 #else
@@ -100,10 +105,11 @@ bool KeepPixelsOnPresent() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, bool hidden) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto open = [&] {
-        return Open(DesktopDriver(), title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        return Open(DesktopDriver(), title.c_str(), width, height,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? unsigned{SDL_WINDOW_HIDDEN} : 0u));
     };
     if (onLinuxDesktop) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     bool opened = open();
@@ -123,7 +129,66 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     }
     LogInfo(KeepsFrameOnScreen() ? "The window keeps its frame in its own buffer, drawn over where it changes"
                                  : "The window keeps its frame in a texture, copied to it before each present");
-    SDL_SetWindowMinimumSize(window_, 480, 270);
+    SDL_SetWindowMinimumSize(window_, smallest.first, smallest.second);
+    Measure();
+    windowed_ = GetPlace();
+}
+
+SdlWindow::Place SdlWindow::FirstPlace() const {
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop);
+    const float width = std::min(static_cast<float>(desktop.w) * (1 - margin),
+        static_cast<float>(desktop.h) * (1 - margin) * Scene::smallestCanvas.x / Scene::smallestCanvas.y);
+    const int height =
+        std::max(static_cast<int>(width * Scene::smallestCanvas.y / Scene::smallestCanvas.x), smallest.second);
+    const int wide = std::max(static_cast<int>(width), smallest.first);
+    return {desktop.x + (desktop.w - wide) / 2, desktop.y + (desktop.h - height) / 2, wide, height};
+}
+
+void SdlWindow::MoveTo(Place place) {
+    const Place first = FirstPlace();
+    const SDL_Point centre{place.x + place.width / 2, place.y + place.height / 2};
+    SDL_Rect desktop{};
+    int display = 0;
+    for (; display < SDL_GetNumVideoDisplays(); ++display) {
+        if (SDL_GetDisplayUsableBounds(display, &desktop) == 0 && SDL_PointInRect(&centre, &desktop)) break;
+    }
+    if (display == SDL_GetNumVideoDisplays() || place.width < smallest.first || place.height < smallest.second) {
+        place = Place{first.x, first.y, first.width, first.height, place.fullScreen};
+    } else {
+        place.width = std::min(place.width, desktop.w);
+        place.height = std::min(place.height, desktop.h);
+        place.x = std::clamp(place.x, desktop.x, desktop.x + desktop.w - place.width);
+        place.y = std::clamp(place.y, desktop.y, desktop.y + desktop.h - place.height);
+    }
+    SDL_SetWindowSize(window_, place.width, place.height);
+    SDL_SetWindowPosition(window_, place.x, place.y);
+    windowed_ = place;
+    // A window that the window system has only just been asked to show may not take full screen yet.
+    fullScreenWhenShown_ = place.fullScreen;
+    SDL_ShowWindow(window_);
+    Measure();
+}
+
+SdlWindow::Place SdlWindow::GetPlace() {
+    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullScreen && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+    windowed_.fullScreen = fullScreen || fullScreenWhenShown_;
+    return windowed_;
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+    // Its place as a window is kept, to go back to.
+    if (on) GetPlace();
+    fullScreenWhenShown_ = false;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     Measure();
 }
 
@@ -201,6 +266,7 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
             if (event.button.button == SDL_BUTTON_LEFT) input.Release(onCanvas(event.button.x, event.button.y));
             break;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11) SetFullScreen(!GetPlace().fullScreen);
             for (const auto& [code, key] : keys) {
                 if (code == event.key.keysym.sym) input.PressKey(key);
             }
@@ -213,6 +279,7 @@ void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
     if (what == SDL_WINDOWEVENT_EXPOSED) DrawWholeNextTime();
+    if (what == SDL_WINDOWEVENT_SHOWN && std::exchange(fullScreenWhenShown_, false)) SetFullScreen(true);
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocused(true);
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
         // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.
