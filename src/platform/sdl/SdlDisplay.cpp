@@ -114,32 +114,78 @@ SDL_Texture* SdlDisplay::KeptFrame() {
 }
 
 void SdlDisplay::KeepFrameOnScreen(bool on) {
-    on = on && screenKeeps_;
-    if (std::exchange(onScreen_, on) == on) return;
+    const Keeping way = on ? screenKeeps_ : Keeping::InATexture;
+    if (std::exchange(keeping_, way) == way) return;
     if (frame_ != nullptr) SDL_DestroyTexture(std::exchange(frame_, nullptr));
     DrawWholeNextTime();
+}
+
+void SdlDisplay::ChooseHowToKeep(bool tellsAge, const std::function<bool()>& preserve) {
+    if (tellsAge && HoldsWhatItPromises(Keeping::ByAge)) {
+        screenKeeps_ = Keeping::ByAge;
+    } else if (preserve && preserve() && HoldsWhatItPromises(Keeping::Preserved)) {
+        screenKeeps_ = Keeping::Preserved;
+    }
+    keeping_ = screenKeeps_;
+    DrawWholeNextTime();
+    constexpr const char* ways[] = {
+        "The screen's buffers tell their age: each frame is drawn in the buffer where it changed since that buffer "
+        "was shown",
+        "The screen keeps its frame in its own buffer, drawn over where it changes",
+        "The screen keeps its frame in a texture, copied to it before each present"};
+    LogInfo(ways[static_cast<int>(keeping_)]);
+}
+
+bool SdlDisplay::HoldsWhatItPromises(Keeping way) {
+    // Steps of 8, which a buffer of 16 bits a pixel keeps too; dark, like the first frame that follows.
+    constexpr std::array<std::array<std::uint8_t, 3>, FrameChanges::framesKept> known{
+        {{8, 16, 40}, {24, 16, 40}, {40, 16, 40}}};
+    const Keeping was = std::exchange(keeping_, way);
+    const SDL_Rect screen = ToSdl({{}, PixelSize()});
+    for (const auto& colour : known) {
+        SDL_SetRenderTarget(renderer_, Screen());
+        Clear(screen, colour);
+        newPixels_ = true;
+        Present();
+    }
+    SDL_SetRenderTarget(renderer_, Screen());
+    const int age = way == Keeping::ByAge ? BufferAge() : 1;
+    bool holds = age >= 1 && age <= FrameChanges::framesKept;
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(screen.w - 1, 0), std::pair(screen.w / 2, screen.h / 2),
+             std::pair(0, screen.h - 1), std::pair(screen.w - 1, screen.h - 1)}) {
+        if (!holds) break;
+        const Bitmap pixel = ReadPixels(x, y, 1, 1);
+        holds = std::equal(pixel.pixels.begin(), pixel.pixels.begin() + 3, known[known.size() - age].begin());
+    }
+    keeping_ = was;
+    return holds;
 }
 
 void SdlDisplay::SubmitChecked(const DrawList& list, const DrawList& unculled) {
     MakeReady();
     const Rect screen{{}, PixelSize()};
-    if (onScreen_ && ScreenWasRemade()) framesToDrawWhole_ = framesOfAResize;
+    if (keeping_ == Keeping::Preserved && ScreenWasRemade()) framesToDrawWhole_ = framesOfAResize;
     if (framesToDrawWhole_ > 0) {
         --framesToDrawWhole_;
         DrawWholeNextTime();
     }
-    const std::vector<Rect>& changed = changes_.Compare(list, PixelSize());
+    const std::vector<Rect>& compared = changes_.Compare(list, PixelSize());
+    const bool changedAny = !compared.empty();
+    const std::vector<Rect> whole{screen};
+    // A buffer that tells its age lacks what changed since it was last shown, or everything, when that is unknown.
+    const std::vector<Rect>* changed = &compared;
+    if (keeping_ == Keeping::ByAge && changedAny) changed = changes_.ChangedSince(BufferAge());
+    if (changed == nullptr) changed = &whole;
     float covered = 0;
-    for (const Rect& box : changed) covered += box.Width() * box.Height();
+    for (const Rect& box : *changed) covered += box.Width() * box.Height();
     // A frame that changes nearly everywhere is drawn whole. Where the frame is kept in a texture, such a frame goes
     // straight to the screen, and the kept frame is then drawn whole in the next frame that does not, even one that
     // changes nothing, so that it can be read.
-    const bool nearlyEverywhere = !changed.empty() && covered >= nearlyAll * screen.Width() * screen.Height();
-    straightToScreen_ = !onScreen_ && HasScreen() && nearlyEverywhere;
-    const std::vector<Rect> whole{screen};
+    const bool nearlyEverywhere = !changed->empty() && covered >= nearlyAll * screen.Width() * screen.Height();
+    straightToScreen_ = keeping_ == Keeping::InATexture && HasScreen() && nearlyEverywhere;
     const bool drawsWhole = std::exchange(keptIsStale_, straightToScreen_) || nearlyEverywhere;
-    const std::vector<Rect>& boxes = drawsWhole ? whole : changed;
-    if (SDL_SetRenderTarget(renderer_, DrewOnScreen() ? nullptr : KeptFrame()) != 0) Fail("Cannot keep the frame");
+    const std::vector<Rect>& boxes = drawsWhole ? whole : *changed;
+    if (SDL_SetRenderTarget(renderer_, DrewOnScreen() ? Screen() : KeptFrame()) != 0) Fail("Cannot keep the frame");
     if (counting_) {
         ++counts_.frames;
         counts_.drawn += boxes.empty() ? 0 : 1;
@@ -148,15 +194,15 @@ void SdlDisplay::SubmitChecked(const DrawList& list, const DrawList& unculled) {
         counts_.windowsFilledWhole += WindowsFilled(list, whole, PixelSize());
     }
     if (!boxes.empty()) Draw(list, boxes);
-    if (!changed.empty()) newPixels_ = true;
+    if (changedAny) newPixels_ = true;
     // While the window is resized its buffer can be made anew between drawing a frame and reading it back.
     if (checking_ && framesToDrawWhole_ == 0) Check(unculled);
 }
 
-void SdlDisplay::Clear(const SDL_Rect& area) {
+void SdlDisplay::Clear(const SDL_Rect& area, const std::array<std::uint8_t, 3>& colour) {
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], 255);
     SDL_RenderFillRect(renderer_, &area);
 }
 
@@ -250,7 +296,9 @@ void OffscreenDisplay::MakeReady() {
 
 // Nothing is shown, but a frame that drew must be finished.
 void OffscreenDisplay::Present() {
-    if (TakeNewPixels()) ReadPixels(0, 0, 1, 1);
+    if (!TakeNewPixels()) return;
+    ReadPixels(0, 0, 1, 1);
+    Presented();
 }
 
 }  // namespace wm

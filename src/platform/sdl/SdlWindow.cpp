@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/draw/Renderer.h"
@@ -74,6 +75,28 @@ std::function<std::optional<std::pair<int, int>>()> BufferSize() {
     };
 }
 
+/// How old the buffer of the surface that the renderer draws on is; empty where EGL does not tell.
+std::function<int()> BufferAge() {
+    const auto currentDisplay = Egl<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = Egl<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto querySurface = Egl<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    const auto queryString = Egl<PFNEGLQUERYSTRINGPROC>("eglQueryString");
+    if (!currentDisplay || !currentSurface || !querySurface || !queryString) return {};
+    const EGLDisplay display = currentDisplay();
+    const EGLSurface surface = currentSurface(EGL_DRAW);
+    const char* extensions = display != EGL_NO_DISPLAY ? queryString(display, EGL_EXTENSIONS) : nullptr;
+    if (surface == EGL_NO_SURFACE || extensions == nullptr) return {};
+    // Each names the same query; the second as a part of updating a surface in part.
+    const std::string_view named(extensions);
+    auto offers = [&](std::string_view name) { return named.find(name) != std::string_view::npos; };
+    if (!offers("EGL_EXT_buffer_age") && !offers("EGL_KHR_partial_update")) return {};
+    return [display, surface, querySurface] {
+        constexpr EGLint bufferAge = 0x313D;  // EGL_BUFFER_AGE_EXT
+        EGLint age = 0;
+        return querySurface(display, surface, bufferAge, &age) ? static_cast<int>(age) : 0;
+    };
+}
+
 /// Asks the surface that the renderer draws on to keep its pixels when it is presented; true once it does.
 bool KeepPixelsOnPresent() {
     const auto currentDisplay = Egl<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
@@ -122,15 +145,15 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool hidde
     if (!opened) {
         throw std::runtime_error(std::string("There is no display to open a window on (") + SDL_GetError() + ")");
     }
-    if (UsesEgl(renderer_) && KeepPixelsOnPresent()) {
-        ScreenKeepsItsPixels();
+    Measure();
+    const bool usesEgl = UsesEgl(renderer_);
+    if (usesEgl) bufferAge_ = wm::BufferAge();
+    ChooseHowToKeep(bufferAge_ != nullptr, [usesEgl] { return usesEgl && KeepPixelsOnPresent(); });
+    if (KeepsFrame() == Keeping::Preserved) {
         bufferSize_ = BufferSize();
         bufferWas_ = bufferSize_().value_or(bufferWas_);
     }
-    LogInfo(KeepsFrameOnScreen() ? "The window keeps its frame in its own buffer, drawn over where it changes"
-                                 : "The window keeps its frame in a texture, copied to it before each present");
     SDL_SetWindowMinimumSize(window_, smallest.first, smallest.second);
-    Measure();
     windowed_ = GetPlace();
 }
 
@@ -229,6 +252,7 @@ void SdlWindow::Present() {
         if (counting_) counts_.windowsFilled += 1;
     }
     SDL_RenderPresent(renderer_);
+    Presented();
     if (counting_) ++counts_.presented;
     SDL_SetRenderTarget(renderer_, frame_);
 }

@@ -47,6 +47,7 @@ public:
 protected:
     bool HasScreen() const override { return true; }
     bool ScreenWasRemade() override;
+    int BufferAge() override { return bufferAge_ ? bufferAge_() : 0; }
 
 private:
     void Handle(const SDL_Event& event, Director& director, const Renderer& renderer);
@@ -61,6 +62,8 @@ private:
     /// Where the window keeps its frame in its own buffer: that buffer's size, asked of EGL, and as it was last.
     std::function<std::optional<std::pair<int, int>>()> bufferSize_;
     std::pair<int, int> bufferWas_;
+    /// Where EGL tells it, how old the window's buffer is.
+    std::function<int()> bufferAge_;
 };
 
 }  // namespace wm
