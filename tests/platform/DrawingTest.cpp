@@ -189,6 +189,20 @@ TEST_F(DrawingTest, ATriangleThatMovesOneCornerOrChangesItsBlendIsDrawn) {
     EXPECT_EQ(display.FramesThatDiffered(), 0);
 }
 
+/// What is left out while composing is only what cannot be seen: check mode draws the same scene with nothing left
+/// out and counts a frame that differs.
+TEST_F(DrawingTest, LeavesOutOnlyWhatCannotBeSeenAtTheEdgesOfABarAndOfTheScreen) {
+    Show(Panel({.color = Rgb(0x203040)}).Fill());
+    Show(Panel({.color = Rgb(0xFF0000, 0.5f)}).Size(2000, 300).At(0, -300));
+    // A bar across the top whose lower edge, 80.3 pixels down, covers only part of the row of pixels it ends in:
+    // what lies under it shows in that row.
+    Show(Panel({.color = Rgb(0x000080)}).Size(2000, 803).At(0, 138.5f));
+    // A label whose box lies just under the screen, and whose letters, too large to shrink into it, reach up into it.
+    Show(Text("Wg", TextStyle{.size = 120, .smallest = 120}).Size(600, 20).At(0, -555));
+    EXPECT_EQ(Play(1), 1);
+    EXPECT_EQ(display.FramesThatDiffered(), 0);
+}
+
 /// Triangles of one colour in a batch of their own, corners in threes.
 struct Layer {
     std::vector<Vec2> corners;
