@@ -569,6 +569,7 @@ TEST(DrawingOnAScreenThatTellsItsBuffersAge, RedrawsWhatChangedSinceTheBufferWas
     // Each in a corner of its own, so that what changed in one frame is not what changes in the next.
     Node& a = scene.Root().Add(Panel({.color = Rgb(0xFF0000)}).Size(150).At(-700, 350));
     Node& b = scene.Root().Add(Panel({.color = Rgb(0x00FF00)}).Size(150).At(700, -350));
+    Node& c = scene.Root().Add(Panel({.color = Rgb(0x0000FF)}).Size(50).At(-700, -350));
     Label& label = scene.Root().Add(Text("0", TextStyle{.size = 120}).Size(300, 200).At(600, 300));
     scene.Open();
     renderer.Draw(scene, 1, Pictures::Complete);
@@ -577,8 +578,15 @@ TEST(DrawingOnAScreenThatTellsItsBuffersAge, RedrawsWhatChangedSinceTheBufferWas
         if (frame % 3 == 0) a.SetPosition({-700 + static_cast<float>(frame), 350});
         if (frame % 3 == 1) b.SetPosition({700, -350 + static_cast<float>(frame)});
         if (frame % 3 == 2) label.SetText(std::to_string(frame));
-        if (frame % 8 == 7) continue;  // A frame that changes nothing is not shown, and ages no buffer.
+        if (frame % 8 == 7) continue;  // Not drawn: what changed is drawn with the next frame.
         scene.Step(1.0f / 60);
+        // A capture draws what it alone changes and shows nothing: the frames shown after it carry that on to the
+        // buffers it did not draw on.
+        if (frame % 5 == 3) {
+            c.SetPosition({-700 + static_cast<float>(frame * 10), -350});
+            renderer.Capture(scene, 1, std::nullopt);
+            continue;
+        }
         renderer.Draw(scene, 1, Pictures::AsReady);
     }
     EXPECT_EQ(display.FramesThatDiffered(), 0);
