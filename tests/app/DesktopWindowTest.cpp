@@ -1,6 +1,8 @@
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -123,6 +125,14 @@ TEST_F(DesktopWindow, ThatWasLeftOffTheDesktopOrLargerThanItOpensOnIt) {
         EXPECT_GE(place.x, desktop.x);
         EXPECT_GE(place.y, desktop.y);
     });
+    // Numbers that no window system gives, as a file written by hand may hold.
+    for (const auto& [x, width] : {std::pair(INT_MAX, INT_MAX), std::pair(INT_MIN, INT_MAX), std::pair(INT_MIN, -1)}) {
+        WriteFileAtomically(folder + "/preferences.json",
+            fmt::format(R"({{"WindowX": {0}, "WindowY": {0}, "WindowWidth": {1}, "WindowHeight": {1},
+                "WindowFullScreen": 0}})",
+                x, width));
+        Open(false, [&](SdlWindow& window, Application&) { EXPECT_EQ(window.GetPlace(), first) << x << " " << width; });
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_egl.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -170,7 +171,12 @@ SdlWindow::Place SdlWindow::FirstPlace() const {
 
 void SdlWindow::MoveTo(Place place) {
     const Place first = FirstPlace();
-    const SDL_Point centre{place.x + place.width / 2, place.y + place.height / 2};
+    // The place was read from a file: no number there may overflow its middle.
+    auto middle = [](int from, int size) {
+        const long long at = static_cast<long long>(from) + size / 2;
+        return static_cast<int>(std::clamp<long long>(at, INT_MIN, INT_MAX));
+    };
+    const SDL_Point centre{middle(place.x, place.width), middle(place.y, place.height)};
     SDL_Rect desktop{};
     int display = 0;
     for (; display < SDL_GetNumVideoDisplays(); ++display) {
