@@ -87,10 +87,9 @@ std::function<int()> BufferAge() {
     const EGLSurface surface = currentSurface(EGL_DRAW);
     const char* extensions = display != EGL_NO_DISPLAY ? queryString(display, EGL_EXTENSIONS) : nullptr;
     if (surface == EGL_NO_SURFACE || extensions == nullptr) return {};
-    // Each names the same query; the second as a part of updating a surface in part.
-    const std::string_view named(extensions);
-    auto offers = [&](std::string_view name) { return named.find(name) != std::string_view::npos; };
-    if (!offers("EGL_EXT_buffer_age") && !offers("EGL_KHR_partial_update")) return {};
+    // Updating a surface in part answers the same query, but there a buffer whose damage is not set is whole
+    // damage, which a tiling GPU need not load: what it held cannot be relied on, so only the plain age will do.
+    if (std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos) return {};
     return [display, surface, querySurface] {
         constexpr EGLint bufferAge = 0x313D;  // EGL_BUFFER_AGE_EXT
         EGLint age = 0;
