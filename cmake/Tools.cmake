@@ -25,7 +25,7 @@ foreach(area platform ${areas})
         target_include_directories(${area}_tests PRIVATE tests)
         target_link_libraries(${area}_tests PRIVATE playtest_driver GTest::gmock GTest::gtest_main)
         # The window's tests hand it SDL's own events.
-        if(area STREQUAL platform)
+        if(area STREQUAL platform OR area STREQUAL app)
             target_link_libraries(${area}_tests PRIVATE PkgConfig::SDL)
         endif()
         gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
@@ -37,6 +37,13 @@ foreach(script IN LISTS scripts)
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME play.${name} COMMAND playtest ${script})
 endforeach()
+
+# The game's own window, on a virtual X display.
+find_program(xvfb_run xvfb-run)
+if(xvfb_run)
+    add_test(NAME desktop-window COMMAND ${xvfb_run} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:app_tests>
+        --gtest_filter=DesktopWindow.*)
+endif()
 
 add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 add_test(NAME field-names COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/app/field_names_test.py)
