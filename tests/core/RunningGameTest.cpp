@@ -166,6 +166,29 @@ TEST_F(RunningGame, ANewCompanyThatCannotBeSavedTouchesNothing) {
     EXPECT_EQ(Prefs().GetInt("GameStarted"), 1);
 }
 
+TEST_F(RunningGame, FoundingWhereOnlyTheSaveFitsKeepsTheOldCompanyAndSaysSo) {
+    game_.Do("visit core-settings\nset coinsCost 77");
+    const std::string old = Record().savedCompanyName;
+    const std::string preferences = DataFolder() + "/preferences.json";
+    DeleteFile(preferences);
+    CreateFolder(preferences);  // the save is written, and then the preferences find no room
+    game_.Do(R"(press settings/main-menu
+        press menu/new-game
+        press attention/ok
+        press founding/name
+        type Second Wind
+        press founding/found
+        wait-for unsaved/ok
+        expect-shown founding)");
+
+    EXPECT_EQ(ListFiles(SerializationManager::SaveFolder()), std::vector{SerializationManager::PathOf(old)});
+    EXPECT_EQ(Prefs().GetString(savedLevelKey), old);
+    DeleteFolder(preferences);
+    game_.Do("kill\ncontinue");
+    EXPECT_EQ(Record().savedCompanyName.Text(), old);
+    EXPECT_EQ(Record().coinsCost, 77);
+}
+
 TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
     game_.Do("visit core-rename");
     const std::string name = Record().savedCompanyName;

@@ -14,6 +14,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
+#include "platform/services/Phrases.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -37,7 +38,12 @@ Session::Session(Options options)
       renderer_(std::make_unique<Renderer>(display_ ? *display_ : *options_.display)) {
     if (ownsDataFolder_) options_.dataFolder = CreateTemporaryFolder();
     SetErrorObserver([this](std::string_view message) { errors_.emplace_back(message); });
-    Start(options_.now);
+    try {
+        Start(options_.now);
+    } catch (...) {
+        SetErrorObserver({});
+        throw;
+    }
 }
 
 Session::~Session() {
@@ -54,6 +60,11 @@ void Session::Start(std::optional<TimeStamp> now) {
         .simulated = true,
         .now = now,
         .offline = options_.offline});
+    if (IsDataFolderInUseElsewhere()) {
+        const std::string refusal = Phrase("Menu_InUse").Text();
+        services_.reset();
+        throw Failure(refusal);
+    }
     ++starts_;
     director_ = std::make_unique<Director>(GameScenes(), *renderer_);
     Step();

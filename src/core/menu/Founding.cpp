@@ -6,6 +6,8 @@
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
 
+#include <stdexcept>
+
 namespace wm {
 namespace {
 
@@ -48,12 +50,19 @@ void FoundCompany(const std::string& name) {
     record.year = today.year;
     if (record.isToMainMenu) ResetForNextCompany(record);
 
-    // Nothing of the last company is touched before the new one is safely written.
+    // Nothing of the last company is touched before the new one and the preferences that lead to it are on disk.
+    const std::string file = SerializationManager::PathOf(name);
+    const bool isNewFile = !IsTaken(file);
     SerializationManager::Save(name, record);
-    Record() = record;
+    const Preferences before = Prefs();
     ForgetCompanyPreferences();
     Prefs().SetString(savedLevelKey, name);
-    Prefs().Save();
+    if (!Prefs().Save()) {
+        Prefs() = before;
+        if (isNewFile) DeleteFile(file);
+        throw std::runtime_error("Cannot write the preferences");
+    }
+    Record() = record;
 }
 
 }  // namespace wm

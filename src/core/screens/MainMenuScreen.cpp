@@ -9,6 +9,7 @@
 #include "expansion/spaceport/MainMenuRocketAnimation.h"
 #include "kit/Kit.h"
 #include "platform/formats/Numbers.h"
+#include "platform/scene/Director.h"
 
 namespace wm {
 namespace {
@@ -100,6 +101,15 @@ View LoadingScreen(ProgressSceneLoader& loader) {
 }
 
 }  // namespace
+
+void BuildFolderInUse() {
+    Mount(Layer::Background, MenuScenery());
+    Mount(Layer::Screen, Screen("menu", Title()));
+    // Its one button quits: this copy of the game has nothing it could do.
+    Mount(Layer::Panel,
+        Notice("in-use", Phrase("Menu_InUseTitle"), theme::coral, "core/warning", Phrase("Menu_InUse"),
+            [] { Director::Current().RequestQuit(); }));
+}
 
 void BuildMainMenu() {
     The<GameSoundsData>();

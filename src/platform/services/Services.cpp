@@ -41,7 +41,8 @@ std::string Absolute(const std::string& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path().string();
 }
 
-/// The data and cache folders; a temporary data folder is deleted with this.
+/// The data and cache folders, and the lock that keeps other copies of the game off the data folder; a temporary data
+/// folder is deleted with this.
 struct Folders {
     explicit Folders(const ServiceOptions& options) : isTemporary(options.simulated && options.dataFolder.empty()) {
         if (options.dataFolder.empty() && !isTemporary) {
@@ -54,6 +55,8 @@ struct Folders {
         if (!CreateFolder(data)) {
             throw std::runtime_error("Cannot create the data folder " + data);
         }
+        lock.emplace(data);
+        if (IsInUseElsewhere()) return;
         ClearStaleTemporaries(data);
     }
 
@@ -66,9 +69,14 @@ struct Folders {
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
 
+    bool IsInUseElsewhere() const { return !lock->IsHeld(); }
+    /// A file of the data folder, or none while another copy of the game holds it.
+    std::string Own(std::string_view name) const { return IsInUseElsewhere() ? "" : data + "/" + std::string(name); }
+
     bool isTemporary;
     std::string data;
     std::string cache;
+    std::optional<FolderLock> lock;
 };
 
 std::uint64_t SeedFor(const ServiceOptions& options) {
@@ -93,13 +101,14 @@ struct Services::Parts {
           folders(options),
           clock(simulated, options.now),
           random(SeedFor(options)),
-          preferences(folders.data + "/preferences.json"),
-          configuration(AssetPath("configuration.json"), folders.data + "/configuration.json"),
+          // Read even in a folder held elsewhere, to speak the player's language; written only in our own.
+          preferences(folders.data + "/preferences.json", folders.IsInUseElsewhere()),
+          configuration(AssetPath("configuration.json"), folders.Own("configuration.json")),
           phrases(PhraseTable::Packaged(), preferences),
           audio(std::move(options.audioDevice)),
           reachability(ProbeModeFor(options)),
-          achievements(folders.data + "/achievements.json"),
-          notifications(folders.data + "/notifications.json", clock.UtcNow()),
+          achievements(folders.Own("achievements.json")),
+          notifications(folders.Own("notifications.json"), clock.UtcNow()),
           opener(simulated ? "" : "xdg-open"),
           crashReports(simulated) {}
 
@@ -179,6 +188,7 @@ void NoteInJournal(std::string_view service, std::string_view action, std::strin
 }
 
 const std::string& DataFolder() { return Live().folders.data; }
+bool IsDataFolderInUseElsewhere() { return Live().folders.IsInUseElsewhere(); }
 const std::string& CacheFolder() { return Live().folders.cache; }
 DeviceClock& Clock() { return Live().clock; }
 Random& Rng() { return Live().random; }

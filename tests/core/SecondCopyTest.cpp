@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "app/Scenes.h"
+#include "platform/draw/Renderer.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Global.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/services/Files.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Input.h"
+#include "playtest/Session.h"
+#include "playtest/Survey.h"
+
+namespace wm {
+namespace {
+
+class SecondCopy : public testing::Test {
+protected:
+    ~SecondCopy() override { DeleteFolder(folder); }
+
+    const std::string folder = CreateTemporaryFolder();
+};
+
+TEST_F(SecondCopy, PlaytestRefusesAFolderThatIsHeldAndKeepsItsOwnThroughKillsAndRestarts) {
+    {
+        const FolderLock first(folder);
+        ASSERT_TRUE(first.IsHeld());
+        try {
+            playtest::Session refused({.dataFolder = folder});
+            ADD_FAILURE() << "a second copy started";
+        } catch (const playtest::Failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("already open on this folder"), std::string::npos);
+        }
+    }
+    {
+        playtest::Session game({.dataFolder = folder});
+        for (const char* restart : {"stage fresh", "kill", "restart", "reset"}) {
+            game.Do(restart);
+            EXPECT_FALSE(FolderLock(folder).IsHeld()) << restart;
+        }
+    }
+    EXPECT_TRUE(FolderLock(folder).IsHeld());
+}
+
+TEST_F(SecondCopy, TheWindowShowsOnlyANoticeWhoseButtonQuits) {
+    const FolderLock first(folder);
+    ResetGlobals();
+    Services services({.dataFolder = folder, .language = "German", .simulated = true});
+    OffscreenDisplay display({1280, 720});
+    Renderer renderer(display);
+    Director director(GameScenes(), renderer);
+    const auto play = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            services.BeginFrame(playtest::Session::frame);
+            director.Step(playtest::Session::frame);
+            services.EndFrame();
+        }
+    };
+    play();
+
+    const playtest::Survey survey;
+    EXPECT_NE(survey.Get("in-use").Text().find("bereits"), std::string::npos);
+    EXPECT_EQ(survey.Find("menu/new-game"), nullptr);
+    const std::optional<Vec2> ok = survey.Get("in-use/ok").TouchPoint();
+    ASSERT_TRUE(ok);
+    director.GetInput().Press(*ok);
+    director.GetInput().Release(*ok);
+    play();
+    EXPECT_TRUE(director.IsQuitRequested());
+    EXPECT_FALSE(IsTaken(folder + "/saves"));
+}
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Starts a second copy of the game on a data folder that a first one holds, and checks that it refuses.
+
+    second_copy.py PLAYTEST
+
+The second copy must fail with the player's message and leave every file and folder as it was; a copy on another
+folder runs beside the first; and once the first is killed, the folder is free again, with its company.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+REFUSAL = "The game is already open on this folder"
+
+
+def everything(folder):
+    """Each file and folder below `folder`, with its bytes and the time it was last written."""
+    found = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            with_bytes = open(path, "rb").read() if os.path.isfile(path) else b""
+            found[path] = (with_bytes, os.stat(path).st_mtime_ns)
+    return found
+
+
+def run(playtest, folder, commands):
+    done = subprocess.run([playtest, "--data", folder], input="\n".join(commands) + "\n", capture_output=True,
+                          text=True, timeout=120, check=False)
+    return done.returncode, done.stdout, done.stderr
+
+
+def expect(condition, what):
+    if not condition:
+        raise SystemExit(what)
+
+
+def main():
+    playtest = os.path.abspath(sys.argv[1])
+    folder = tempfile.mkdtemp(prefix="wattmoor-held-")
+    other = tempfile.mkdtemp(prefix="wattmoor-beside-")
+    first = subprocess.Popen([playtest, "--data", folder], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True)
+    try:
+        first.stdin.write("stage factory\nset coinsCost 4321\n")
+        first.stdin.flush()
+        for _ in range(2):
+            answer = first.stdout.readline()
+            expect('"ok":true' in answer, f"the first copy failed: {answer}")
+        before = everything(folder)
+
+        status, output, errors = run(playtest, folder, ["set coinsCost 1", "wait 1"])
+        expect(status == 1 and REFUSAL in errors and output == "",
+               f"a second copy did not refuse: status {status}, {output.strip()} {errors.strip()}")
+        expect(everything(folder) == before, "a second copy touched the data folder")
+
+        status, output, _ = run(playtest, other, ["stage fresh", "get coinsCost"])
+        expect(status == 0 and '"value":1500000' in output, f"a copy on another folder failed: {output}")
+
+        first.kill()
+        first.wait()
+        status, output, errors = run(playtest, folder, ["continue", "get coinsCost"])
+        expect(status == 0 and '"value":4321' in output, f"the folder stayed taken after a kill: {output} {errors}")
+        print("the second copy refused and touched nothing; the folder was free once the first was killed")
+    finally:
+        first.kill()
+        first.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(other, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
