@@ -17,6 +17,7 @@
 #include "platform/services/Videos.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -146,6 +147,8 @@ Services::Services(ServiceOptions options) {
     if (IsAlive()) {
         throw std::logic_error("Only one Services object may be alive at a time");
     }
+    // Past a limit on the size of files the system would end the game; ignored, the write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     parts_ = std::make_unique<Parts>(options);
     if (!options.language.empty() && !parts_->phrases.SetLanguage(options.language)) {
         LogWarning("Unknown language " + options.language);
