@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/menu/Founding.h"
 #include "core/money/Game.h"
 #include "core/record/RecordSerializer.h"
 #include "core/record/SaveData.h"
+#include "core/record/SaveDataLimits.h"
 #include "core/record/SaveNotices.h"
 #include "core/record/SerializationManager.h"
 #include "core/timers/CountDownTimer.h"
@@ -187,6 +189,25 @@ TEST_F(RunningGame, FoundingWhereOnlyTheSaveFitsKeepsTheOldCompanyAndSaysSo) {
     game_.Do("kill\ncontinue");
     EXPECT_EQ(Record().savedCompanyName.Text(), old);
     EXPECT_EQ(Record().coinsCost, 77);
+}
+
+TEST_F(RunningGame, AMegabytePastedAsANameIsCutWholeLettersAndThePreferencesStay) {
+    game_.Do("stage core-group\npref soundVolume 0.25\npress topbar/rename\nwait 1.1\npress names/bikes/name");
+    const std::string name = Record().savedCompanyName;
+    std::string paste;
+    while (paste.size() < 1024 * 1024) paste += "Ї";
+    game_.Do("type " + paste + "\npress names/bikes/confirm");
+
+    const auto letters = [](std::string_view text) {
+        return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    std::string expected = name;
+    while (letters(expected) < longestCompanyName) expected += "Ї";
+    EXPECT_EQ(Record().savedCompanyName.Text(), expected);
+    game_.Do("kill\ncontinue");
+    EXPECT_EQ(Record().savedCompanyName.Text(), expected);
+    EXPECT_EQ(Prefs().GetFloat("soundVolume"), 0.25F);
+    EXPECT_FALSE(IsTaken(DataFolder() + "/preferences.json.damaged"));
 }
 
 TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {

@@ -2,6 +2,7 @@
 #include "core/menu/MenuManager.h"
 #include "core/menu/SaveLoadManager.h"
 #include "core/menu/SceneLoaders.h"
+#include "core/record/SaveDataLimits.h"
 #include "core/screens/CoreScreens.h"
 #include "core/screens/CoreViews.h"
 #include "core/sound/GameSoundsData.h"
@@ -47,7 +48,8 @@ View NewGameDialog(MenuManager& menu, SaveLoadManager& saves) {
     const auto found = [&] {
         if (saves.OnSave()) menu.PlayGame();
     };
-    auto nameField = kit::TextInput("name", {Phrase("Menu_CompanyName"), Into(menu.placeHolderInputField)});
+    auto nameField =
+        kit::TextInput("name", {Phrase("Menu_CompanyName"), Into(menu.placeHolderInputField)}, longestCompanyName);
     const TextStyle funds = text::value.Sized(44);
     return kit::Modal("founding", Phrase("Menu_FoundTitle"),
         {.icon = "icons/contract", .size = {1500, 720}, .onClose = [&] { menu.ExitToMainMenu(); }},
