@@ -157,6 +157,7 @@ TEST_F(RunningGame, ANewCompanyThatCannotBeSavedTouchesNothing) {
     DeleteFolder(saves);
     WriteFileAtomically(saves, "in the way");
     game_.Do(R"(press settings/main-menu
+        press unsaved/ok
         press menu/new-game
         press attention/ok
         press founding/found
@@ -208,6 +209,20 @@ TEST_F(RunningGame, AMegabytePastedAsANameIsCutWholeLettersAndThePreferencesStay
     EXPECT_EQ(Record().savedCompanyName.Text(), expected);
     EXPECT_EQ(Prefs().GetFloat("soundVolume"), 0.25F);
     EXPECT_FALSE(IsTaken(DataFolder() + "/preferences.json.damaged"));
+}
+
+TEST_F(RunningGame, TheMenuSaysAtOnceThatNothingCanBeSavedWhenTheSaveFolderCannotBeReached) {
+    const std::string saves = SerializationManager::SaveFolder();
+    const std::function<void()> shapes[] = {
+        [&] { WriteFileAtomically(saves, "in the way"); },
+        [&] { std::filesystem::create_symlink(DataFolder() + "/gone", saves); },
+    };
+    for (const auto& make : shapes) {
+        DeleteFolder(saves);
+        make();
+        game_.Do("restart\nwait-for unsaved/ok\nexpect-text unsaved cannot be saved on this device\npress unsaved/ok");
+        game_.Do("wait 1\nexpect-hidden unsaved\nexpect-shown menu/new-game\nexpect-hidden menu/continue");
+    }
 }
 
 TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
