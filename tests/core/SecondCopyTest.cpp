@@ -6,8 +6,10 @@
 #include "platform/scene/Global.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/services/Files.h"
+#include "platform/services/Phrases.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Input.h"
+#include "playtest/Audit.h"
 #include "playtest/Session.h"
 #include "playtest/Survey.h"
 
@@ -56,6 +58,18 @@ TEST_F(SecondCopy, TheWindowShowsOnlyANoticeWhoseButtonQuits) {
             services.EndFrame();
         }
     };
+    play();
+
+    for (const Vec2 shape : playtest::windowShapes) {
+        display.Resize(shape);
+        for (const std::string_view language : PhraseBook::languages) {
+            Phrases().SetLanguage(std::string(language));
+            director.Step(0);
+            EXPECT_EQ(playtest::Audit(), std::vector<std::string>{}) << language << ' ' << shape.x << 'x' << shape.y;
+        }
+    }
+    Phrases().SetLanguage("German");
+    display.Resize({1280, 720});
     play();
 
     const playtest::Survey survey;
