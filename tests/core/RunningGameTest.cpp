@@ -211,6 +211,16 @@ TEST_F(RunningGame, AMegabytePastedAsANameIsCutWholeLettersAndThePreferencesStay
     EXPECT_FALSE(IsTaken(DataFolder() + "/preferences.json.damaged"));
 }
 
+TEST_F(RunningGame, ANameLongerThanItsFieldTakesStillLoadsFromAnOlderSave) {
+    game_.Do("stage factory");
+    const std::string name(300, 'N');
+    Record().savedCompanyName = name;
+    ASSERT_TRUE(Game::Instance->OnSaveGame());
+    Prefs().SetString(savedLevelKey, name);
+    game_.Do("kill\ncontinue");
+    EXPECT_EQ(Record().savedCompanyName.Text(), name);
+}
+
 TEST_F(RunningGame, TheMenuSaysAtOnceThatNothingCanBeSavedWhenTheSaveFolderCannotBeReached) {
     const std::string saves = SerializationManager::SaveFolder();
     const std::function<void()> shapes[] = {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/Scenes.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Global.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/services/Files.h"
+#include "platform/services/Log.h"
 #include "platform/services/Phrases.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Input.h"
@@ -46,6 +49,9 @@ TEST_F(SecondCopy, PlaytestRefusesAFolderThatIsHeldAndKeepsItsOwnThroughKillsAnd
 
 TEST_F(SecondCopy, TheWindowShowsOnlyANoticeWhoseButtonQuits) {
     const FolderLock first(folder);
+    std::vector<std::string> errors;
+    SetErrorObserver([&](std::string_view error) { errors.emplace_back(error); });
+    const std::unique_ptr<void, void (*)(void*)> stopObserving(&errors, [](void*) { SetErrorObserver({}); });
     ResetGlobals();
     Services services({.dataFolder = folder, .language = "German", .simulated = true});
     OffscreenDisplay display({1280, 720});
@@ -82,6 +88,7 @@ TEST_F(SecondCopy, TheWindowShowsOnlyANoticeWhoseButtonQuits) {
     play();
     EXPECT_TRUE(director.IsQuitRequested());
     EXPECT_FALSE(IsTaken(folder + "/saves"));
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace
