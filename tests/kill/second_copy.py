@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Starts a second copy of the game on a data folder that a first one holds, and checks that it refuses.
 
-    second_copy.py PLAYTEST
+    second_copy.py PLAYTEST [STEPS STAGE...]
 
 The second copy must fail with the player's message and leave every file and folder as it was; a copy on another
-folder runs beside the first; and once the first is killed, the folder is free again, with its company.
+folder runs beside the first; and once the first is killed, the folder is free again, with its company. Given STEPS
+and stages, the first copy also plays each stage with that many monkey steps, kills and restarts among them, and
+must end clean while a second copy started meanwhile refuses.
 """
 import os
 import shutil
@@ -37,8 +39,37 @@ def expect(condition, what):
         raise SystemExit(what)
 
 
+def refuses(playtest, folder):
+    status, output, errors = run(playtest, folder, ["set coinsCost 1", "wait 1"])
+    return status == 1 and REFUSAL in errors and output == ""
+
+
+def monkey_beside_a_second_copy(playtest, steps, stage):
+    folder = tempfile.mkdtemp(prefix="wattmoor-monkey-")
+    try:
+        first = subprocess.Popen([playtest, "--data", folder], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True)
+        first.stdin.write(f"stage {stage}\n")
+        first.stdin.flush()
+        staged = first.stdout.readline()
+        first.stdin.write(f"monkey {steps}\n")
+        first.stdin.flush()
+        refused = refuses(playtest, folder)
+        played, errors = first.communicate(timeout=3600)
+        expect('"ok":true' in staged and played.strip() == '{"ok":true}' and first.returncode == 0,
+               f"{stage}: the monkey failed: {staged} {played} {errors[-3000:]}")
+        expect(refused, f"{stage}: a second copy did not refuse beside the monkey")
+        print(f"{stage}: {steps} monkey steps clean, and a second copy refused")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     playtest = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 3:
+        for stage in sys.argv[3:]:
+            monkey_beside_a_second_copy(playtest, int(sys.argv[2]), stage)
+        return
     folder = tempfile.mkdtemp(prefix="wattmoor-held-")
     other = tempfile.mkdtemp(prefix="wattmoor-beside-")
     first = subprocess.Popen([playtest, "--data", folder], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -51,9 +82,7 @@ def main():
             expect('"ok":true' in answer, f"the first copy failed: {answer}")
         before = everything(folder)
 
-        status, output, errors = run(playtest, folder, ["set coinsCost 1", "wait 1"])
-        expect(status == 1 and REFUSAL in errors and output == "",
-               f"a second copy did not refuse: status {status}, {output.strip()} {errors.strip()}")
+        expect(refuses(playtest, folder), "a second copy did not refuse")
         expect(everything(folder) == before, "a second copy touched the data folder")
 
         status, output, _ = run(playtest, other, ["stage fresh", "get coinsCost"])
