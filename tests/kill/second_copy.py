@@ -14,7 +14,13 @@ import subprocess
 import sys
 import tempfile
 
-REFUSAL = "The game is already open on this folder"
+PHRASES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "phrases", "core", "menu.txt")
+
+
+def refusals():
+    """The refusal in each of the eight languages: a copy speaks the language that the player chose last."""
+    block = open(PHRASES, encoding="utf-8").read().split("[Menu_InUse]\n")[1].split("\n\n")[0]
+    return [line.split(": ", 1)[1] for line in block.splitlines()]
 
 
 def everything(folder):
@@ -41,7 +47,10 @@ def expect(condition, what):
 
 def refuses(playtest, folder):
     status, output, errors = run(playtest, folder, ["set coinsCost 1", "wait 1"])
-    return status == 1 and REFUSAL in errors and output == ""
+    said = [words for words in refusals() if words in errors]
+    if not (status == 1 and said and output == ""):
+        print(f"status {status}: {output.strip()} {errors.strip()[-2000:]}")
+    return status == 1 and said and output == ""
 
 
 def monkey_beside_a_second_copy(playtest, steps, stage):
