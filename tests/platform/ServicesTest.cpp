@@ -243,6 +243,18 @@ TEST_F(ServicesTest, ACopyOnAFolderThatAnotherHoldsSpeaksItsLanguageAndTouchesNo
     EXPECT_EQ(Everything(folder), before);
 }
 
+TEST_F(ServicesTest, ALockHandedToTheServicesKeepsTheFolderBetweenOneStartAndTheNext) {
+    services.reset();
+    const FolderLock held(folder);
+    ASSERT_TRUE(held.IsHeld());
+    for (int start = 0; start < 2; ++start) {
+        services.emplace(ServiceOptions{.dataFolder = folder, .simulated = true, .folderLock = &held});
+        EXPECT_FALSE(IsDataFolderInUseElsewhere());
+        services.reset();
+        EXPECT_FALSE(FolderLock(folder).IsHeld()) << start;
+    }
+}
+
 TEST_F(ServicesTest, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
     const std::string file = folder + "/preferences.json";
     CreateFolder(file);  // no file can be renamed into its place

@@ -37,6 +37,7 @@ Session::Session(Options options)
       display_(options_.display == nullptr ? std::make_unique<OffscreenDisplay>(options_.size) : nullptr),
       renderer_(std::make_unique<Renderer>(display_ ? *display_ : *options_.display)) {
     if (ownsDataFolder_) options_.dataFolder = CreateTemporaryFolder();
+    if (CreateFolder(options_.dataFolder)) lock_ = std::make_unique<FolderLock>(options_.dataFolder);
     SetErrorObserver([this](std::string_view message) { errors_.emplace_back(message); });
     try {
         Start(options_.now);
@@ -59,7 +60,8 @@ void Session::Start(std::optional<TimeStamp> now) {
         .language = starts_ == 0 ? options_.language : "",
         .simulated = true,
         .now = now,
-        .offline = options_.offline});
+        .offline = options_.offline,
+        .folderLock = lock_.get()});
     if (IsDataFolderInUseElsewhere()) {
         const std::string refusal = Phrase("Menu_InUse").Text();
         services_.reset();

@@ -56,7 +56,7 @@ struct Folders {
         if (!CreateFolder(data)) {
             throw std::runtime_error("Cannot create the data folder " + data);
         }
-        lock.emplace(data);
+        lock = options.folderLock != nullptr ? options.folderLock : &ownLock.emplace(data);
         if (IsInUseElsewhere()) return;
         ClearStaleTemporaries(data);
     }
@@ -77,7 +77,8 @@ struct Folders {
     bool isTemporary;
     std::string data;
     std::string cache;
-    std::optional<FolderLock> lock;
+    std::optional<FolderLock> ownLock;
+    const FolderLock* lock = nullptr;
 };
 
 std::uint64_t SeedFor(const ServiceOptions& options) {
