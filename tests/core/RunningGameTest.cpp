@@ -170,26 +170,30 @@ TEST_F(RunningGame, ANewCompanyThatCannotBeSavedTouchesNothing) {
 }
 
 TEST_F(RunningGame, FoundingWhereOnlyTheSaveFitsKeepsTheOldCompanyAndSaysSo) {
-    game_.Do("visit core-settings\nset coinsCost 77");
-    const std::string old = Record().savedCompanyName;
-    const std::string preferences = DataFolder() + "/preferences.json";
-    DeleteFile(preferences);
-    CreateFolder(preferences);  // the save is written, and then the preferences find no room
-    game_.Do(R"(press settings/main-menu
-        press menu/new-game
-        press attention/ok
-        press founding/name
-        type Second Wind
-        press founding/found
-        wait-for unsaved/ok
-        expect-shown founding)");
+    // A new name, and the old company's own, whose file the new save replaces before the preferences fail.
+    for (const bool isSameName : {false, true}) {
+        game_.Do("visit core-settings\nset coinsCost 77\npref GameStarted 1");  // founding changes the preferences
+        const std::string old = Record().savedCompanyName;
+        const std::string preferences = DataFolder() + "/preferences.json";
+        DeleteFile(preferences);
+        CreateFolder(preferences);  // the save is written, and then the preferences find no room
+        game_.Do(R"(press settings/main-menu
+            press menu/new-game
+            press attention/ok
+            press founding/name
+            type )" +
+            (isSameName ? old : std::string("Second Wind")) + R"(
+            press founding/found
+            wait-for unsaved/ok
+            expect-shown founding)");
 
-    EXPECT_EQ(ListFiles(SerializationManager::SaveFolder()), std::vector{SerializationManager::PathOf(old)});
-    EXPECT_EQ(Prefs().GetString(savedLevelKey), old);
-    DeleteFolder(preferences);
-    game_.Do("kill\ncontinue");
-    EXPECT_EQ(Record().savedCompanyName.Text(), old);
-    EXPECT_EQ(Record().coinsCost, 77);
+        EXPECT_EQ(ListFiles(SerializationManager::SaveFolder()), std::vector{SerializationManager::PathOf(old)});
+        EXPECT_EQ(Prefs().GetString(savedLevelKey), old);
+        DeleteFolder(preferences);
+        game_.Do("kill\ncontinue");
+        EXPECT_EQ(Record().savedCompanyName.Text(), old) << isSameName;
+        EXPECT_EQ(Record().coinsCost, 77) << isSameName;
+    }
 }
 
 TEST_F(RunningGame, AMegabytePastedAsANameIsCutWholeLettersAndThePreferencesStay) {

@@ -12,7 +12,7 @@ std::string GalleryFolder();
 
 /// Gives the current record its name, starting funds and date, forgets the last company's preferences and progress,
 /// saves it and makes it the company to continue. When either the record or the preferences cannot be written, it
-/// throws std::runtime_error and nothing has changed but a file of that name, which a company may have had before.
+/// throws std::runtime_error and nothing has changed.
 void FoundCompany(const std::string& name);
 
 }  // namespace wm
