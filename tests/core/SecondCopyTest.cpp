@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/Scenes.h"
@@ -88,6 +89,8 @@ TEST_F(SecondCopy, TheWindowShowsOnlyANoticeWhoseButtonQuits) {
     play();
     EXPECT_TRUE(director.IsQuitRequested());
     EXPECT_FALSE(IsTaken(folder + "/saves"));
+    // Nor does it start the crash reports, whose folder lies in the data folder.
+    EXPECT_EQ(std::ranges::count(services.Journal(), "crashes", &JournalEntry::service), 0);
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
