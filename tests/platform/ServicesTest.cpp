@@ -257,13 +257,24 @@ TEST_F(ServicesTest, ALockHandedToTheServicesKeepsTheFolderBetweenOneStartAndThe
 
 TEST_F(ServicesTest, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
     const std::string file = folder + "/preferences.json";
-    CreateFolder(file);  // no file can be renamed into its place
-    Prefs().SetInt("count", 1);
-    services->EndFrame();
-    DeleteFolder(file);
-    EXPECT_FALSE(IsTaken(file));
-    services->EndFrame();
-    EXPECT_EQ(Preferences(file).GetInt("count"), 1);
+    // Saved by the frames a few seconds later, or at once by a save that the game asks for.
+    for (const int count : {1, 2}) {
+        DeleteFile(file);
+        CreateFolder(file);  // no file can be renamed into its place
+        Prefs().SetInt("count", count);
+        services->EndFrame();
+        DeleteFolder(file);
+        EXPECT_FALSE(IsTaken(file));
+        services->EndFrame();
+        EXPECT_FALSE(IsTaken(file)) << "a full disk is not written at every frame";
+        if (count == 1) {
+            services->BeginFrame(5);
+            services->EndFrame();
+        } else {
+            EXPECT_TRUE(Prefs().Save());
+        }
+        EXPECT_EQ(Preferences(file).GetInt("count"), count);
+    }
 }
 
 TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) {

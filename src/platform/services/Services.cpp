@@ -28,6 +28,9 @@ namespace {
 
 constexpr std::uint64_t simulatedSeed = 1;
 constexpr std::size_t journalCapacity = 1000;
+/// How long preferences that could not be written wait before a frame tries them again, so that a full disk is not
+/// written at every frame; a save that the game asks for tries at once.
+constexpr double preferencesRetrySeconds = 5;
 
 std::string XdgFolder(const char* variable, const char* underHome) {
     const char* configured = std::getenv(variable);
@@ -129,6 +132,7 @@ struct Services::Parts {
     SystemOpener opener;
     CrashReporter crashReports;
     std::vector<JournalEntry> journal;
+    double preferencesRetryAt = 0;
 };
 
 namespace {
@@ -173,7 +177,11 @@ void Services::BeginFrame(float seconds) {
     parts_->crashReports.Poll();
 }
 
-void Services::EndFrame() { parts_->preferences.Save(); }
+void Services::EndFrame() {
+    Parts& parts = *parts_;
+    if (parts.clock.SecondsSinceStart() < parts.preferencesRetryAt) return;
+    if (!parts.preferences.Save()) parts.preferencesRetryAt = parts.clock.SecondsSinceStart() + preferencesRetrySeconds;
+}
 
 void Services::SkipTime(double seconds) { parts_->clock.Skip(seconds); }
 

@@ -50,7 +50,7 @@ public:
     /// Samples the clock, moves audio fades and the video on, and polls the web requests.
     void BeginFrame(float seconds);
 
-    /// Writes the preferences if this frame changed them.
+    /// Writes the preferences if this frame changed them; after a failed write, only every few seconds.
     void EndFrame();
 
     /// Moves the device clock with no time played.
