@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "app/Scenes.h"
@@ -89,6 +90,10 @@ TEST_F(SecondCopy, TheWindowShowsOnlyANoticeWhoseButtonQuits) {
     play();
     EXPECT_TRUE(director.IsQuitRequested());
     EXPECT_FALSE(IsTaken(folder + "/saves"));
+    // The folder holds no more than the first copy's lock: no save, cache, staging or crash folder.
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) found.push_back(entry.path());
+    EXPECT_EQ(found, std::vector{folder + "/.lock"});
     // Nor does it start the crash reports, whose folder lies in the data folder.
     EXPECT_EQ(std::ranges::count(services.Journal(), "crashes", &JournalEntry::service), 0);
     EXPECT_EQ(errors, std::vector<std::string>{});
