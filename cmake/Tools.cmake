@@ -49,3 +49,5 @@ add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY
 add_test(NAME field-names COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/app/field_names_test.py)
 # A short slice in every run; pass more rounds by hand to kill it a few hundred times.
 add_test(NAME kill-during-saves COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/kill_during_saves.py $<TARGET_FILE:playtest> 8)
+add_test(NAME file-size-limit COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/file_size_limit.py $<TARGET_FILE:playtest>)
+add_test(NAME second-copy COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/second_copy.py $<TARGET_FILE:playtest>)

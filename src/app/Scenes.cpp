@@ -5,6 +5,7 @@
 #include "expansion/screens/ExpansionScreens.h"
 #include "management/screens/ManagementScreens.h"
 #include "office/screens/OfficeScreens.h"
+#include "platform/services/Files.h"
 #include "rewards/screens/RewardsScreens.h"
 #include "sales/screens/SalesScreens.h"
 
@@ -16,6 +17,7 @@ void NameGameFields(const Component& component, const std::function<void(const R
 namespace {
 
 void BuildMenu() {
+    if (IsDataFolderInUseElsewhere()) return BuildFolderInUse();
     StartCrashReporting();
     BuildMainMenu();
 }

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -76,7 +77,7 @@ TEST_F(ServicesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(ReadFile(file), std::string("n\0w", 3));
 
     EXPECT_THROW(WriteFileAtomically(file + "/inside", "x"), std::runtime_error);
-    EXPECT_EQ(ListFilesRecursively(folder), std::vector{file});
+    EXPECT_EQ(ListFilesRecursively(folder), (std::vector{folder + "/.lock", file}));
     EXPECT_FALSE(ReadFile(folder + "/saves"));
     EXPECT_TRUE(ListFiles(folder + "/missing").empty());
 }
@@ -247,6 +248,74 @@ TEST(CacheFolder, TemporaryFilesLeftThereAreClearedOnceStaleToo) {
     }
     for (const std::string& file : stale) EXPECT_FALSE(IsTaken(file)) << file;
     for (const std::string& file : kept) EXPECT_TRUE(FileExists(file)) << file;
+}
+
+/// Every file and folder below `folder`, with the bytes of each file and the time it was last written.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Everything(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        found[entry.path().string()] = {ReadFile(entry.path().string()).value_or(""), entry.last_write_time()};
+    }
+    return found;
+}
+
+TEST_F(ServicesTest, ACopyOnAFolderThatAnotherHoldsSpeaksItsLanguageAndTouchesNoFile) {
+    EXPECT_FALSE(FolderLock(folder).IsHeld());
+    EXPECT_FALSE(IsDataFolderInUseElsewhere());
+    Phrases().SetLanguage("Ukrainian");
+    services->EndFrame();
+    WriteFileAtomically(folder + "/achievements.json", "{ damaged");
+    WriteFileAtomically(folder + "/configuration.json", "{ damaged");
+    const std::string stale = folder + "/saves/.writing-aB3dE9";
+    WriteFileAtomically(stale, "cut off");
+    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    services.reset();
+
+    const FolderLock other(folder);
+    ASSERT_TRUE(other.IsHeld());
+    const auto before = Everything(folder);
+    Restart();
+    EXPECT_TRUE(IsDataFolderInUseElsewhere());
+    EXPECT_EQ(Phrases().Language(), "Ukrainian");
+    Prefs().SetInt("count", 1);
+    EXPECT_FALSE(Prefs().Save());
+    services->EndFrame();
+    services.reset();
+    EXPECT_EQ(Everything(folder), before);
+}
+
+TEST_F(ServicesTest, ALockHandedToTheServicesKeepsTheFolderBetweenOneStartAndTheNext) {
+    services.reset();
+    const FolderLock held(folder);
+    ASSERT_TRUE(held.IsHeld());
+    for (int start = 0; start < 2; ++start) {
+        services.emplace(ServiceOptions{.dataFolder = folder, .simulated = true, .folderLock = &held});
+        EXPECT_FALSE(IsDataFolderInUseElsewhere());
+        services.reset();
+        EXPECT_FALSE(FolderLock(folder).IsHeld()) << start;
+    }
+}
+
+TEST_F(ServicesTest, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
+    const std::string file = folder + "/preferences.json";
+    // Saved by the frames a few seconds later, or at once by a save that the game asks for.
+    for (const int count : {1, 2}) {
+        DeleteFile(file);
+        CreateFolder(file);  // no file can be renamed into its place
+        Prefs().SetInt("count", count);
+        services->EndFrame();
+        DeleteFolder(file);
+        EXPECT_FALSE(IsTaken(file));
+        services->EndFrame();
+        EXPECT_FALSE(IsTaken(file)) << "a full disk is not written at every frame";
+        if (count == 1) {
+            services->BeginFrame(5);
+            services->EndFrame();
+        } else {
+            EXPECT_TRUE(Prefs().Save());
+        }
+        EXPECT_EQ(Preferences(file).GetInt("count"), count);
+    }
 }
 
 TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) {

@@ -24,7 +24,6 @@ namespace {
 
 constexpr float tolerance = 0.6f;
 constexpr float overhang = 4;  ///< What may stick out, or overlap, unnoticed.
-constexpr Vec2 windowShapes[] = {{1280, 720}, {2340, 1080}, {2520, 1080}, {1024, 768}};
 
 bool IsInside(const Rect& inner, const Rect& outer) { return outer.Grown(overhang).Intersection(inner) == inner; }
 

@@ -17,6 +17,7 @@ namespace wm {
 
 class Director;
 class Display;
+class FolderLock;
 class OffscreenDisplay;
 class Renderer;
 class Services;
@@ -104,6 +105,9 @@ private:
     bool ownsDataFolder_;
     std::unique_ptr<OffscreenDisplay> display_;
     std::unique_ptr<Renderer> renderer_;
+    /// Held from the first start to the end, so that no other copy of the game takes the folder between a kill and
+    /// the start that follows it.
+    std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Director> director_;
     std::vector<std::string> errors_;

@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,6 +240,22 @@ void SetAsideDamagedFile(const std::string& path) {
     const std::string aside = RoomForDamagedCopy(path);
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
     LogWarning(path + " is damaged; going on with defaults" + (moved ? " and keeping it as " + aside : ""));
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+    const std::string file = folder + "/.lock";
+    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor_ < 0) return;
+    int result = 0;
+    do {
+        result = flock(descriptor_, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    isRefused_ = result != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 void ClearStaleTemporaries(const std::string& folder) {

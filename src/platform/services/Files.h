@@ -11,6 +11,10 @@ namespace wm {
 /// Where everything the player owns is kept. Absolute, with no trailing slash; it exists. Needs a live Services.
 const std::string& DataFolder();
 
+/// True when another copy of the game holds the data folder: then this one reads there only the preferences, for the
+/// language, and writes nothing at all. Needs a live Services.
+bool IsDataFolderInUseElsewhere();
+
 /// Where files that may be lost at any time go. Absolute, with no trailing slash. Needs a live Services.
 const std::string& CacheFolder();
 
@@ -65,5 +69,24 @@ void SetAsideDamagedFile(const std::string& path);
 /// Deletes what writes cut off by a crash left behind, in the data or cache folder and the folders directly in it. A
 /// file only minutes old is left, as another copy of the game may be writing it.
 void ClearStaleTemporaries(const std::string& folder);
+
+/// Keeps a data folder to one copy of the game while it lives, by a lock on its file `.lock`. The system lets the lock
+/// go when the process ends in any way, so a kill never leaves the folder taken. Children the game starts do not
+/// inherit it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    /// False when another process holds the folder. A folder where no lock can be taken at all (one that cannot be
+    /// written, or a file system without locks) is not refused: nothing can tell another copy there.
+    bool IsHeld() const { return !isRefused_; }
+
+private:
+    int descriptor_ = -1;
+    bool isRefused_ = false;
+};
 
 }  // namespace wm
