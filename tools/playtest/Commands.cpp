@@ -236,6 +236,7 @@ const Command gameCommands[] = {
     {"continue", Continue},
     {"restart", [](Request& r) { r.session.Restart(true); }},
     {"kill", [](Request& r) { r.session.Restart(false); }},
+    {"pause", [](Request& r) { r.session.Pause(); }},
     {"reset", [](Request& r) { r.session.Reset(); }},
     {"screens", [](Request& r) { r.answer["screens"] = RecipeNames("screen"); }},
     {"visit", [](Request& r) { Visit(r.session, r.Word()); }},

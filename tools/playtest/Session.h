@@ -62,6 +62,8 @@ public:
     void Drag(Vec2 from, Vec2 to);
     /// The application anew from its files, after an orderly quit or none.
     void Restart(bool orderly);
+    /// A frame in which the game goes to the background, as when the window is minimised.
+    void Pause();
     /// The main menu with nothing saved, the first seed and the first time of day.
     void Reset();
 
