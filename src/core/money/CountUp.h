@@ -75,7 +75,7 @@ public:
     /// Books, or drops, every running one, for the end of the scene.
     static void FinishAll();
     /// Books every running one that the scene's end would book, for a game that may now end without warning. The
-    /// others, which pay for a follow-up still to come, run on.
+    /// others, which pay for a follow-up still to come or are booked already, run on.
     static void BookAll();
 
 private:
