@@ -7,8 +7,10 @@ namespace wm {
 /// A charge or a payout that runs up on the top bar for some seconds and is then booked, exactly once.
 ///
 /// A component keeps one CountUp for each kind of purchase that may run beside the others. Game advances them all, so
-/// they go on while their panel is hidden, and books what is pending when the scene ends or the application quits:
-/// a purchase stands once it is made. A charge that pays only for what its follow-up goes on to do is dropped instead.
+/// they go on while their panel is hidden, and books what is pending when the scene ends, the application quits or
+/// goes to the background: a purchase stands once it is made. A charge that pays only for what its follow-up goes on
+/// to do is dropped instead. Where the price and the goods are saved apart, a kill between the two would part them:
+/// such a count-up is booked at its start with the goods (`isBooked`), and only shown later.
 /// Booking passes the change of coins, its own and its `book`'s, on to a running sale and an open batch panel
 /// (`Game::PassOnCoins`), so no follow-up has to.
 ///
