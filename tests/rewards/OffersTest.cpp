@@ -1,6 +1,8 @@
 #include "RewardsFixture.h"
+#include "design/workshop/OpenCloseNewBikePanel.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
+#include "office/buildings/Premises.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
@@ -218,6 +220,20 @@ TEST_F(Offers, AKillWithABoxOpenLeavesItWhole) {
     EXPECT_GE(Record().coinsCost, 2'200'000);
     EXPECT_EQ(AccessoriesOwned(), accessories + 2);
     EXPECT_GE(RocketCards(), rocketCards + 3);
+}
+
+TEST_F(Offers, APrizeIsGrantedWithTheBoxAndCelebratedAtItsOwnTap) {
+    OwnAllAccessories();
+    TechnologyOf(Rarity::Legend)[0].Acquire();  // The first building: the next legendary prize is a store.
+    Preview(3);
+    offers().casualCardAmount = offers().rareCardAmount = offers().epicCardAmount = offers().rocketCardAmount = 0;
+    offers().legendCardAmount = 1;
+    const Node& wellDone = *OpenCloseNewBikePanel::Instance->wellDone_img;
+    game.Do("press preview/buy\nrun next-card");
+    EXPECT_TRUE(Record().*stores[0].isOwned);
+    EXPECT_FALSE(wellDone.IsShown());
+    game.Do("run next-card");
+    EXPECT_TRUE(wellDone.IsShown());
 }
 
 TEST_F(Offers, ASlotCountsItsMinutesDownAcrossARestart) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -238,9 +239,14 @@ private:
     Ref<BoxPreview> preview_;
     std::optional<int> openKind_;  ///< Set while a reveal is open.
     CardFace face_;                ///< Of the card drawn last.
-    /// Everything in the open box, drawn and granted the moment it was paid for, so that no end of the game can part
-    /// the price from the goods; the taps only show it.
-    std::vector<std::pair<CardSort, CardFace>> drawn_;
+    /// A card of the open box, drawn and granted the moment the box was paid for, so that no end of the game can part
+    /// the price from the goods. Its tap shows it, and only then is its prize announced.
+    struct DrawnCard {
+        CardSort sort;
+        CardFace face;
+        std::function<void()> announce = {};
+    };
+    std::vector<DrawnCard> drawn_;
     std::size_t shownCards_ = 0;
     RoutineId tapPause_{};
     /// Grants that are earned and wait for their cue.

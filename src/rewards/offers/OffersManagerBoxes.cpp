@@ -168,7 +168,8 @@ void OffersManager::GrantPartCard(Rarity rarity) {
     if (group == PrizeGroup::Technology) {
         TierShop& shop = TierShop::Of(rarity);
         ShowCard(SortOf(rarity), {shop.shopItemsList.at(item).image, shop.shopItemsList.at(item).name});
-        shop.OnShopOfferClicked(item);
+        shop.Grant(item);
+        drawn_.back().announce = [&shop, item] { shop.Announce(item); };
     } else {
         ShowCard(SortOf(rarity), AccessoryFace(group, item));
         GrantAccessory(group, item);

@@ -71,12 +71,13 @@ void OffersManager::BigRewardPanelOff(int kind, int /*slot*/) {
     SoundManager::PlaySound(Sound::MessageOff);
     cardItemsParent->DestroyChildren();
     if (shownCards_ < drawn_.size()) {
-        const CardSort sort = drawn_[shownCards_].first;
-        face_ = drawn_[shownCards_++].second;
+        const DrawnCard card = drawn_[shownCards_++];
+        face_ = card.face;
         BackpackAnim();
-        After(0.3f, [this, sort] { PresentCard(sort); });
-        InstantiateCard(sort);
-        InstantiateSummaryCard(sort);
+        After(0.3f, [this, sort = card.sort] { PresentCard(sort); });
+        InstantiateCard(card.sort);
+        InstantiateSummaryCard(card.sort);
+        if (card.announce) card.announce();
     } else if (tapIndex > 0) {
         ShowSummary();
     } else {
@@ -135,7 +136,7 @@ void OffersManager::DrawRocketCards(int kind) {
     AddRocketUpgrades(xNumber);
 }
 
-void OffersManager::ShowCard(CardSort sort, CardFace face) { drawn_.emplace_back(sort, std::move(face)); }
+void OffersManager::ShowCard(CardSort sort, CardFace face) { drawn_.push_back({sort, std::move(face)}); }
 
 Node& OffersManager::InstantiateCard(CardSort sort) {
     return cardItemsParent->Add(RevealedCard(sort, face_).At(0, boxRestY).Scaled(0));
