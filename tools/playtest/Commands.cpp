@@ -212,9 +212,12 @@ void ExpectService(Request& request) {
 
 void ExpectNoService(Request& request) {
     const std::string text = request.Rest();
-    const std::vector<JournalEntry>& journal = request.session.GetServices().Journal();
-    for (std::size_t entry = std::min(request.session.journalBeforeLastCommand, journal.size()); entry < journal.size();
-         ++entry) {
+    const Services& services = request.session.GetServices();
+    const std::vector<JournalEntry>& journal = services.Journal();
+    // The journal keeps only the latest entries, and starts anew with the application.
+    const std::size_t noted = services.JournalNoted(), before = request.session.journalBeforeLastCommand;
+    const std::size_t added = std::min(noted >= before ? noted - before : noted, journal.size());
+    for (std::size_t entry = journal.size() - added; entry < journal.size(); ++entry) {
         if (Holds(journal[entry], text)) throw Failure("The command before asked for " + text);
     }
 }
@@ -282,7 +285,7 @@ std::string RunCommand(Session& session, std::string_view line) {
     for (const std::span<const Command> commands : {std::span<const Command>(gameCommands), ScreenCommands()}) {
         const auto command = std::ranges::find(commands, name, &Command::name);
         if (command == commands.end()) continue;
-        const std::size_t journalBefore = session.GetServices().Journal().size();
+        const std::size_t journalBefore = session.GetServices().JournalNoted();
         command->run(request);
         session.ThrowUnexpectedErrors();
         session.journalBeforeLastCommand = journalBefore;

@@ -68,7 +68,7 @@ public:
     void Reset();
 
     void ExpectError(std::string text) { expectedErrors_.push_back({std::move(text)}); }
-    /// What the last command asked of the services follows this entry of their journal.
+    /// What the last command asked of the services came after this many entries of their journal.
     std::size_t journalBeforeLastCommand = 0;
     void ThrowUnexpectedErrors();
     void ThrowIfExpectedErrorIsMissing() const;
