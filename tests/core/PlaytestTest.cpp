@@ -4,6 +4,7 @@
 #include "core/record/SaveData.h"
 #include "kit/Theme.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Journal.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
@@ -45,6 +46,19 @@ TEST(Playtest, TheSameSeedAndInputsGiveTheSameGame) {
     const std::string first = Play(11);
     EXPECT_EQ(Play(11), first);
     EXPECT_NE(Play(12), first);
+}
+
+TEST(Playtest, ExpectNoServiceLooksAtAllThatTheCommandBeforeAsked) {
+    playtest::Session game;
+    bool ticking = true;
+    Scene::Current().Root().EachFrame([&](float) {
+        if (ticking) NoteInJournal("audio", "play", "tick");
+    });
+    // The journal is full of them, and keeps only the latest.
+    game.Do("wait 20\nwait 1");
+    EXPECT_THROW(game.Do("expect-no-service tick"), playtest::Failure);
+    ticking = false;
+    EXPECT_NO_THROW(game.Do("wait 0.1\nexpect-no-service tick"));
 }
 
 /// A scene waits for its pictures on other threads before its first frame: on the simulated clock that must not cost

@@ -67,7 +67,8 @@ public:
 
 private:
     void Start() override;
-    void OnSceneEnding() override;
+    void OnSceneEnding() override { PayAll(); }
+    void OnSettle() override { PayAll(); }
     void OpenDrawer();
     void CloseDrawer();
     void OpenCard(int dream, Action buy);
@@ -82,6 +83,8 @@ private:
     Routine HeartBoolOff();
     std::optional<int> NextUnpaid() const;
     void PayNextDream();
+    /// Books every dream bought and not yet paid for, the one counting up and those still to begin.
+    void PayAll();
     void DreamPaid();
     void HeartCoinsAmountUpdate();
 

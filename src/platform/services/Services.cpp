@@ -134,6 +134,7 @@ struct Services::Parts {
     CrashReporter crashReports;
     std::vector<JournalEntry> journal;
     double preferencesRetryAt = 0;
+    std::size_t journalNoted = 0;
 };
 
 namespace {
@@ -188,6 +189,8 @@ void Services::SkipTime(double seconds) { parts_->clock.Skip(seconds); }
 
 const std::vector<JournalEntry>& Services::Journal() const { return parts_->journal; }
 
+std::size_t Services::JournalNoted() const { return parts_->journalNoted; }
+
 void NoteInJournal(std::string_view service, std::string_view action, std::string_view detail) {
     if (liveParts == nullptr || !liveParts->simulated) {
         return;
@@ -198,6 +201,7 @@ void NoteInJournal(std::string_view service, std::string_view action, std::strin
         journal.erase(oldestSound != journal.end() ? oldestSound : journal.begin());
     }
     journal.push_back({std::string(service), std::string(action), std::string(detail)});
+    ++liveParts->journalNoted;
 }
 
 const std::string& DataFolder() { return Live().folders.data; }

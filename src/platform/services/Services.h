@@ -58,6 +58,8 @@ public:
 
     /// The latest requests, oldest first; empty unless simulated. Sounds never crowd out the other entries.
     const std::vector<JournalEntry>& Journal() const;
+    /// How many entries were ever added, those crowded out included.
+    std::size_t JournalNoted() const;
 
     struct Parts;
 
