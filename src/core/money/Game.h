@@ -23,7 +23,7 @@ public:
     std::vector<Ref<Label>> bikeCostUIText;
     std::vector<Ref<Label>> fansUIText;
     std::vector<Ref<Label>> heartsUIText;
-    Field<Node> bankruptImg;
+    Field<Node> bankruptImg{"bankruptImg"};
 
     std::string levelToLoad;
     /// What the company's file gave at the start of this visit. When it could not be read, whatever the company kept

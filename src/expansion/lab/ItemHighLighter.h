@@ -14,7 +14,7 @@ public:
         RocketPart::FirstStage, RocketPart::SecondStage, RocketPart::Payload, RocketPart::Wings};
 
     std::array<Field<Button>, tabParts.size()> itemButtons;
-    Field<Slider> _sliderX, _sliderY, _sliderXY;
+    Field<Slider> _sliderX{"_sliderX"}, _sliderY{"_sliderY"}, _sliderXY{"_sliderXY"};
     /// The tab on show.
     int index = 0;
 

@@ -29,10 +29,10 @@ public:
     RocketLaunch& launch = Make<RocketLaunch>();
 
     const AvatarSprites& avatarSprites = RocketPictures();
-    Field<RocketContract> rocketContract;
-    std::array<Field<Button>, menuEntries> allMainMenu_btns;
-    Field<Node> noMoreContracts_Box;
-    Field<Label> notice_txt;
+    Field<RocketContract> rocketContract{"rocketContract"};
+    Fields<Button, menuEntries> allMainMenu_btns{"allMainMenu_btns"};
+    Field<Node> noMoreContracts_Box{"noMoreContracts_Box"};
+    Field<Label> notice_txt{"notice_txt"};
 
     // The menu.
     void MainBtnsSetUpOnStart();

@@ -54,7 +54,7 @@ void DrawCount(const MapUpdater::Units& units, int country) {
 
 }  // namespace
 
-MapUpdater::MapUpdater() : sharing{branches}, charger{stations} {}
+MapUpdater::MapUpdater() : sharing{"sharing", branches}, charger{"charger", stations} {}
 
 void MapUpdater::OnCreated() { RocketPanel = UIManager::Instance->rocket_Canvas; }
 
