@@ -69,6 +69,7 @@ public:
     bool isDreamBought() const { return payment_.IsRunning(); }
 
 private:
+    void OnCreated() override;
     void Start() override;
     void OnSceneEnding() override;
     void OpenDrawer();

@@ -54,6 +54,7 @@ public:
     LevelLine Line(int index);
 
 private:
+    void OnCreated() override;
     void OfferBatches(const BatchBounds& bounds);
     void TakeBatch(float copies);
     void ShowStaffMessage(int largestBatch);

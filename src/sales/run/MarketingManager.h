@@ -109,9 +109,9 @@ public:
     void Add_3() { StartCampaign(2); }
     /// The kind that is playing, if any.
     std::optional<RunKind> Playing() const;
-    /// The record's coins have moved by `change` outside the batch and its sale (`Game::PassOnCoins`). A running sale
-    /// has already taken its costs from its base, so there the change is added to it, as it is to the money left for
-    /// campaigns once a batch is accepted; an open batch panel takes its base, range and money left anew.
+    /// The record's coins have moved by `change` outside the batch and its sale (`Game::onCoinsChanged`). A running
+    /// sale has already taken its costs from its base, so there the change is added to it, as it is to the money left
+    /// for campaigns once a batch is accepted.
     void TakeCoins(float change);
 
     // The campaign panel.
@@ -150,6 +150,7 @@ private:
         float earnings, expenses, date;
     };
 
+    void OnCreated() override;
     void Start() override;
     void Update(float seconds) override;
 
