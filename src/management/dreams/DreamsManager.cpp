@@ -42,7 +42,7 @@ void DreamsManager::SetFreeDreamTaken(bool taken) {
 }
 
 void DreamsManager::OnCreated() {
-    if (Game::Instance) Game::Instance->onCoinsChanged.Bind([this](float) { SliderPriceSetup(); });
+    if (Game::Instance) Listen(Game::Instance->onCoinsChanged, [this](float) { SliderPriceSetup(); });
 }
 
 void DreamsManager::SliderPriceSetup() {

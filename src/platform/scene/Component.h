@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Event.h"
@@ -57,6 +58,14 @@ public:
     void CallLater(std::string_view name, float seconds, Action call);
     /// Drops the pending calls of that name, or all of them.
     void CancelCalls(std::string_view name = {});
+
+    /// Binds `listener` to an event that may outlive this component: once the component is gone, it hears nothing.
+    template <class... Args>
+    void Listen(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> listener) {
+        event.Bind([self = Ref<Component>(this), listener = std::move(listener)](Args... args) {
+            if (self) listener(args...);
+        });
+    }
 
     /// "Bank.amount_txt" for each `Field` that is empty, with the names of the groups around it
     /// ("Bank.cards[1].price"), or "Bank: field 3 (Label)", counted from 1 in declaration order, for one with no name.

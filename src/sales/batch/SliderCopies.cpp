@@ -28,7 +28,7 @@ constexpr std::array<Color, SliderCopies::lineCount> levelColors{
 void SliderCopies::OnCreated() {
     // An open panel takes its base, range and money left anew.
     if (!Game::Instance) return;
-    Game::Instance->onCoinsChanged.Bind([this](float) {
+    Listen(Game::Instance->onCoinsChanged, [this](float) {
         if (UIManager::Instance && UIManager::Instance->isSliderCopiesOn) StartSliderValue();
     });
 }

@@ -53,7 +53,7 @@ void MarketingManager::TakeCoins(float change) {
 }
 
 void MarketingManager::OnCreated() {
-    if (Game::Instance) Game::Instance->onCoinsChanged.Bind([this](float change) { TakeCoins(change); });
+    if (Game::Instance) Listen(Game::Instance->onCoinsChanged, [this](float change) { TakeCoins(change); });
 }
 
 void MarketingManager::SellingWithoutMarketing() {
