@@ -46,7 +46,7 @@ if(xvfb_run)
 endif()
 
 add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-add_test(NAME field-names COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/app/field_names_test.py)
+add_test(NAME field-names COMMAND ${python} tools/check_fields.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 # A short slice in every run; pass more rounds by hand to kill it a few hundred times.
 add_test(NAME kill-during-saves COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/kill_during_saves.py $<TARGET_FILE:playtest> 8)
 add_test(NAME file-size-limit COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/file_size_limit.py $<TARGET_FILE:playtest>)

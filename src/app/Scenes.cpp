@@ -11,9 +11,6 @@
 
 namespace wm {
 
-/// Written from the headers when the game is built.
-void NameGameFields(const Component& component, const std::function<void(const RefBase&, std::string)>& name);
-
 namespace {
 
 void BuildMenu() {
@@ -37,9 +34,6 @@ void BuildGame() {
 
 }  // namespace
 
-std::vector<Director::SceneRecipe> GameScenes() {
-    Component::fieldNamer = NameGameFields;
-    return {{"MainMenu", BuildMenu}, {"Game", BuildGame}};
-}
+std::vector<Director::SceneRecipe> GameScenes() { return {{"MainMenu", BuildMenu}, {"Game", BuildGame}}; }
 
 }  // namespace wm

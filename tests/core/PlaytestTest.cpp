@@ -7,6 +7,7 @@
 #include "platform/services/Journal.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -97,6 +98,31 @@ TEST(Playtest, UiGivesHitAreasAndTheAuditHoldsThemToAFingertipApart) {
     const std::string overlapping = game.Do("audit");
     EXPECT_NE(overlapping.find("probe/b: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
     EXPECT_NE(overlapping.find("probe/c: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
+}
+
+TEST(Playtest, TheAuditKeepsWhatSpendsCoinsOrHeartsApartFromItsNeighbours) {
+    playtest::Session game;
+    // Each 128 wide; the priced ones show a coin or a heart.
+    auto button = [](std::string name, float x, const char* price) {
+        View face = price != nullptr ? View(Picture(price).Size(40)) : View(Stack());
+        return Tappable(
+            std::move(name), [] {}, std::move(face))
+            .Size(128)
+            .At(x, 0);
+    };
+    Scene::Current().Mount(10'000,
+        Screen("probe", Stack().Fill().BlockTaps(), button("free", -300, nullptr),
+            button("hearts", -300 + 144, "icons/heart"), button("plain", 200, nullptr),
+            button("other", 200 + 144, nullptr), button("coins", 700, "icons/coin"),
+            button("apart", 700 - 150, nullptr))
+            .Release());
+
+    const std::string faults = game.Do("audit");
+    EXPECT_NE(faults.find("probe/hearts: only 16 units from probe/free, and one of them spends"), std::string::npos)
+        << faults;
+    // Two that spend nothing may sit closer, and 22 units are enough.
+    EXPECT_EQ(faults.find("probe/other"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("probe/apart"), std::string::npos) << faults;
 }
 
 TEST(Playtest, TheAuditTakesAnItemHalfScrolledUnderAButtonForWhatShowsOfIt) {

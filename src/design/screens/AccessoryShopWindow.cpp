@@ -35,7 +35,7 @@ View Shelves(BikePartGroup group) {
     AccessoryShop& shop = AccessoryShop::Of(group);
     shop.itemTemplate = AddShopCard;
     return Scroll(fmt::format("{}-shelf", GroupInfo(group).name), Axis::Vertical,
-        Grid({.columns = 3, .gap = 15, .padding = 15, .rowHeight = 336}).Into(shop.shopScrollView))
+        Grid({.columns = 3, .gap = theme::spendingGap, .padding = 15, .rowHeight = 336}).Into(shop.shopScrollView))
         .Fill();
 }
 

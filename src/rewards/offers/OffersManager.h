@@ -29,12 +29,12 @@ class OffersManager : public Component, public PartTierLookups {
 public:
     static inline Ref<OffersManager> Instance;
 
-    Field<DailyDealsTimer> dailyDealsTimer;
-    Field<FreeBackpackTimer> freeBackpackTimer;
-    Field<RewardsTimer> rewardsTimer;
-    Field<NotificationManager> pushNotification;
-    Field<UpgradeItemsSystem> upgradeItemsSystem;
-    Field<RocketSaveLoadData> rocketSaveLoadData;
+    Field<DailyDealsTimer> dailyDealsTimer{"dailyDealsTimer"};
+    Field<FreeBackpackTimer> freeBackpackTimer{"freeBackpackTimer"};
+    Field<RewardsTimer> rewardsTimer{"rewardsTimer"};
+    Field<NotificationManager> pushNotification{"pushNotification"};
+    Field<UpgradeItemsSystem> upgradeItemsSystem{"upgradeItemsSystem"};
+    Field<RocketSaveLoadData> rocketSaveLoadData{"rocketSaveLoadData"};
 
     /// At each opening of the finance panel.
     void Initialize();
@@ -58,8 +58,8 @@ public:
     void StartQueuedGrants();
 
     // The daily deal and the rocket-card offers.
-    GiftWidgets goldHeartCard;
-    std::array<RocketOffer, 2> RocketCard;
+    FieldGroup<GiftWidgets> goldHeartCard{"goldHeartCard"};
+    FieldGroup<std::array<RocketOffer, 2>> RocketCard{"RocketCard"};
     std::vector<ShopCardItems> shopCardItems;
     int heartChanceIndex = 10;  ///< A roll of 0 to 100 below this makes the deal hearts.
     int random_Heart_Index = 0;
@@ -80,7 +80,7 @@ public:
     static int rocketItemPrice_dailyOffer(int index);
 
     // The free box.
-    GiftWidgets freeBackpackBtn;
+    FieldGroup<GiftWidgets> freeBackpackBtn{"freeBackpackBtn"};
     bool isBuyFreeBackpack = false;
 
     void AcivateFreeBackpackBtn();
@@ -91,11 +91,11 @@ public:
     // Buying a box.
     std::vector<BuyBackpackItems> buyBackpackItems;
     std::vector<DRMainPanelItems> mainPanelItems;
-    std::array<Field<Button>, soldBoxKinds> mainBackpackBtns;
-    std::array<Field<Node>, soldBoxKinds> mainBackpackCoinEffects;
-    std::array<Field<Button>, boxSlotCount> backpack_btns;
-    Field<Node> smallRewardUI_Parent;
-    Field<Button> smallClaimRewardPanel_Shadow;
+    Fields<Button, soldBoxKinds> mainBackpackBtns{"mainBackpackBtns"};
+    Fields<Node, soldBoxKinds> mainBackpackCoinEffects{"mainBackpackCoinEffects"};
+    Fields<Button, boxSlotCount> backpack_btns{"backpack_btns"};
+    Field<Node> smallRewardUI_Parent{"smallRewardUI_Parent"};
+    Field<Button> smallClaimRewardPanel_Shadow{"smallClaimRewardPanel_Shadow"};
     int priceForOpenNow = 0;
     bool isBuyBackpack = false;
 
@@ -117,9 +117,9 @@ public:
     int casualChanceIndex = 10, rareChanceIndex = 10, epicChanceIndex = 10, legendChanceIndex = 10;
 
     // The reveal.
-    RevealWidgets bigClaimRewardPanel_Parent;
-    Field<Node> cardItemsParent;
-    Field<Node> cardLayoutParent;
+    FieldGroup<RevealWidgets> bigClaimRewardPanel_Parent{"bigClaimRewardPanel_Parent"};
+    Field<Node> cardItemsParent{"cardItemsParent"};
+    Field<Node> cardLayoutParent{"cardLayoutParent"};
     int tapIndex = 1;  ///< 1 before the summary, 0 after it.
     int goldCardSum = 0;
     int heartCardSum = 0;
