@@ -1,0 +1,164 @@
+#include "playtest/Sweep.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "core/record/SaveDataFields.h"
+#include "expansion/rockets/RocketSaveLoadData.h"
+#include "platform/services/Files.h"
+#include "playtest/Commands.h"
+#include "playtest/Session.h"
+
+namespace wm::playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int framesPerCut = 15;  // a quarter second
+
+/// What moves by itself, with the calendar, the fans, the clock or the network, so that two kills a moment apart
+/// differ there though neither lost anything: members of the record, keys of the preferences or of the rocket file.
+constexpr std::string_view movesByItself[] = {
+    "days",
+    "month",
+    "year",
+    "fans",
+    "isInternetConection",
+};
+
+/// The differences shown when a cut is neither state.
+constexpr std::size_t differencesShown = 6;
+
+struct Road {
+    std::vector<std::string> preparation;
+    std::vector<std::string> steps;
+};
+
+Road ReadRoad(const std::string& script) {
+    const std::optional<std::string> text = ReadFile(script);
+    if (!text) throw Failure("Cannot read " + script);
+    std::vector<std::string> lines = CommandLines(*text);
+    const auto cuts = std::ranges::find(lines, cutsLine);
+    if (cuts == lines.end())
+        throw Failure(fmt::format("{} has no line `{}` before its first paying step", script, cutsLine));
+    return {{lines.begin(), cuts}, {cuts + 1, lines.end()}};
+}
+
+Json ReadJson(const std::string& path) {
+    const std::optional<std::string> text = ReadFile(path);
+    return text ? Json::parse(*text, nullptr, false) : Json();
+}
+
+bool MovesByItself(std::string_view pointer) {
+    for (std::string_view rest = pointer; !rest.empty();) {
+        rest.remove_prefix(1);
+        const std::string_view name = rest.substr(0, rest.find('/'));
+        if (std::ranges::find(movesByItself, name) != std::end(movesByItself)) return true;
+        rest.remove_prefix(name.size());
+    }
+    return false;
+}
+
+/// The record as the game holds it, and the files of the rocket and of the preferences, flattened to one value a
+/// key, without what moves by itself.
+Json State() {
+    Json record = Json::object();
+    for (const SaveDataField& field : SaveDataFields()) {
+        record[std::string(field.name)] = Json::parse(GetMemberAsJson(Record(), field.name).value_or("null"));
+    }
+    Json state = {{"record", std::move(record)}, {"rocket", ReadJson(RocketSaveLoadData::File())},
+        {"preferences", ReadJson(DataFolder() + "/preferences.json")}};
+    Json flat = state.flatten();
+    for (auto entry = flat.begin(); entry != flat.end();)
+        entry = MovesByItself(entry.key()) ? flat.erase(entry) : std::next(entry);
+    return flat;
+}
+
+/// The state that the company's files give when the game is started anew and continued.
+Json StateAfter(Session& session, bool orderly) {
+    session.Restart(orderly);
+    session.Do("continue");
+    return State();
+}
+
+std::vector<std::string> Differences(const Json& state, const Json& other) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : state.items()) {
+        if (!other.contains(key) || other[key] != value) keys.push_back(key);
+    }
+    for (const auto& [key, value] : other.items()) {
+        if (!state.contains(key)) keys.push_back(key);
+    }
+    return keys;
+}
+
+std::string Describe(const Json& state, const Json& other, std::string_view otherName) {
+    const std::vector<std::string> keys = Differences(state, other);
+    std::string text;
+    for (std::size_t index = 0; index < std::min(keys.size(), differencesShown); ++index) {
+        auto shown = [&](const Json& of) { return of.contains(keys[index]) ? of[keys[index]].dump() : "nothing"; };
+        text += fmt::format(
+            "{}{} is {} ({} {})", index == 0 ? "" : ", ", keys[index], shown(state), otherName, shown(other));
+    }
+    if (keys.size() > differencesShown) text += fmt::format(" and {} more", keys.size() - differencesShown);
+    return text;
+}
+
+struct Replay {
+    bool stopped = false;
+    std::string line;  ///< The step that was cut short.
+};
+
+/// Plays the road from an empty data folder, its steps up to `frames` of play after the preparation, or all of them.
+Replay PlayRoad(Session& session, const Road& road, std::optional<std::uint64_t> frames) {
+    session.Reset();
+    for (const std::string& line : road.preparation) session.Do(line);
+    Replay replay;
+    if (frames == 0) return replay;
+    if (frames) session.StopAt(session.FramesPlayed() + *frames);
+    try {
+        for (const std::string& line : road.steps) {
+            replay.line = line;
+            session.Do(line);
+        }
+    } catch (const Stopped&) {
+        replay.stopped = true;
+    }
+    session.StopAt({});
+    return replay;
+}
+
+}  // namespace
+
+Json Sweep(Session& session, const std::string& script) {
+    const Road road = ReadRoad(script);
+    PlayRoad(session, road, 0);
+    const Json before = StateAfter(session, false);
+    PlayRoad(session, road, {});
+    const Json after = StateAfter(session, true);
+    if (before == after) throw Failure("The road leaves the company as it found it, so no cut can tell");
+
+    Json answer = {{"cuts", 0}, {"before", 0}, {"after", 0}};
+    for (std::uint64_t cut = 1;; ++cut) {
+        const Replay replay = PlayRoad(session, road, cut * framesPerCut);
+        const Json state = StateAfter(session, false);
+        answer["cuts"] = cut;
+        const bool isLast = !replay.stopped;
+        const std::string_view gave = state == after ? "after" : state == before && !isLast ? "before" : "";
+        if (gave.empty()) {
+            const std::string when = fmt::format("Killed {} s after `{}`", cut * framesPerCut / 60.0, cutsLine);
+            if (isLast)
+                throw Failure(
+                    fmt::format("{}, at the end of the road, it lost {}", when, Describe(state, after, "after")));
+            throw Failure(fmt::format("{}, during `{}`, it kept some and lost some: {}; but {}", when, replay.line,
+                Describe(state, before, "before"), Describe(state, after, "after")));
+        }
+        answer[std::string(gave)] = answer[std::string(gave)].get<int>() + 1;
+        if (isLast) break;
+    }
+    return answer;
+}
+
+}  // namespace wm::playtest
