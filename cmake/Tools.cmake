@@ -38,6 +38,13 @@ foreach(script IN LISTS scripts)
     add_test(NAME play.${name} COMMAND playtest ${script})
 endforeach()
 
+# Each road is killed at every quarter second of its paying; tests/roads/sweep-long runs the long ones.
+file(GLOB roads CONFIGURE_DEPENDS tests/roads/quick/*.road)
+foreach(road IN LISTS roads)
+    get_filename_component(name ${road} NAME_WE)
+    add_test(NAME sweep.${name} COMMAND playtest --sweep ${road})
+endforeach()
+
 add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 add_test(NAME field-names COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/app/field_names_test.py)
 # A short slice in every run; pass more rounds by hand to kill it a few hundred times.

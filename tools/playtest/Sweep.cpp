@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int framesPerCut = 15;  // a quarter second
 
-/// What moves by itself, with the calendar, the fans, the clock or the network, so that two kills a moment apart
+/// What moves by itself, with the calendar (the daily deal is drawn each day), the fans, the clock or the network, so that two kills a moment apart
 /// differ there though neither lost anything: members of the record, keys of the preferences or of the rocket file.
 constexpr std::string_view movesByItself[] = {
     "days",
@@ -26,6 +26,7 @@ constexpr std::string_view movesByItself[] = {
     "year",
     "fans",
     "isInternetConection",
+    "Random_Reward_Amount",
 };
 
 /// The differences shown when a cut is neither state.
