@@ -16,6 +16,12 @@ Global<std::vector<CountUp*>> running;
 
 bool IsListed(const CountUp* countUp) { return std::ranges::find(*running, countUp) != running->end(); }
 
+void BookInto(SaveData& record, const CountUp::Plan& plan) {
+    record.coinsCost += plan.coins;
+    record.heartAmount += plan.hearts;
+    if (plan.entries) plan.entries(record);
+}
+
 }  // namespace
 
 CountUp::~CountUp() { std::erase(*running, this); }
@@ -26,6 +32,7 @@ void CountUp::Start(Plan plan) {
     plan_ = std::move(plan);
     isRunning_ = true;
     running->push_back(this);
+    if (plan_.booksAtSceneEnd && Game::Instance) Game::Instance->OnSaveGame();
 }
 
 void CountUp::Finish() {
@@ -37,8 +44,7 @@ void CountUp::Finish() {
     std::erase(*running, this);
 
     const float coinsBefore = Record().coinsCost;
-    Record().coinsCost += plan.coins;
-    Record().heartAmount += plan.hearts;
+    BookInto(Record(), plan);
     if (plan.book) plan.book();
     // Whatever the follow-up does, a sale or an open batch panel keeps what was booked here.
     Game::PassOnCoins(Record().coinsCost - coinsBefore);
@@ -83,6 +89,14 @@ void CountUp::FinishAll() {
             first.plan_.booksAtSceneEnd ? first.Finish() : first.Drop();
         });
     }
+}
+
+SaveData CountUp::AsBooked() {
+    SaveData record = Record();
+    for (const CountUp* countUp : *running) {
+        if (countUp->plan_.booksAtSceneEnd) BookInto(record, countUp->plan_);
+    }
+    return record;
 }
 
 bool CountUp::AnyRunning() { return !running->empty(); }

@@ -107,9 +107,9 @@ void DreamsManager::PayNextDream() {
         .coins = -dreams::Cost(dream, Record().coinsCost),
         .hearts = static_cast<float>(dreams::At(dream).hearts),
         .draw = [this](float) { HeartCoinsAmountUpdate(); },
-        .book =
-            [dream] {
-                if (dream == dreams::giveAllDream) Record().coinsCost = 0;
+        .entries =
+            [dream](SaveData& record) {
+                if (dream == dreams::giveAllDream) record.coinsCost = 0;
             },
         .then = [this] { DreamPaid(); },
     });
