@@ -13,7 +13,8 @@ namespace wm {
 /// a purchase stands once it is made. Every save meanwhile writes the record as it will be once booked, so that a
 /// kill keeps the purchase whole too. A charge that pays only for what its follow-up goes on to do is dropped instead,
 /// and left out of the saves.
-/// Booking passes the change of coins, its own and its `book`'s, on to a running sale and an open batch panel
+/// Booking passes the change of coins, its own and that of `entries` and `book`, on to a running sale and an open batch
+/// panel
 /// (`Game::PassOnCoins`), so no follow-up has to.
 ///
 ///     if (!charge_.Afford(price, heartPrice)) return;
@@ -42,6 +43,11 @@ public:
         /// False for a charge that pays for its follow-up alone: the scene's end drops it unbooked, and so must its
         /// owner when it cuts the follow-up off.
         bool booksAtSceneEnd = true;
+        /// The amounts are booked and saved at `Start`, with what they pay for, so that no end of the game can part
+        /// the two; the labels stay on the old amounts until `Release`, then count up to the record.
+        bool isBooked = false;
+        /// Counted out, it waits unbooked, with the labels at the new amounts, for `Finish` or `Drop`.
+        bool waitsAtEnd = false;
     };
 
     CountUp() = default;
@@ -55,6 +61,8 @@ public:
     void Finish();
     /// Forgets it unbooked, follow-up and all, and puts the labels back. Does nothing when idle.
     void Drop();
+    /// Lets a booked one count. Does nothing when idle.
+    void Release() { isHeld_ = false; }
     /// Books the running one, then tests the prices as Game::CheckFunds does, shortage warning included.
     bool Afford(float coinPrice, float heartPrice = 0);
 
@@ -77,14 +85,19 @@ public:
     static void AdvanceAll(float seconds);
     /// Books, or drops, every running one, for the end of the scene.
     static void FinishAll();
+    /// Books every running one that the scene's end would book, for a game that may now end without warning. The
+    /// others, which pay for a follow-up still to come, run on.
+    static void BookAll();
 
 private:
     static float Counted(float Plan::*amount);
+    static void Book(const Plan& plan);
     void Advance(float seconds);
 
     Plan plan_;
     float progress_ = 0;
     bool isRunning_ = false;
+    bool isHeld_ = false;
 };
 
 }  // namespace wm

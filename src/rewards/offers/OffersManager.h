@@ -39,7 +39,8 @@ public:
     void Initialize();
     static std::string FormatNumber(float value);
 
-    // Grants. Flipping a flag queues one; it counts up for three seconds, is booked, and the flag flips back.
+    // Grants. Flipping a flag queues one; it counts up for three seconds, is booked, and the flag flips back. A box's
+    // own coins and hearts are booked with the box instead, and only counted up at their cue: their flags stay put.
     bool isRocketCard_DailyOffer_CanChargeHearts = false;
     bool isFreeCoinsCollected = true;
     bool isFreeHeartCollected = true;
@@ -197,7 +198,10 @@ private:
     void OnSceneEnding() override;
 
     static const std::array<Grant, grantCount>& Grants();
-    void StartGrant(const Grant& grant, CountUp& countUp);
+    void StartGrant(const Grant& grant, CountUp& countUp, bool isBooked = false);
+    CountUp& CountUpOf(GrantFlag flag);
+    /// Books a box's grant along with the box; `Queue` lets it count up.
+    void BookWithBox(GrantFlag flag);
     void Queue(GrantFlag flag);
     void QueueLater(GrantFlag flag, float seconds, Node& effect);
 
@@ -210,6 +214,8 @@ private:
     void GrantPartCard(Rarity rarity);
 
     void DrawContents(int kind, BoxPreview& preview);
+    /// Draws, and grants, all that the box holds.
+    void DrawAll(int kind);
     void ResetBox();
     void OpenReveal(int kind, int slot, const std::string& picture);
     void EmptySlot(int slot);
@@ -232,6 +238,10 @@ private:
     Ref<BoxPreview> preview_;
     std::optional<int> openKind_;  ///< Set while a reveal is open.
     CardFace face_;                ///< Of the card drawn last.
+    /// Everything in the open box, drawn and granted the moment it was paid for, so that no end of the game can part
+    /// the price from the goods; the taps only show it.
+    std::vector<std::pair<CardSort, CardFace>> drawn_;
+    std::size_t shownCards_ = 0;
     RoutineId tapPause_{};
     /// Grants that are earned and wait for their cue.
     std::vector<GrantFlag> promised_;
