@@ -18,8 +18,9 @@ using Json = nlohmann::ordered_json;
 
 constexpr int framesPerCut = 15;  // a quarter second
 
-/// What moves by itself, with the calendar (the daily deal is drawn each day), the fans, the clock or the network, so that two kills a moment apart
-/// differ there though neither lost anything: members of the record, keys of the preferences or of the rocket file.
+/// What moves by itself, with the calendar (the daily deal is drawn each day), the fans, the clock or the network, so
+/// that two kills a moment apart differ there though neither lost anything: members of the record, keys of the
+/// preferences or of the rocket file.
 constexpr std::string_view movesByItself[] = {
     "days",
     "month",
@@ -28,6 +29,20 @@ constexpr std::string_view movesByItself[] = {
     "isInternetConection",
     "Random_Reward_Amount",
 };
+
+/// A time of day written down, "2025-06-02 09:00:01": a kill a moment later writes another, and loses nothing.
+bool IsTimeStamp(const Json& value) {
+    if (!value.is_string()) return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    constexpr std::string_view form = "0000-00-00 00:00:00";
+    if (text.size() < form.size()) return false;
+    for (std::size_t index = 0; index < form.size(); ++index) {
+        const bool isDigit = text[index] >= '0' && text[index] <= '9';
+        if (form[index] == '0' ? !isDigit : text[index] != form[index] && !(index == 10 && text[index] == 'T'))
+            return false;
+    }
+    return true;
+}
 
 /// The differences shown when a cut is neither state.
 constexpr std::size_t differencesShown = 6;
@@ -63,7 +78,7 @@ bool MovesByItself(std::string_view pointer) {
 }
 
 /// The record as the game holds it, and the files of the rocket and of the preferences, flattened to one value a
-/// key, without what moves by itself.
+/// key, without what moves by itself, and with every time stamp alike.
 Json State() {
     Json record = Json::object();
     for (const SaveDataField& field : SaveDataFields()) {
@@ -72,8 +87,14 @@ Json State() {
     Json state = {{"record", std::move(record)}, {"rocket", ReadJson(RocketSaveLoadData::File())},
         {"preferences", ReadJson(DataFolder() + "/preferences.json")}};
     Json flat = state.flatten();
-    for (auto entry = flat.begin(); entry != flat.end();)
-        entry = MovesByItself(entry.key()) ? flat.erase(entry) : std::next(entry);
+    for (auto entry = flat.begin(); entry != flat.end();) {
+        if (MovesByItself(entry.key())) {
+            entry = flat.erase(entry);
+            continue;
+        }
+        if (IsTimeStamp(entry.value())) entry.value() = "a time";
+        ++entry;
+    }
     return flat;
 }
 
