@@ -251,6 +251,7 @@ const Command gameCommands[] = {
     {"monkey", [](Request& r) { RunMonkey(r.session, static_cast<int>(r.Number())); }},
     {"autoplay", Autoplay},
     {cutsLine, [](Request&) {}},
+    {settleLine, [](Request&) {}},
     {"sweep", [](Request& r) { r.answer.update(Sweep(r.session, r.Rest())); }},
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/money/CountUp.h"
 #include "core/record/SaveDataFields.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "platform/services/Files.h"
@@ -17,6 +18,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int framesPerCut = 15;  // a quarter second
+constexpr double settling = 2;
 
 /// What moves by itself, with the calendar (the daily deal is drawn each day), the fans, the clock or the network, so
 /// that two kills a moment apart differ there though neither lost anything: members of the record, keys of the
@@ -50,6 +52,7 @@ constexpr std::size_t differencesShown = 6;
 struct Road {
     std::vector<std::string> preparation;
     std::vector<std::string> steps;
+    std::vector<std::string> settling;
 };
 
 Road ReadRoad(const std::string& script) {
@@ -59,7 +62,8 @@ Road ReadRoad(const std::string& script) {
     const auto cuts = std::ranges::find(lines, cutsLine);
     if (cuts == lines.end())
         throw Failure(fmt::format("{} has no line `{}` before its first paying step", script, cutsLine));
-    return {{lines.begin(), cuts}, {cuts + 1, lines.end()}};
+    const auto settle = std::find(cuts, lines.end(), settleLine);
+    return {{lines.begin(), cuts}, {cuts + 1, settle}, {settle + (settle == lines.end() ? 0 : 1), lines.end()}};
 }
 
 Json ReadJson(const std::string& path) {
@@ -77,12 +81,13 @@ bool MovesByItself(std::string_view pointer) {
     return false;
 }
 
-/// The record as the game holds it, and the files of the rocket and of the preferences, flattened to one value a
-/// key, without what moves by itself, and with every time stamp alike.
+/// The record as the game holds it, with what it is counting up booked, and the files of the rocket and of the
+/// preferences, flattened to one value a key, without what moves by itself, and with every time stamp alike.
 Json State() {
+    const SaveData booked = CountUp::AsBooked();
     Json record = Json::object();
     for (const SaveDataField& field : SaveDataFields()) {
-        record[std::string(field.name)] = Json::parse(GetMemberAsJson(Record(), field.name).value_or("null"));
+        record[std::string(field.name)] = Json::parse(GetMemberAsJson(booked, field.name).value_or("null"));
     }
     Json state = {{"record", std::move(record)}, {"rocket", ReadJson(RocketSaveLoadData::File())},
         {"preferences", ReadJson(DataFolder() + "/preferences.json")}};
@@ -98,10 +103,13 @@ Json State() {
     return flat;
 }
 
-/// The state that the company's files give when the game is started anew and continued.
-Json StateAfter(Session& session, bool orderly) {
+/// The state that the company's files give when the game is started anew, continued, and has taken up again what
+/// they left it to finish, like a timer that ran out while it was closed.
+Json StateAfter(Session& session, const Road& road, bool orderly) {
     session.Restart(orderly);
     session.Do("continue");
+    session.Wait(settling);
+    for (const std::string& line : road.settling) session.Do(line);
     return State();
 }
 
@@ -157,15 +165,15 @@ Replay PlayRoad(Session& session, const Road& road, std::optional<std::uint64_t>
 Json Sweep(Session& session, const std::string& script) {
     const Road road = ReadRoad(script);
     PlayRoad(session, road, 0);
-    const Json before = StateAfter(session, false);
+    const Json before = StateAfter(session, road, false);
     PlayRoad(session, road, {});
-    const Json after = StateAfter(session, true);
+    const Json after = StateAfter(session, road, true);
     if (before == after) throw Failure("The road leaves the company as it found it, so no cut can tell");
 
     Json answer = {{"cuts", 0}, {"before", 0}, {"after", 0}};
     for (std::uint64_t cut = 1;; ++cut) {
         const Replay replay = PlayRoad(session, road, cut * framesPerCut);
-        const Json state = StateAfter(session, false);
+        const Json state = StateAfter(session, road, false);
         answer["cuts"] = cut;
         const bool isLast = !replay.stopped;
         const std::string_view gave = state == after ? "after" : state == before && !isLast ? "before" : "";
