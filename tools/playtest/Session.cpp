@@ -71,6 +71,10 @@ void Session::Restart(bool orderly) {
     Start(now);
 }
 
+void Session::Pause() {
+    Step([this] { director_->Settle(); });
+}
+
 void Session::Reset() {
     Stop(false);
     for (const char* name : savedThings) {

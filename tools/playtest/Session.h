@@ -65,10 +65,14 @@ public:
     void Drag(Vec2 from, Vec2 to);
     /// The application anew from its files, after an orderly quit or none.
     void Restart(bool orderly);
+    /// A frame in which the game goes to the background, as when the window is minimised.
+    void Pause();
     /// The main menu with nothing saved, the first seed and the first time of day.
     void Reset();
 
     void ExpectError(std::string text) { expectedErrors_.push_back({std::move(text)}); }
+    /// What the last command asked of the services follows this entry of their journal.
+    std::size_t journalBeforeLastCommand = 0;
     void ThrowUnexpectedErrors();
     void ThrowIfExpectedErrorIsMissing() const;
 

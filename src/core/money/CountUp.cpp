@@ -107,7 +107,8 @@ void CountUp::FinishAll() {
 
 void CountUp::BookAll() {
     for (CountUp* countUp : std::vector(*running)) {
-        if (IsListed(countUp) && countUp->plan_.booksAtSceneEnd) Guarded([&] { countUp->Finish(); });
+        if (!IsListed(countUp)) continue;
+        if (countUp->plan_.booksAtSceneEnd && !countUp->plan_.isBooked) Guarded([&] { countUp->Finish(); });
     }
 }
 

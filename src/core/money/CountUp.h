@@ -9,13 +9,13 @@ namespace wm {
 /// A charge or a payout that runs up on the top bar for some seconds and is then booked, exactly once.
 ///
 /// A component keeps one CountUp for each kind of purchase that may run beside the others. Game advances them all, so
-/// they go on while their panel is hidden, and books what is pending when the scene ends or the application quits:
-/// a purchase stands once it is made. Every save meanwhile writes the record as it will be once booked, so that a
-/// kill keeps the purchase whole too. A charge that pays only for what its follow-up goes on to do is dropped instead,
-/// and left out of the saves.
-/// Booking passes the change of coins, its own and that of `entries` and `book`, on to a running sale and an open batch
-/// panel
-/// (`Game::PassOnCoins`), so no follow-up has to.
+/// they go on while their panel is hidden, and books what is pending when the scene ends, the application quits or
+/// goes to the background: a purchase stands once it is made. Every save meanwhile writes the record as it will be
+/// once booked, so that a kill keeps the purchase whole too. A charge that pays only for what its follow-up goes on to
+/// do is dropped instead, and left out of the saves. A count-up may also be booked at its start (`isBooked`), and
+/// only shown later.
+/// Booking passes the change of coins, its own and that of `entries` and `book`, on to a running sale and an open
+/// batch panel (`Game::PassOnCoins`), so no follow-up has to.
 ///
 ///     if (!charge_.Afford(price, heartPrice)) return;
 ///     Record().isSmallStorePurchased = true;
@@ -86,7 +86,7 @@ public:
     /// Books, or drops, every running one, for the end of the scene.
     static void FinishAll();
     /// Books every running one that the scene's end would book, for a game that may now end without warning. The
-    /// others, which pay for a follow-up still to come, run on.
+    /// others, which pay for a follow-up still to come or are booked already, run on.
     static void BookAll();
 
 private:

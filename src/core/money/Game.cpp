@@ -57,6 +57,11 @@ void Game::OnSceneEnding() {
     OnSaveGame();
 }
 
+void Game::OnSettle() {
+    CountUp::BookAll();
+    OnSaveGame();
+}
+
 bool Game::OnSaveGame() {
     try {
         SerializationManager::Save(Record().savedCompanyName.Text(), CountUp::AsBooked());

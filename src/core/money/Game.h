@@ -74,6 +74,7 @@ private:
     void Start() override;
     void Update(float seconds) override;
     void OnSceneEnding() override;
+    void OnSettle() override;
 
     void SaveAndRedraw();
     void UpdateBankruptcy();

@@ -83,6 +83,9 @@ protected:
     virtual void OnFocus(bool /*focused*/) {}
     /// Shown or not, before a scene change or an orderly quit, while everything is still alive.
     virtual void OnSceneEnding() {}
+    /// Shown or not, when the game may end without another call: book what is under way and save it. The scene goes
+    /// on after it.
+    virtual void OnSettle() {}
     virtual void OnDestroyed() {}
 
     /// Components are called in the order of their making; a lower number here goes before all that.

@@ -5,6 +5,7 @@
 
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Preferences.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 
@@ -112,5 +113,10 @@ void Director::DrawFrame(Pictures firstFrame) {
 Bitmap Director::Capture(std::optional<Rect> area) { return renderer_.Capture(*scene_, brightness_, area); }
 
 void Director::Close() { scene_->Close(); }
+
+void Director::Settle() {
+    scene_->Settle();
+    Prefs().Save();
+}
 
 }  // namespace wm

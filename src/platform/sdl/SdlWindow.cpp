@@ -182,6 +182,9 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
     };
     switch (event.type) {
         case SDL_QUIT: director.RequestQuit(); break;
+        // The system may end a game in the background without another word.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: director.Settle(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event, director); break;
         // Render targets, the kept frame among them, lost their pixels, as a Direct3D renderer's do when reset.
         case SDL_RENDER_TARGETS_RESET:
@@ -213,6 +216,7 @@ void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
     if (what == SDL_WINDOWEVENT_EXPOSED) DrawWholeNextTime();
+    if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) director.Settle();
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocused(true);
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
         // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.
