@@ -16,6 +16,8 @@ namespace wm::playtest {
 namespace {
 
 using Json = nlohmann::ordered_json;
+/// Flattened, its keys sorted, so that two states compare whatever order their files wrote them in.
+using State = nlohmann::json;
 
 constexpr int framesPerCut = 15;  // a quarter second
 constexpr double settling = 2;
@@ -33,7 +35,7 @@ constexpr std::string_view movesByItself[] = {
 };
 
 /// A time of day written down, "2025-06-02 09:00:01": a kill a moment later writes another, and loses nothing.
-bool IsTimeStamp(const Json& value) {
+bool IsTimeStamp(const State& value) {
     if (!value.is_string()) return false;
     const std::string& text = value.get_ref<const std::string&>();
     constexpr std::string_view form = "0000-00-00 00:00:00";
@@ -66,9 +68,9 @@ Road ReadRoad(const std::string& script) {
     return {{lines.begin(), cuts}, {cuts + 1, settle}, {settle + (settle == lines.end() ? 0 : 1), lines.end()}};
 }
 
-Json ReadJson(const std::string& path) {
+State ReadJson(const std::string& path) {
     const std::optional<std::string> text = ReadFile(path);
-    return text ? Json::parse(*text, nullptr, false) : Json();
+    return text ? State::parse(*text, nullptr, false) : State();
 }
 
 bool MovesByItself(std::string_view pointer) {
@@ -83,15 +85,15 @@ bool MovesByItself(std::string_view pointer) {
 
 /// The record as the game holds it, with what it is counting up booked, and the files of the rocket and of the
 /// preferences, flattened to one value a key, without what moves by itself, and with every time stamp alike.
-Json State() {
+State Look() {
     const SaveData booked = CountUp::AsBooked();
-    Json record = Json::object();
+    State record = State::object();
     for (const SaveDataField& field : SaveDataFields()) {
-        record[std::string(field.name)] = Json::parse(GetMemberAsJson(booked, field.name).value_or("null"));
+        record[std::string(field.name)] = State::parse(GetMemberAsJson(booked, field.name).value_or("null"));
     }
-    Json state = {{"record", std::move(record)}, {"rocket", ReadJson(RocketSaveLoadData::File())},
+    State state = {{"record", std::move(record)}, {"rocket", ReadJson(RocketSaveLoadData::File())},
         {"preferences", ReadJson(DataFolder() + "/preferences.json")}};
-    Json flat = state.flatten();
+    State flat = state.flatten();
     for (auto entry = flat.begin(); entry != flat.end();) {
         if (MovesByItself(entry.key())) {
             entry = flat.erase(entry);
@@ -105,15 +107,15 @@ Json State() {
 
 /// The state that the company's files give when the game is started anew, continued, and has taken up again what
 /// they left it to finish, like a timer that ran out while it was closed.
-Json StateAfter(Session& session, const Road& road, bool orderly) {
+State StateAfter(Session& session, const Road& road, bool orderly) {
     session.Restart(orderly);
     session.Do("continue");
     session.Wait(settling);
     for (const std::string& line : road.settling) session.Do(line);
-    return State();
+    return Look();
 }
 
-std::vector<std::string> Differences(const Json& state, const Json& other) {
+std::vector<std::string> Differences(const State& state, const State& other) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items()) {
         if (!other.contains(key) || other[key] != value) keys.push_back(key);
@@ -124,11 +126,11 @@ std::vector<std::string> Differences(const Json& state, const Json& other) {
     return keys;
 }
 
-std::string Describe(const Json& state, const Json& other, std::string_view otherName) {
+std::string Describe(const State& state, const State& other, std::string_view otherName) {
     const std::vector<std::string> keys = Differences(state, other);
     std::string text;
     for (std::size_t index = 0; index < std::min(keys.size(), differencesShown); ++index) {
-        auto shown = [&](const Json& of) { return of.contains(keys[index]) ? of[keys[index]].dump() : "nothing"; };
+        auto shown = [&](const State& of) { return of.contains(keys[index]) ? of[keys[index]].dump() : "nothing"; };
         text += fmt::format(
             "{}{} is {} ({} {})", index == 0 ? "" : ", ", keys[index], shown(state), otherName, shown(other));
     }
@@ -165,15 +167,15 @@ Replay PlayRoad(Session& session, const Road& road, std::optional<std::uint64_t>
 Json Sweep(Session& session, const std::string& script) {
     const Road road = ReadRoad(script);
     PlayRoad(session, road, 0);
-    const Json before = StateAfter(session, road, false);
+    const State before = StateAfter(session, road, false);
     PlayRoad(session, road, {});
-    const Json after = StateAfter(session, road, true);
+    const State after = StateAfter(session, road, true);
     if (before == after) throw Failure("The road leaves the company as it found it, so no cut can tell");
 
     Json answer = {{"cuts", 0}, {"before", 0}, {"after", 0}};
     for (std::uint64_t cut = 1;; ++cut) {
         const Replay replay = PlayRoad(session, road, cut * framesPerCut);
-        const Json state = StateAfter(session, road, false);
+        const State state = StateAfter(session, road, false);
         answer["cuts"] = cut;
         const bool isLast = !replay.stopped;
         const std::string_view gave = state == after ? "after" : state == before && !isLast ? "before" : "";
