@@ -8,6 +8,8 @@
 #include "core/money/CountUp.h"
 #include "core/record/SaveDataFields.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
+#include "platform/formats/TimeStamp.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Files.h"
 #include "playtest/Commands.h"
 #include "playtest/Session.h"
@@ -30,18 +32,19 @@ constexpr std::string_view movesByItself[] = {
     "LastTTimeChanged",  // the mission clock, which clears itself half an hour after a launch
 };
 
-/// A time of day written down, "2025-06-02 09:00:01": a kill a moment later writes another, and loses nothing.
-bool IsTimeStamp(const State& value) {
-    if (!value.is_string()) return false;
+/// A time written down, "2025-06-02 09:00:01": a kill a moment later writes another, and loses nothing. Whether it
+/// was written before the road's paying began or during it tells a kept stamp from one that the road wrote anew.
+std::optional<TimeStamp> AsTimeStamp(const State& value) {
+    if (!value.is_string()) return std::nullopt;
     const std::string& text = value.get_ref<const std::string&>();
     constexpr std::string_view form = "0000-00-00 00:00:00";
-    if (text.size() < form.size()) return false;
+    if (text.size() < form.size()) return std::nullopt;
     for (std::size_t index = 0; index < form.size(); ++index) {
         const bool isDigit = text[index] >= '0' && text[index] <= '9';
         if (form[index] == '0' ? !isDigit : text[index] != form[index] && !(index == 10 && text[index] == 'T'))
-            return false;
+            return std::nullopt;
     }
-    return true;
+    return TimeStamp::Parse(text);
 }
 
 /// The differences shown when a cut is neither state.
@@ -80,8 +83,9 @@ bool MovesByItself(std::string_view pointer) {
 }
 
 /// The record as the game holds it, with what it is counting up booked, and the files of the rocket and of the
-/// preferences, flattened to one value a key, without what moves by itself, and with every time stamp alike.
-State Look() {
+/// preferences, flattened to one value a key, without what moves by itself, and with every time stamp alike but for
+/// whether it is older than `roadStart`.
+State Look(TimeStamp roadStart) {
     const SaveData booked = CountUp::AsBooked();
     State record = State::object();
     for (const SaveDataField& field : SaveDataFields()) {
@@ -95,7 +99,8 @@ State Look() {
             entry = flat.erase(entry);
             continue;
         }
-        if (IsTimeStamp(entry.value())) entry.value() = "a time";
+        if (const std::optional<TimeStamp> stamp = AsTimeStamp(entry.value()))
+            entry.value() = *stamp < roadStart ? "a time before the road" : "a time in the road";
         ++entry;
     }
     return flat;
@@ -103,12 +108,12 @@ State Look() {
 
 /// The state that the company's files give when the game is started anew, continued, and has taken up again what
 /// they left it to finish, like a timer that ran out while it was closed.
-State StateAfter(Session& session, const Road& road, bool orderly) {
+State StateAfter(Session& session, const Road& road, TimeStamp roadStart, bool orderly) {
     session.Restart(orderly);
     session.Do("continue");
     session.Wait(settling);
     for (const std::string& line : road.settling) session.Do(line);
-    return Look();
+    return Look(roadStart);
 }
 
 std::vector<std::string> Differences(const State& state, const State& other) {
@@ -135,6 +140,7 @@ std::string Describe(const State& state, const State& other, std::string_view ot
 }
 
 struct Replay {
+    TimeStamp start;  ///< When the preparation was done.
     bool stopped = false;
     std::string line;  ///< The step that was cut short.
 };
@@ -143,7 +149,8 @@ struct Replay {
 Replay PlayRoad(Session& session, const Road& road, std::optional<std::uint64_t> frames) {
     session.Reset();
     for (const std::string& line : road.preparation) session.Do(line);
-    Replay replay;
+    // To the second, as the stamps are written.
+    Replay replay{.start = *TimeStamp::Parse(Clock().UtcNow().Format(StampForm::Plain))};
     if (frames == 0) return replay;
     if (frames) session.StopAt(session.FramesPlayed() + *frames);
     try {
@@ -162,16 +169,16 @@ Replay PlayRoad(Session& session, const Road& road, std::optional<std::uint64_t>
 
 Json Sweep(Session& session, const std::string& script) {
     const Road road = ReadRoad(script);
-    PlayRoad(session, road, 0);
-    const State before = StateAfter(session, road, false);
+    const TimeStamp start = PlayRoad(session, road, 0).start;
+    const State before = StateAfter(session, road, start, false);
     PlayRoad(session, road, {});
-    const State after = StateAfter(session, road, true);
+    const State after = StateAfter(session, road, start, true);
     if (before == after) throw Failure("The road leaves the company as it found it, so no cut can tell");
 
     Json answer = {{"cuts", 0}, {"before", 0}, {"after", 0}};
     for (std::uint64_t cut = 1;; ++cut) {
         const Replay replay = PlayRoad(session, road, cut * framesPerCut);
-        const State state = StateAfter(session, road, false);
+        const State state = StateAfter(session, road, replay.start, false);
         answer["cuts"] = cut;
         const bool isLast = !replay.stopped;
         const std::string_view gave = state == after ? "after" : state == before && !isLast ? "before" : "";
