@@ -28,8 +28,19 @@ constexpr double settling = 2;
 /// that two kills a moment apart differ there though neither lost anything: members of the record, keys of the
 /// preferences or of the rocket file.
 constexpr std::string_view movesByItself[] = {
-    "days", "month", "year", "fans", "isInternetConection", "Random_Reward_Amount",
+    "days",
+    "month",
+    "year",
+    "fans",
+    "isInternetConection",
+    "Random_Reward_Amount",
     "LastTTimeChanged",  // the mission clock, which clears itself half an hour after a launch
+    // Whether a new building's celebration has played, seconds after the purchase: it neither costs nor gives.
+    "isLevel3Vfx",
+    "isLevel4Vfx",
+    "isLevel5Vfx",
+    "isLevel6Vfx",
+    "isLevel7Vfx",
 };
 
 /// A time written down, "2025-06-02 09:00:01": a kill a moment later writes another, and loses nothing. Whether it
