@@ -182,6 +182,12 @@ Json Sweep(Session& session, const std::string& script) {
     const Road road = ReadRoad(script);
     const TimeStamp start = PlayRoad(session, road, 0).start;
     const State before = StateAfter(session, road, start, false);
+    // Were something under way at `cuts`, a kill there could lose it and pass for the state before.
+    PlayRoad(session, road, 0);
+    const State quitBefore = StateAfter(session, road, start, true);
+    if (quitBefore != before)
+        throw Failure(fmt::format("A kill at `cuts` is not a quit there: {}; `cuts` must come before anything is paid",
+            Describe(before, quitBefore, "quit")));
     PlayRoad(session, road, {});
     const State after = StateAfter(session, road, start, true);
     if (before == after) throw Failure("The road leaves the company as it found it, so no cut can tell");
