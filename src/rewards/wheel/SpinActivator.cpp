@@ -130,8 +130,10 @@ void SpinActivator::Spin() {
     wheelWidget->onSpinEnd = [this](int index) { prizeWait_ = After(1, [this, index] { ShowPrize(index); }); };
     wheelWidget->Spin();
     prize_ = wheelWidget->Winner();
-    // Kept with the price, so that an end of the game without warning still grants what the spin has won.
+    // Written before the price is saved, so that an end of the game without warning still grants what the spin has
+    // won.
     Prefs().SetInt(prizeKey, *prize_);
+    Prefs().Save();
 }
 
 void SpinActivator::ShowPrize(int index) {
