@@ -45,6 +45,13 @@ if(xvfb_run)
         --gtest_filter=DesktopWindow.*)
 endif()
 
+# Each road is killed at every quarter second of its paying; tests/roads/sweep-long runs the long ones.
+file(GLOB roads CONFIGURE_DEPENDS tests/roads/quick/*.road)
+foreach(road IN LISTS roads)
+    get_filename_component(name ${road} NAME_WE)
+    add_test(NAME sweep.${name} COMMAND playtest --sweep ${road})
+endforeach()
+
 add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 add_test(NAME field-names COMMAND ${python} tools/check_fields.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 # A short slice in every run; pass more rounds by hand to kill it a few hundred times.

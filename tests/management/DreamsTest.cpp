@@ -27,10 +27,10 @@ protected:
 
 TEST_F(Dreams, ASecondPurchaseIsPaidRightAfterTheFirst) {
     BuySmall(2);
+    EXPECT_EQ(Record().coinsCost, 1'000'000);
     game.Wait(3);
     BuySmall(1);
-    game.Wait(4.7);
-    EXPECT_EQ(Record().coinsCost, 1'000'000);
+    EXPECT_EQ(Record().coinsCost, 500'000);
     game.Wait(7);
     EXPECT_EQ(Record().coinsCost, 500'000);
     EXPECT_EQ(Record().heartAmount, 150);
@@ -62,10 +62,12 @@ TEST_F(Dreams, GivingItAllAwayLeavesNothing) {
     manager().BigDreamButtonClick(dreams::giveAllDream);
     manager().BuyBigDream();
     manager().BuyBigDream();
+    EXPECT_EQ(Record().coinsCost, 0);
+    // What comes in while the hearts count is not the dream's.
     game.Wait(2);
     Record().coinsCost += 1e6f;
     game.Wait(6);
-    EXPECT_EQ(Record().coinsCost, 0);
+    EXPECT_EQ(Record().coinsCost, 1e6f);
     EXPECT_EQ(Record().heartAmount, 1'000);
     EXPECT_EQ(Record().bigDreamAmount, 1);
     game.Do("expect-service Charity");

@@ -3,6 +3,7 @@
 #include "RewardsFixture.h"
 #include "core/timers/TimerCooldown.h"
 #include "office/finance/InfoPanel.h"
+#include "platform/services/Files.h"
 #include "platform/ui/PrizeWheel.h"
 #include "rewards/videos/RewardedAds.h"
 #include "rewards/wheel/SpinActivator.h"
@@ -83,6 +84,15 @@ TEST_F(Wheel, ClosingDuringASpinGrantsThePrizeAndLeavesItReady) {
     QuitAndContinue();
     EXPECT_EQ(Record().coinsCost, 750'000);
     EXPECT_EQ(Record().heartAmount, 5'400);
+}
+
+TEST_F(Wheel, APaidSpinsPrizeReachesTheDiskBeforeItsPrice) {
+    Rig(wheel::manyHearts);
+    // Within the tap's own frame: the price is saved at once, so the prize must be too.
+    spinner().SpinPayStart();
+    const std::optional<std::string> preferences = ReadFile(DataFolder() + "/preferences.json");
+    ASSERT_TRUE(preferences);
+    EXPECT_NE(preferences->find("WheelPrizeToClaim"), std::string::npos);
 }
 
 TEST_F(Wheel, WarnsOnlyBelowAMillionCoins) {

@@ -21,6 +21,7 @@
 #include "playtest/Monkey.h"
 #include "playtest/Recipes.h"
 #include "playtest/Request.h"
+#include "playtest/Sweep.h"
 
 namespace wm::playtest {
 namespace {
@@ -268,6 +269,9 @@ const Command gameCommands[] = {
     {"services", ListServices},
     {"monkey", [](Request& r) { RunMonkey(r.session, static_cast<int>(r.Number())); }},
     {"autoplay", Autoplay},
+    {cutsLine, [](Request&) {}},
+    {settleLine, [](Request&) {}},
+    {"sweep", [](Request& r) { r.answer.update(Sweep(r.session, r.Rest())); }},
 };
 
 }  // namespace

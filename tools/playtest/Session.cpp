@@ -105,6 +105,7 @@ std::string Session::Do(std::string_view lines) {
 }
 
 void Session::Step(const Action& input) {
+    if (stopAt_ && frames_ >= *stopAt_) throw Stopped{};
     playFrame([&] {
         services_->BeginFrame(frame);
         if (input) input();

@@ -40,6 +40,9 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown instead of playing the frame at which the session was told to stop (`StopAt`): no command catches it.
+struct Stopped {};
+
 /// The real game with no display and a simulated clock. A test drives it with the commands of a script, and may
 /// call the components directly in between:
 ///
@@ -84,6 +87,9 @@ public:
     void SetSeed(std::uint64_t seed) { options_.seed = seed; }
     const Options& GetOptions() const { return options_; }
     double SecondsPlayed() const { return static_cast<double>(frames_) / 60; }
+    /// From that many frames played, a frame throws `Stopped` instead of being played; none stops it again.
+    void StopAt(std::optional<std::uint64_t> frame) { stopAt_ = frame; }
+    std::uint64_t FramesPlayed() const { return frames_; }
 
     Director& GetDirector() const { return *director_; }
     Services& GetServices() const { return *services_; }
@@ -118,6 +124,7 @@ private:
     std::vector<ExpectedError> expectedErrors_;
     std::uint64_t starts_ = 0;
     std::uint64_t frames_ = 0;
+    std::optional<std::uint64_t> stopAt_;
     bool drawing_ = false;
 };
 

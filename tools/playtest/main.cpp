@@ -11,11 +11,13 @@ namespace wm::playtest {
 namespace {
 
 constexpr const char* usage =
-    "Usage: playtest [--data DIR] [--seed N] [--size WxH] [--language NAME] [--now UTC] [--offline] [SCRIPT]\n";
+    "Usage: playtest [--data DIR] [--seed N] [--size WxH] [--language NAME] [--now UTC] [--offline] [SCRIPT | --sweep "
+    "ROAD]\n";
 
 struct Arguments {
     Options options;
     std::string script;
+    bool sweep = false;
 };
 
 Arguments Parse(std::vector<std::string> words) {
@@ -39,6 +41,9 @@ Arguments Parse(std::vector<std::string> words) {
             if (!parsed.options.now) throw Failure("A time is written like 2031-03-14T09:00:00Z");
         } else if (*word == "--offline") {
             parsed.options.offline = true;
+        } else if (*word == "--sweep" && parsed.script.empty()) {
+            parsed.script = value();
+            parsed.sweep = true;
         } else if (word->starts_with('-') || !parsed.script.empty()) {
             throw Failure("Cannot understand " + *word);
         } else {
@@ -49,6 +54,17 @@ Arguments Parse(std::vector<std::string> words) {
 }
 
 int Play(const Arguments& arguments) {
+    if (arguments.sweep) {
+        Session session(arguments.options);
+        try {
+            std::cout << RunCommand(session, "sweep " + arguments.script) << std::endl;
+            return 0;
+        } catch (const std::exception& failure) {
+            std::cout << ErrorAnswer(failure.what()) << std::endl;
+            std::cerr << arguments.script << ": " << failure.what() << '\n';
+            return 1;
+        }
+    }
     const bool isScript = !arguments.script.empty();
     std::ifstream file(arguments.script);
     if (isScript && !file) throw Failure("Cannot read " + arguments.script);

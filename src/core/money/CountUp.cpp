@@ -16,6 +16,12 @@ Global<std::vector<CountUp*>> running;
 
 bool IsListed(const CountUp* countUp) { return std::ranges::find(*running, countUp) != running->end(); }
 
+void BookInto(SaveData& record, const CountUp::Plan& plan) {
+    record.coinsCost += plan.coins;
+    record.heartAmount += plan.hearts;
+    if (plan.entries) plan.entries(record);
+}
+
 }  // namespace
 
 CountUp::~CountUp() { std::erase(*running, this); }
@@ -30,13 +36,15 @@ void CountUp::Start(Plan plan) {
     if (plan_.isBooked) {
         Book(plan_);
         if (plan_.savesAndRedraws) Game::Instance->OnSaveGame();
+    } else if (plan_.booksAtSceneEnd && Game::Instance) {
+        // The save writes what this will book.
+        Game::Instance->OnSaveGame();
     }
 }
 
 void CountUp::Book(const Plan& plan) {
     const float coinsBefore = Record().coinsCost;
-    Record().coinsCost += plan.coins;
-    Record().heartAmount += plan.hearts;
+    BookInto(Record(), plan);
     if (plan.book) plan.book();
     // Whatever the follow-up does, a sale or an open batch panel keeps what was booked here.
     Game::PassOnCoins(Record().coinsCost - coinsBefore);
@@ -102,6 +110,15 @@ void CountUp::BookAll() {
         if (!IsListed(countUp)) continue;
         if (countUp->plan_.booksAtSceneEnd && !countUp->plan_.isBooked) Guarded([&] { countUp->Finish(); });
     }
+}
+
+SaveData CountUp::AsBooked() {
+    SaveData record = Record();
+    for (const CountUp* countUp : *running) {
+        const Plan& plan = countUp->plan_;
+        if (!plan.isBooked && plan.booksAtSceneEnd) BookInto(record, plan);
+    }
+    return record;
 }
 
 bool CountUp::AnyRunning() { return !running->empty(); }

@@ -2,17 +2,20 @@
 
 #include <functional>
 
+#include "core/record/SaveData.h"
+
 namespace wm {
 
 /// A charge or a payout that runs up on the top bar for some seconds and is then booked, exactly once.
 ///
 /// A component keeps one CountUp for each kind of purchase that may run beside the others. Game advances them all, so
 /// they go on while their panel is hidden, and books what is pending when the scene ends, the application quits or
-/// goes to the background: a purchase stands once it is made. A charge that pays only for what its follow-up goes on
-/// to do is dropped instead. Where the price and the goods are saved apart, a kill between the two would part them:
-/// such a count-up is booked at its start with the goods (`isBooked`), and only shown later.
-/// Booking passes the change of coins, its own and its `book`'s, on to a running sale and an open batch panel
-/// (`Game::PassOnCoins`), so no follow-up has to.
+/// goes to the background: a purchase stands once it is made. Every save meanwhile writes the record as it will be
+/// once booked, so that a kill keeps the purchase whole too. A charge that pays only for what its follow-up goes on to
+/// do is dropped instead, and left out of the saves. A count-up may also be booked at its start (`isBooked`), and
+/// only shown later.
+/// Booking passes the change of coins, its own and that of `entries` and `book`, on to a running sale and an open
+/// batch panel (`Game::PassOnCoins`), so no follow-up has to.
 ///
 ///     if (!charge_.Afford(price, heartPrice)) return;
 ///     Record().isSmallStorePurchased = true;
@@ -28,7 +31,10 @@ public:
         bool isShown = true;
         /// Draws the owner's own labels and bars, every frame, for a progress from 0 to 1.
         std::function<void(float progress)> draw = {};
-        /// Further changes of the record, saved in one write with the amounts.
+        /// Further changes of the record, saved in one write with the amounts. Each save while the count-up runs also
+        /// applies them to the copy it writes, so they change nothing but the record they are given.
+        std::function<void(SaveData& record)> entries = {};
+        /// What else booking does, before the save: the owner's own state.
         std::function<void()> book = {};
         /// False to leave the save and the redraw to `then`.
         bool savesAndRedraws = true;
@@ -69,6 +75,9 @@ public:
     /// What the coin and heart labels show: the record plus what has been counted so far.
     static float ShownCoins();
     static float ShownHearts();
+
+    /// The record as it will be once every running count-up that the scene's end books is booked: what a save writes.
+    static SaveData AsBooked();
 
     static bool AnyRunning();
     /// Whether some running count-up is moving the coin, or the heart, labels.

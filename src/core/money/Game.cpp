@@ -64,7 +64,7 @@ void Game::OnSettle() {
 
 bool Game::OnSaveGame() {
     try {
-        SerializationManager::Save(Record().savedCompanyName.Text(), Record());
+        SerializationManager::Save(Record().savedCompanyName.Text(), CountUp::AsBooked());
         return true;
     } catch (const std::runtime_error& error) {
         LogWarning(std::string("The game was not saved: ") + error.what());

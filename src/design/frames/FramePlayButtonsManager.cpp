@@ -55,7 +55,7 @@ void FramePlayButtonsManager::SpendRating(int ratingIndex) {
     ratingMinus_.Start({.seconds = 4,
         .isShown = false,
         .draw = [this, ratingIndex](float progress) { ShowRating(progress * static_cast<float>(ratingIndex)); },
-        .book = [ratingIndex] { Record().prototypeDesignRating -= ratingIndex; },
+        .entries = [ratingIndex](SaveData& record) { record.prototypeDesignRating -= ratingIndex; },
         .then = [this] { ShowRating(); }});
 }
 

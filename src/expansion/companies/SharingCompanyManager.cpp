@@ -42,11 +42,21 @@ void SharingCompanyManager::SharingUpdate() {
 }
 
 void SharingCompanyManager::MyBranchesUpdate() {
+    CountBranches();
+    ShowBranches();
+}
+
+void SharingCompanyManager::CountBranches() {
     SaveData& record = Record();
-    SoundManager::PlaySound(Sound::OkButton);
     myBranchesAmount = record.allSharingBranchesAmount;
+    if (record.myFleetAmount >= company::bikesPerBranch)
+        record.allSharingBranchesAmount = record.myFleetAmount / company::bikesPerBranch;
+}
+
+void SharingCompanyManager::ShowBranches() {
+    const SaveData& record = Record();
+    SoundManager::PlaySound(Sound::OkButton);
     if (record.myFleetAmount < company::bikesPerBranch) return;
-    record.allSharingBranchesAmount = record.myFleetAmount / company::bikesPerBranch;
     myBranchesText->SetText(Grouped(record.allSharingBranchesAmount));
     if (record.allSharingBranchesAmount > myBranchesAmount) Dialogues::Instance->SetupObjectOnTheMapOn();
     Game::Instance->OnSaveGame();
@@ -73,10 +83,12 @@ void SharingCompanyManager::IntegrateBikes() {
     const int bikes = TransferableBikes();
     currentUnsoldBikes = static_cast<float>(bikes);
     CompanyTill::Instance->Charge(
-        isIntegrateOn, -company::coinsPerFleetBike * currentUnsoldBikes, 0, [this] { MyBranchesUpdate(); });
+        isIntegrateOn, -company::coinsPerFleetBike * currentUnsoldBikes, 0, [this] { ShowBranches(); });
     record.myFleetAmount = SaturatingAdd(record.myFleetAmount, bikes);
     record.unSoldBikesAmount -= currentUnsoldBikes;
     record.newSharingBranches = company::WaitingBranches(record.newSharingBranches, bikes);
+    // With the bikes, so that the branches they make are never saved apart from them.
+    CountBranches();
     ShowFigures();
     integrateBtnAmountText->SetText("0");
     SaveAndCelebrate();

@@ -24,6 +24,10 @@ public:
     void SellCompany();
     void SharingUpdate();
     void MyBranchesUpdate();
+    /// The branches that the fleet makes, in the record.
+    void CountBranches();
+    /// Tells of them once the fleet is paid for.
+    void ShowBranches();
     float AvailibleUnsoldBikes(float unsold) const;
     void IntegrateBikes();
     void UnsoldPanelOnOff();

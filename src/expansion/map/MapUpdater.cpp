@@ -230,7 +230,7 @@ void MapUpdater::BuyStarBaseLand() {
     isLandOnOffer_ = false;
     landCharge_.Start({.seconds = landChargeSeconds,
         .coins = -price,
-        .book = [] { Record().isStarBaseLandPurchased = true; },
+        .entries = [](SaveData& record) { record.isStarBaseLandPurchased = true; },
         .then = [] { InfoPanel::Instance->UpdateInfoUI(); }});
     DescriptionPanelOff();
     HideHighlights();

@@ -97,7 +97,7 @@ void Expences::CalculateMonth() {
     Debet();
     pendingCredit_.Start({.seconds = creditDelay,
         .isShown = false,
-        .book = [] { accounts::CollectPassiveIncome(Record()); },
+        .entries = [](SaveData& record) { accounts::CollectPassiveIncome(record); },
         .savesAndRedraws = false,
         .then = [this] { Credit(); }});
 }

@@ -71,8 +71,7 @@ public:
 private:
     void OnCreated() override;
     void Start() override;
-    void OnSceneEnding() override { PayAll(); }
-    void OnSettle() override { PayAll(); }
+    void OnSceneEnding() override;
     void OpenDrawer();
     void CloseDrawer();
     void OpenCard(int dream, Action buy);
@@ -82,20 +81,14 @@ private:
 
     void EndDreamTutorial();
     void EndPurchase();
-    /// Starts the celebration and queues the dream's payment.
+    /// Starts the celebration and books the dream's payment, which counts on the labels from half a second on.
     void HeartBoolOn(int dream);
     Routine HeartBoolOff();
-    std::optional<int> NextUnpaid() const;
-    void PayNextDream();
-    /// Books every dream bought and not yet paid for, the one counting up and those still to begin.
-    void PayAll();
-    void DreamPaid();
+    void Pay(int dream);
     void HeartCoinsAmountUpdate();
 
     /// The dream on the card, from its opening until it starts to close.
     std::optional<int> openDream_;
-    /// How many purchases of each dream wait for their count-up.
-    std::array<int, dreams::count> unpaid_{};
     CountUp payment_;
     RoutineId heartOff_{};
     /// The secretary has told, in this visit, what the first dream is for.

@@ -73,13 +73,13 @@ void DreamsManager::EndPurchase() {
 }
 
 void DreamsManager::HeartBoolOn(int dream) {
-    ++unpaid_.at(static_cast<std::size_t>(dream));
+    Pay(dream);
     vfxController::Instance->FxHearts3();
     StopRoutine(heartOff_);
     HeartCoinsAmountUpdate();
     heartAnim->Trigger("HeartOn");
     heartFx->Show();
-    After(0.5f, [this] { PayNextDream(); });
+    After(0.5f, [this] { payment_.Release(); });
 }
 
 Routine DreamsManager::HeartBoolOff() {
@@ -89,36 +89,26 @@ Routine DreamsManager::HeartBoolOff() {
     heartAnim->Trigger("HeartOff");
 }
 
-std::optional<int> DreamsManager::NextUnpaid() const {
-    for (int place = 0; place < dreams::count; ++place) {
-        const int dream = dreams::Small(place) % dreams::count;  // The small ones first.
-        if (unpaid_[static_cast<std::size_t>(dream)] > 0) return dream;
-    }
-    return std::nullopt;
-}
-
-void DreamsManager::PayNextDream() {
-    const std::optional<int> next = NextUnpaid();
-    if (!next || payment_.IsRunning()) return;
-    const int dream = *next;
-    --unpaid_[static_cast<std::size_t>(dream)];
+/// Booked at once, so that the dream is never on record without its price; one bought while the last one still counts
+/// ends that one's counting.
+void DreamsManager::Pay(int dream) {
+    payment_.Finish();
     payment_.Start({
         .seconds = countUpSeconds,
         .coins = -dreams::Cost(dream, Record().coinsCost),
         .hearts = static_cast<float>(dreams::At(dream).hearts),
         .draw = [this](float) { HeartCoinsAmountUpdate(); },
-        .book =
-            [dream] {
-                if (dream == dreams::giveAllDream) Record().coinsCost = 0;
+        .entries =
+            [dream](SaveData& record) {
+                if (dream == dreams::giveAllDream) record.coinsCost = 0;
             },
-        .then = [this] { DreamPaid(); },
+        .then =
+            [this] {
+                HeartCoinsAmountUpdate();
+                heartOff_ = StartRoutine(HeartBoolOff());
+            },
+        .isBooked = true,
     });
-}
-
-void DreamsManager::DreamPaid() {
-    HeartCoinsAmountUpdate();
-    if (NextUnpaid()) return PayNextDream();
-    heartOff_ = StartRoutine(HeartBoolOff());
 }
 
 void DreamsManager::HeartCoinsAmountUpdate() {
@@ -126,9 +116,6 @@ void DreamsManager::HeartCoinsAmountUpdate() {
     coinsText->SetText(Grouped(CountUp::ShownCoins()));
 }
 
-void DreamsManager::PayAll() {
-    PayNextDream();
-    while (payment_.IsRunning()) payment_.Finish();
-}
+void DreamsManager::OnSceneEnding() { payment_.Finish(); }
 
 }  // namespace wm

@@ -54,9 +54,10 @@ void DailyRewardIncome::Claim(Source& source) {
     UpdateState(source);
     Game::Instance->UpdateUI();
     // What is paid in the end follows the number of units then.
-    source.payout.Start({.seconds = countUpSeconds, .coins = static_cast<float>(promised), .book = [&source, promised] {
-                             Record().coinsCost += static_cast<float>(source.Amount() - promised);
-                         }});
+    source.payout.Start({.seconds = countUpSeconds,
+        .coins = static_cast<float>(promised),
+        .entries = [&source, promised](
+                       SaveData& record) { record.coinsCost += static_cast<float>(source.Amount() - promised); }});
 }
 
 Routine DailyRewardIncome::Income(double amount) {

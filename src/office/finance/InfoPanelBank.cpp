@@ -106,10 +106,10 @@ void InfoPanel::SignUp() {
         .seconds = countSeconds,
         .coins = Record().bankLoanAmount,
         .hearts = static_cast<float>(heartAmount),
-        .book =
-            [this] {
-                Record().isLoan = true;
-                Record().bankLoanHeartsGift = heartAmount;
+        .entries =
+            [gift = heartAmount](SaveData& record) {
+                record.isLoan = true;
+                record.bankLoanHeartsGift = gift;
             },
         .then = [this] { UpdateInfoUI(); },
     });
@@ -147,9 +147,8 @@ void InfoPanel::PayOutLoanBeforTime() {
         .seconds = countSeconds,
         .coins = -RepaymentPrice(),
         .hearts = -gift,
-        .book =
-            [] {
-                SaveData& record = Record();
+        .entries =
+            [](SaveData& record) {
                 record.isLoan = false;
                 record.monthlyLoanPayment = record.bankLoanAmount = 0;
                 record.loanMonthAmount = record.bankLoanHeartsGift = 0;

@@ -9,6 +9,7 @@
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/formats/Numbers.h"
+#include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PrizeWheel.h"
@@ -49,6 +50,11 @@ void SpinActivator::Start() {
     spinButtonPay->onTap.Replace([this] { SpinPayStart(); });
     spinButtonFree->onTap.Replace([this] { WhatchAds(); });
     ShowPrice();
+    // The game ended, without warning, between a spin and its claim.
+    if (!Prefs().Holds<int>(prizeKey)) return;
+    const int prize = Prefs().GetInt(prizeKey);
+    Prefs().DeleteKey(prizeKey);
+    if (prize >= 0 && prize < wheel::pieceCount) Grant(prize);
 }
 
 void SpinActivator::OnSceneEnding() { SettlePrize(); }
@@ -124,6 +130,10 @@ void SpinActivator::Spin() {
     wheelWidget->onSpinEnd = [this](int index) { prizeWait_ = After(1, [this, index] { ShowPrize(index); }); };
     wheelWidget->Spin();
     prize_ = wheelWidget->Winner();
+    // Written before the price is saved, so that an end of the game without warning still grants what the spin has
+    // won.
+    Prefs().SetInt(prizeKey, *prize_);
+    Prefs().Save();
 }
 
 void SpinActivator::ShowPrize(int index) {
@@ -181,6 +191,7 @@ void SpinActivator::SettlePrize() {
 void SpinActivator::Grant(int index) {
     isColected = true;
     prize_.reset();
+    Prefs().DeleteKey(prizeKey);
     After(index == wheel::nextBuilding ? 5 : 1, [] {
         if (Record().coinsCost >= lowCoins) return;
         Dialogues::Instance->MessageMinimumNoMoneyHeartsOn("Secretary_MinimumMoneyAlert");

@@ -79,6 +79,8 @@ private:
     bool isOpen_ = false;
     RoutineId prizeWait_{};
     std::optional<int> prize_;  ///< From the start of a spin until its claim.
+    /// The preference that holds `prize_` too, for a game that ends without warning.
+    static constexpr const char* prizeKey = "WheelPrizeToClaim";
 };
 
 }  // namespace wm

@@ -70,7 +70,8 @@ void MarketingManager::Finish(RunKind kind) {
         UIManager::Instance->StoresAnimOff();
     } else {
         MarketNewsOn();
-        After(0.5f, [this] { MyBikesImageSetup(); });
+        // With the takings just saved, so that no end of the game keeps the coins of a sale without its model.
+        MyBikesImageSetup();
     }
 }
 
