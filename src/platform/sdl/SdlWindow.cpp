@@ -186,7 +186,11 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
         // Render targets, the kept frame among them, lost their pixels, as a Direct3D renderer's do when reset.
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: DrawWholeNextTime(); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event.tfinger, input, renderer); break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             // The button was let go where this window heard nothing of it, as outside it when the mouse is not
             // captured: a page held by it would stay off its place.
             if (input.IsDown() && (event.motion.state & SDL_BUTTON_LMASK) == 0) input.Cancel();
@@ -195,10 +199,12 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
         case SDL_MOUSEWHEEL: input.Wheel(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.Press(onCanvas(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.Press(onCanvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.Release(onCanvas(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.Release(onCanvas(event.button.x, event.button.y));
             break;
         case SDL_KEYDOWN:
             for (const auto& [code, key] : keys) {
@@ -209,6 +215,31 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
     }
 }
 
+void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, const Renderer& renderer) {
+    // SDL makes these of the mouse where asked, as the mouse's own events stand for them already.
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    const bool isDown = finger.type == SDL_FINGERDOWN;
+    // Only the first finger on the glass plays; the others, and one whose touch was cancelled, are not heard.
+    if (isDown ? finger_.has_value() : finger_ != finger.fingerId) return;
+    const Vec2 at = renderer.ToCanvas(Vec2{finger.x, finger.y} * pixelSize_);
+    if (isDown) {
+        finger_ = finger.fingerId;
+        input.Move(at);
+        input.Press(at);
+    } else if (finger.type == SDL_FINGERMOTION) {
+        input.Move(at);
+    } else {
+        finger_.reset();
+        input.Release(at);
+    }
+}
+
+void SdlWindow::CancelTouch(Input& input) {
+    if (!finger_) return;
+    finger_.reset();
+    input.Cancel();
+}
+
 void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
@@ -217,6 +248,7 @@ void SdlWindow::HandleWindowEvent(int what, Director& director) {
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
         // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.
         director.GetInput().Cancel();
+        finger_.reset();
         scene.SetFocused(false);
     }
     const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
