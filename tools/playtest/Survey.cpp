@@ -14,7 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBlock.h"
-#include "playtest/Session.h"
+#include "playtest/Failure.h"
 
 namespace wm::playtest {
 namespace {
