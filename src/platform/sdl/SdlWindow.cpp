@@ -13,6 +13,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
+#include "platform/services/Page.h"
 #include "platform/ui/Input.h"
 
 namespace wm {
@@ -169,10 +170,15 @@ void SdlWindow::Present() {
 }
 
 void SdlWindow::PollEvents(Director& director, const Renderer& renderer) {
+    // Before the events, among which the browser has put the cancelled finger's lift.
+    if (page::TakeCancelledTouch()) CancelTouch(director.GetInput());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Guarded([&] { Handle(event, director, renderer); });
     // A phone shows its keyboard only while this is on.
     const bool typing = director.GetInput().IsTyping();
-    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        page::ShowKeyboard(typing);
+    }
 }
 
 void SdlWindow::Handle(const SDL_Event& event, Director& director, const Renderer& renderer) {

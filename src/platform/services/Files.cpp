@@ -1,6 +1,7 @@
 #include "platform/services/Files.h"
 
 #include "platform/services/Log.h"
+#include "platform/services/Page.h"
 #include "platform/services/Services.h"
 
 #include <fcntl.h>
@@ -142,9 +143,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t larg
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = fs::absolute(path).parent_path().string();
     CreateFolder(folder);
+    // What the browser will not keep is lost with the page: as good as not written.
+    if (page::StorageRefused() && path.starts_with(DataFolder())) ThrowWriteFailure(path, ENOSPC);
     int failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
     if (failure == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
     if (failure != 0) ThrowWriteFailure(path, failure);
+    page::KeepWrites();
 }
 
 bool FileExists(const std::string& path) {
@@ -174,11 +178,16 @@ bool CreateFolder(const std::string& path) {
     return FolderExists(path);
 }
 
-bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+    const bool deleted = unlink(path.c_str()) == 0;
+    if (deleted) page::KeepWrites();
+    return deleted;
+}
 
 void DeleteFolder(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
+    page::KeepWrites();
 }
 
 std::string CreateTemporaryFolder() {
@@ -200,6 +209,7 @@ std::string RoomForDamagedCopy(const std::string& path) {
 void SetAsideDamagedFile(const std::string& path) {
     const std::string aside = RoomForDamagedCopy(path);
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    page::KeepWrites();
     LogWarning(path + " is damaged; going on with defaults" + (moved ? " and keeping it as " + aside : ""));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/Journal.h"
 #include "platform/services/Log.h"
+#include "platform/services/Page.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@ void SystemOpener::OpenLink(const std::string& url) {
         return;
     }
     NoteInJournal("links", "open", url);
+    if (page::isBrowser) return page::OpenLink(url);
     Launch(url);
 }
 
@@ -33,6 +35,7 @@ void SystemOpener::Share(const ShareRequest& request) {
         return;
     }
     NoteInJournal("sharing", "share", request.file + " | " + request.subject + " | " + request.text);
+    if (page::isBrowser) return page::Share(request.file, request.subject, request.text);
     Launch(request.file);
 }
 
