@@ -241,8 +241,6 @@ std::string RunCommand(Session& session, std::string_view line) {
     throw Failure("There is no command " + name);
 }
 
-std::string ErrorAnswer(std::string_view error) { return Dump({{"ok", false}, {"error", error}}); }
-
 double ParseNumber(std::string_view text) {
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -13,8 +13,6 @@ class Session;
 
 /// Runs one line and gives its answer, `{"ok":true,...}`. Throws `Failure`.
 std::string RunCommand(Session& session, std::string_view line);
-/// `{"ok":false,...}`
-std::string ErrorAnswer(std::string_view error);
 
 double ParseNumber(std::string_view text);
 /// "1280x720"

@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "playtest/Failure.h"
 #include "playtest/Recipes.h"
 #include "playtest/Survey.h"
@@ -70,6 +71,8 @@ std::string Look(std::string_view line, const Renderer& renderer) {
     return Dump(answer);
 }
 
+std::string ErrorAnswer(std::string_view error) { return Dump({{"ok", false}, {"error", error}}); }
+
 Json OnScreenNodes(const Renderer& renderer, std::string_view filter) {
     const Survey survey;
     Json nodes = Json::array();
@@ -83,6 +86,15 @@ Json OnScreenNodes(const Renderer& renderer, std::string_view filter) {
                 {"reachable",
                     isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
         if (sight.IsUsable()) node["hit"] = PixelRect(renderer, sight.hit);
+        if (const auto* slider = dynamic_cast<const Slider*>(sight.control)) {
+            // So that a finger can be put on its knob and moved to a value.
+            auto pixel = [&](float value) {
+                const Vec2 point = renderer.ToPixel(slider->ToCanvas(slider->PointOf(value)));
+                return Json{std::lround(point.x), std::lround(point.y)};
+            };
+            node["slider"] = {{"min", slider->Min()}, {"max", slider->Max()}, {"value", slider->Value()},
+                {"from", pixel(slider->Min())}, {"to", pixel(slider->Max())}};
+        }
         if (sight.label != nullptr && !sight.label->Markup().empty())
             node["letter"] = std::round(sight.SmallestLetter() * 10) / 10;
     }

@@ -20,6 +20,8 @@ using Json = nlohmann::ordered_json;
 bool IsLook(std::string_view command);
 /// The answer to one of those, `{"ok":true,...}`. Throws `Failure`.
 std::string Look(std::string_view line, const Renderer& renderer);
+/// `{"ok":false,...}`
+std::string ErrorAnswer(std::string_view error);
 
 /// The controls and labels on screen whose paths hold `filter`, with rects in the window's pixels.
 Json OnScreenNodes(const Renderer& renderer, std::string_view filter);
