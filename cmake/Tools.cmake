@@ -50,3 +50,8 @@ add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY
 add_test(NAME field-names COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/app/field_names_test.py)
 # A short slice in every run; pass more rounds by hand to kill it a few hundred times.
 add_test(NAME kill-during-saves COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/kill_during_saves.py $<TARGET_FILE:playtest> 8)
+
+# The icons of the game's web page.
+add_executable(web_icons tools/web/Icons.cpp)
+target_link_libraries(web_icons PRIVATE platform)
+add_dependencies(web_icons assets)

@@ -18,6 +18,19 @@ export function chromiumPath() {
   throw new Error('No chromium: scripts/setup installs it');
 }
 
+const profiles = new Map();
+
+/** The browser, and its profile with it. */
+export async function close(browser) {
+  await browser.close();
+  try {
+    fs.rmSync(profiles.get(browser), {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+  } catch (error) {
+    // A file that the browser's last process still writes stays among the temporary ones.
+  }
+  profiles.delete(browser);
+}
+
 /** A browser with a profile of its own, which goes with it. */
 export async function launch({webgl = true} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-chromium-'));
@@ -32,7 +45,7 @@ export async function launch({webgl = true} = {}) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args,
     defaultViewport: null, protocolTimeout: 600000});
-  browser.on('disconnected', () => fs.rmSync(profile, {recursive: true, force: true}));
+  profiles.set(browser, profile);
   return browser;
 }
 
@@ -42,9 +55,4 @@ export async function phoneTab(browser) {
   await page.setUserAgent(phoneAgent);
   await page.emulate({viewport: sideways, userAgent: phoneAgent});
   return page;
-}
-
-/** Turns the phone: the viewport, and the orientation the page is told of. */
-export async function turn(page, viewport) {
-  await page.setViewport(viewport);
 }

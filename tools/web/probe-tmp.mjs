@@ -1,0 +1,13 @@
+import {launch, phoneTab, close, upright, sideways} from './test/browser.mjs';
+import {serve} from './test/serve.mjs';
+const server = await serve('/tmp/x/fake');
+const b = await launch();
+const p = await phoneTab(b);
+await p.goto(server.url + '?test');
+await p.waitForFunction(() => window.wattmoor.state() !== 'loading');
+await p.evaluate(() => { window.resizes = 0; addEventListener('resize', () => ++window.resizes); });
+await p.setViewport(upright);
+await new Promise((r) => setTimeout(r, 500));
+console.log('upright', await p.evaluate(() => [innerWidth, innerHeight, window.resizes, wattmoor.state(), document.body.dataset.state, getComputedStyle(document.getElementById('turn')).display]));
+await close(b);
+await server.close();
