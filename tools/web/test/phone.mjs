@@ -237,6 +237,38 @@ class Phone {
   }
 }
 
+// ---- The browser's storage ----
+
+/** Where the page keeps the data folder; its path names the browser's database too. */
+const dataFolder = '/home/web_user/.local/share/wattmoor';
+
+/** In the page: cuts the last byte off each save, as a write cut short would. Gives how many it cut. */
+function damageTheSave(folder) {
+  return new Promise((resolve, reject) => {
+    const opened = indexedDB.open(folder);
+    opened.onerror = () => reject(opened.error);
+    opened.onsuccess = () => {
+      const database = opened.result;
+      if (!database.objectStoreNames.contains('FILE_DATA')) return resolve(0);
+      const files = database.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      let cut = 0;
+      files.openCursor().onsuccess = (event) => {
+        const cursor = event.target.result;
+        if (!cursor) return;
+        if (String(cursor.key).startsWith(`${folder}/saves/`) && String(cursor.key).endsWith('.ink')) {
+          const entry = cursor.value;
+          entry.contents = entry.contents.subarray(0, entry.contents.length - 1);
+          cursor.update(entry);
+          ++cut;
+        }
+        cursor.continue();
+      };
+      files.transaction.oncomplete = () => resolve(cut);
+      files.transaction.onerror = () => reject(files.transaction.error);
+    };
+  });
+}
+
 // ---- The checks ----
 
 const results = [];
@@ -340,6 +372,30 @@ async function main() {
       await phone.page.waitForFunction(() => document.getElementById('canvas').width === 2400, {timeout: 10000});
       await phone.press('office/balance');
       await phone.press('balance-drawer/close');
+    });
+
+    await check('a damaged save in the browser\'s storage is set aside, and the player is told', async () => {
+      await phone.close();
+      // The page's own origin, without the game: the storage as the browser keeps it.
+      const storage = await phoneTab(browser);
+      await storage.goto(`${server.url}page.txt`);
+      const cut = await storage.evaluate(damageTheSave, dataFolder);
+      await storage.close();
+      if (!cut) throw new Error('There was no save in the browser\'s storage');
+      phone = await new Phone(browser, url).open();
+      await phone.started();
+      await phone.press('menu/continue');
+      await phone.play('expect-text unreadable could not be opened');
+      await phone.press('unreadable/ok');
+      await sleep(1);
+      const copies = await phone.page.evaluate((folder) => {
+        try {
+          return Module.FS.readdir(`${folder}/damaged`).filter((name) => name.startsWith('save-'));
+        } catch (error) {
+          return [];
+        }
+      }, dataFolder);
+      if (!copies.length) throw new Error("No copy of the damaged save was kept");
     });
 
     await check('the page threw nothing', async () => {
