@@ -269,6 +269,21 @@ function damageTheSave(folder) {
   });
 }
 
+/** In the page: the paths of the files that the browser keeps. */
+function storedFiles(folder) {
+  return new Promise((resolve, reject) => {
+    const opened = indexedDB.open(folder);
+    opened.onerror = () => reject(opened.error);
+    opened.onsuccess = () => {
+      const database = opened.result;
+      if (!database.objectStoreNames.contains('FILE_DATA')) return resolve([]);
+      const keys = database.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result.map(String));
+      keys.onerror = () => reject(keys.error);
+    };
+  });
+}
+
 // ---- The checks ----
 
 const results = [];
@@ -308,24 +323,25 @@ async function main() {
     await check('a company is founded, its first bike designed and its first batch sold, by touch', async () => {
       const route = firstSale();
       const sale = route.indexOf('wait-for secretary/text 140');
+      const paid = route.lastIndexOf('press batch/confirm', sale);
+      let after = null;
       for (const [index, line] of route.entries()) {
         await phone.play(line);
+        if (index === paid) await sleep(0.5), after = await phone.get('coinsCost');
         if (line === 'run dismiss-3') await phone.shoot('office');
-        if (line === 'press frame-paint/pot-0' || (line === 'run design-first-bike' && !fs.existsSync(path.join(shots, 'workshop.png'))))
-          await phone.shoot('workshop');
+        if (line === 'press frame-paint/pot-0') await phone.shoot('workshop');
         if (index === sale - 1) {
           await sleep(3);
           await phone.shoot('sale');
-          // The tab goes mid-sale, as a phone ends a browser, and the game is continued in a new one.
-          saved.coins = await phone.get('coinsCost');
-          saved.hearts = await phone.get('heartAmount');
+          // The tab goes mid-sale, as when a phone ends its browser, and the game goes on in a new one: the sale
+          // was saved once paid for, and it ends as it would have.
           await phone.close();
           phone = await new Phone(browser, url).open();
           await phone.started();
           await phone.press('menu/continue');
           await phone.waitFor('topbar/coins');
           const coins = await phone.get('coinsCost');
-          if (!(coins >= saved.coins - 1)) throw new Error(`After the tab closed mid-sale, ${coins} coins, not ${saved.coins}`);
+          if (!(coins >= after - 1)) throw new Error(`After the tab closed mid-sale, ${coins} coins, under ${after}`);
         }
       }
       saved.coins = await phone.get('coinsCost');
@@ -388,14 +404,14 @@ async function main() {
       await phone.play('expect-text unreadable could not be opened');
       await phone.press('unreadable/ok');
       await sleep(1);
-      const copies = await phone.page.evaluate((folder) => {
-        try {
-          return Module.FS.readdir(`${folder}/damaged`).filter((name) => name.startsWith('save-'));
-        } catch (error) {
-          return [];
-        }
-      }, dataFolder);
-      if (!copies.length) throw new Error("No copy of the damaged save was kept");
+      const look = await phoneTab(browser);
+      await look.goto(`${server.url}page.txt`);
+      let copies = [];
+      for (let tries = 0; tries < 50 && !copies.length; ++tries, await sleep(0.1)) {
+        copies = (await look.evaluate(storedFiles, dataFolder)).filter((key) => key.includes('/damaged/save-'));
+      }
+      await look.close();
+      if (!copies.length) throw new Error('No copy of the damaged save was kept in the browser\'s storage');
     });
 
     await check('the page threw nothing', async () => {
