@@ -57,8 +57,6 @@ target_link_libraries(web_icons PRIVATE platform)
 add_dependencies(web_icons assets)
 
 # The web page around the game, in a phone-shaped chromium, with a stand-in for the bundle.
-find_program(node node)
-if(node)
-    add_test(NAME web-page COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/web/test/page.mjs)
-    set_tests_properties(web-page PROPERTIES TIMEOUT 300)
-endif()
+find_program(node node REQUIRED)
+add_test(NAME web-page COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/web/test/page.mjs)
+set_tests_properties(web-page PROPERTIES TIMEOUT 300)
