@@ -10,11 +10,11 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {close, launch, phoneTab, sideways, upright} from './browser.mjs';
+import {check, expect, finish, sleep} from './checks.mjs';
 import {serve} from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
-const sleep = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
 const dataFolder = '/home/web_user/.local/share/wattmoor';
 
 /** The page as the build lays it out, with the stand-in where the bundle goes. */
@@ -26,23 +26,7 @@ function layOut() {
   return folder;
 }
 
-const results = [];
 
-async function check(name, run) {
-  try {
-    await run();
-    results.push(true);
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push(false);
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
-
-function expect(what, actual, wanted) {
-  if (JSON.stringify(actual) !== JSON.stringify(wanted))
-    throw new Error(`${what} is ${JSON.stringify(actual)}, not ${JSON.stringify(wanted)}`);
-}
 
 async function open(browser, url) {
   const page = await phoneTab(browser);
@@ -191,9 +175,7 @@ async function main() {
     fs.rmSync(folder, {recursive: true, force: true});
   }
 
-  const passed = results.filter(Boolean).length;
-  console.log(`${passed} passed, ${results.length - passed} failed`);
-  process.exit(passed === results.length ? 0 : 1);
+  finish();
 }
 
 await main();

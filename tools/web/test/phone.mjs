@@ -11,12 +11,12 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {launch, phoneTab, sideways, upright, close} from './browser.mjs';
+import {check, expect, finish, sleep} from './checks.mjs';
 import {serve} from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const bundle = path.resolve(process.argv[2] || path.join(root, 'build-web'));
 const shots = path.resolve(process.argv[3] || path.join(bundle, 'shots'));
-const sleep = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
 
 // ---- The routes, as playtest has them ----
 
@@ -242,63 +242,39 @@ class Phone {
 /** Where the page keeps the data folder; its path names the browser's database too. */
 const dataFolder = '/home/web_user/.local/share/wattmoor';
 
-/** In the page: cuts the last byte off each save, as a write cut short would. Gives how many it cut. */
-function damageTheSave(folder) {
-  return new Promise((resolve, reject) => {
-    const opened = indexedDB.open(folder);
-    opened.onerror = () => reject(opened.error);
-    opened.onsuccess = () => {
-      const database = opened.result;
-      if (!database.objectStoreNames.contains('FILE_DATA')) return resolve(0);
-      const files = database.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
-      let cut = 0;
-      files.openCursor().onsuccess = (event) => {
-        const cursor = event.target.result;
-        if (!cursor) return;
-        if (String(cursor.key).startsWith(`${folder}/saves/`) && String(cursor.key).endsWith('.ink')) {
-          const entry = cursor.value;
-          entry.contents = entry.contents.subarray(0, entry.contents.length - 1);
-          cursor.update(entry);
-          ++cut;
-        }
-        cursor.continue();
-      };
-      files.transaction.oncomplete = () => resolve(cut);
-      files.transaction.onerror = () => reject(files.transaction.error);
-    };
-  });
-}
-
-/** In the page: the paths of the files that the browser keeps. */
-function storedFiles(folder) {
+/**
+ * In a page of the game's site: the paths of the files that the browser keeps for it. With `cutSaves`, each save
+ * loses its last byte first, as a write cut short would leave it.
+ */
+function storedFiles(folder, cutSaves) {
   return new Promise((resolve, reject) => {
     const opened = indexedDB.open(folder);
     opened.onerror = () => reject(opened.error);
     opened.onsuccess = () => {
       const database = opened.result;
       if (!database.objectStoreNames.contains('FILE_DATA')) return resolve([]);
-      const keys = database.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onsuccess = () => resolve(keys.result.map(String));
-      keys.onerror = () => reject(keys.error);
+      const files = database.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const keys = [];
+      files.openCursor().onsuccess = (event) => {
+        const cursor = event.target.result;
+        if (!cursor) return;
+        const key = String(cursor.key);
+        keys.push(key);
+        if (cutSaves && key.startsWith(`${folder}/saves/`) && key.endsWith('.ink')) {
+          const entry = cursor.value;
+          entry.contents = entry.contents.subarray(0, entry.contents.length - 1);
+          cursor.update(entry);
+        }
+        cursor.continue();
+      };
+      files.transaction.oncomplete = () => resolve(keys);
+      files.transaction.onerror = () => reject(files.transaction.error);
     };
   });
 }
 
 // ---- The checks ----
 
-const results = [];
-
-async function check(name, run) {
-  const started = Date.now();
-  try {
-    await run();
-    results.push(true);
-    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  } catch (error) {
-    results.push(false);
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
 
 async function main() {
   if (!fs.existsSync(path.join(bundle, 'index.html'))) {
@@ -395,9 +371,9 @@ async function main() {
       // The page's own origin, without the game: the storage as the browser keeps it.
       const storage = await phoneTab(browser);
       await storage.goto(`${server.url}page.txt`);
-      const cut = await storage.evaluate(damageTheSave, dataFolder);
+      const files = await storage.evaluate(storedFiles, dataFolder, true);
       await storage.close();
-      if (!cut) throw new Error('There was no save in the browser\'s storage');
+      if (!files.some((key) => key.endsWith('.ink'))) throw new Error('There was no save in the browser\'s storage');
       phone = await new Phone(browser, url).open();
       await phone.started();
       await phone.press('menu/continue');
@@ -408,7 +384,7 @@ async function main() {
       await look.goto(`${server.url}page.txt`);
       let copies = [];
       for (let tries = 0; tries < 50 && !copies.length; ++tries, await sleep(0.1)) {
-        copies = (await look.evaluate(storedFiles, dataFolder)).filter((key) => key.includes('/damaged/save-'));
+        copies = (await look.evaluate(storedFiles, dataFolder, false)).filter((key) => key.includes('/damaged/save-'));
       }
       await look.close();
       if (!copies.length) throw new Error('No copy of the damaged save was kept in the browser\'s storage');
@@ -435,9 +411,7 @@ async function main() {
     await server.close();
   }
 
-  const passed = results.filter(Boolean).length;
-  console.log(`${passed} passed, ${results.length - passed} failed`);
-  process.exit(passed === results.length ? 0 : 1);
+  finish();
 }
 
 await main();
