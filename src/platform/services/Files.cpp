@@ -143,12 +143,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t larg
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = fs::absolute(path).parent_path().string();
     CreateFolder(folder);
-    // What the browser will not keep is lost with the page: as good as not written.
-    if (page::StorageRefused() && path.starts_with(DataFolder())) ThrowWriteFailure(path, ENOSPC);
     int failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
     if (failure == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
     if (failure != 0) ThrowWriteFailure(path, failure);
     page::KeepWrites();
+    // What the browser would not keep the last time is lost with the page: not saved, until it is kept again.
+    if (page::StorageRefused() && path.starts_with(DataFolder())) ThrowWriteFailure(path, ENOSPC);
 }
 
 bool FileExists(const std::string& path) {
