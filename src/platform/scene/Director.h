@@ -58,6 +58,8 @@ public:
     /// The orderly end: the scene gets its last calls.
     void Close();
     bool IsQuitRequested() const { return quitRequested_; }
+    /// What draws its scenes, which knows where on the window a canvas point is.
+    const Renderer& GetRenderer() const { return renderer_; }
     Scene& GetScene() const { return *scene_; }
     Input& GetInput() const { return *input_; }
 
