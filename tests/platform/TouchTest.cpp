@@ -1,16 +1,12 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/draw/Renderer.h"
-#include "platform/scene/Director.h"
+#include "OffscreenWindow.h"
 #include "platform/scene/Scene.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 
@@ -35,7 +31,7 @@ struct Case {
 void PrintTo(const Case& touches, std::ostream* stream) { *stream << touches.name; }
 
 /// A button in the middle of a window of the offscreen driver, fed SDL's own events as a phone's browser sends them.
-class TouchTest : public testing::TestWithParam<Case> {
+class TouchTest : public testing::TestWithParam<Case>, public OffscreenWindow {
 public:
     TouchTest() {
         director.GetScene().Root().Add(Tappable("button", [this] { ++taps; }).Size(600));
@@ -65,13 +61,6 @@ public:
         director.Step(1.0f / 60);
     }
 
-    struct OffscreenDriver {
-        OffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
-    } driver;
-    Services services{{.simulated = true}};
-    SdlWindow window{"", 640, 360};
-    Renderer renderer{window};
-    Director director{{{"empty", [] {}}}, renderer};
     int taps = 0;
 };
 
