@@ -116,6 +116,27 @@ async function main() {
       if ((await page.evaluate(() => window.handed.syncs)) <= before) throw new Error('Nothing was copied');
     });
 
+    await check('a picture is shared through the browser\'s sheet, or downloaded where it has none', async () => {
+      const shared = await page.evaluate(async (folder) => {
+        const file = `${folder}/gallery/bike 1.png`;
+        Module.FS.writeFile(file, new Uint8Array([0x89, 0x50, 0x4e, 0x47]));
+        const seen = [];
+        const click = HTMLAnchorElement.prototype.click;
+        HTMLAnchorElement.prototype.click = function () { seen.push(['download', this.download]); };
+        Object.defineProperty(navigator, 'canShare', {value: undefined, configurable: true});
+        Module.share(file, 'My bike', 'Built in Wattmoor');
+        Object.defineProperty(navigator, 'canShare', {value: (data) => data.files.length === 1, configurable: true});
+        Object.defineProperty(navigator, 'share', {configurable: true, value: async (data) => {
+          seen.push(['share', data.files[0].name, data.files[0].type, data.files[0].size, data.title, data.text]);
+        }});
+        Module.share(file, 'My bike', 'Built in Wattmoor');
+        HTMLAnchorElement.prototype.click = click;
+        return seen;
+      }, dataFolder);
+      expect('what the page did', shared,
+        [['download', 'bike 1.png'], ['share', 'bike 1.png', 'image/png', 4, 'My bike', 'Built in Wattmoor']]);
+    });
+
     await check('upright the page asks to turn the phone, and sideways it plays again', async () => {
       await page.setViewport(upright);
       await page.waitForFunction(shown('turn'), {timeout: 5000});
