@@ -133,14 +133,17 @@
 
   let syncing = false, again = false;
 
-  /** Copies the data folder into the browser's storage; writes that come meanwhile go in the next copy. */
+  /**
+   * Copies the data folder into the browser's storage; the writes of one frame go in one copy, and those that come
+   * while it is made go in the next. Not on a timer: a hidden page's timers wait, and a hidden page may end.
+   */
   function keepWrites() {
     if (syncing) {
       again = true;
       return;
     }
     syncing = true;
-    setTimeout(() => {
+    queueMicrotask(() => {
       Module.FS.syncfs(false, (error) => {
         if (error) console.warn('The browser did not keep the saves', error);
         Module._wattmoor_storage_refused(error ? 1 : 0);
@@ -151,7 +154,7 @@
           keepWrites();
         }
       });
-    }, 0);
+    });
   }
 
   /** Before the game starts: the data folder as the browser kept it. */
