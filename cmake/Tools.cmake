@@ -58,5 +58,5 @@ add_dependencies(web_icons assets)
 
 # The web page around the game, in a phone-shaped chromium, with a stand-in for the bundle.
 find_program(node node REQUIRED)
-add_test(NAME web-page COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/web/test/page.mjs)
+add_test(NAME web-page COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/web/test/page.mjs $<TARGET_FILE:web_icons>)
 set_tests_properties(web-page PROPERTIES TIMEOUT 300)

@@ -1,9 +1,10 @@
 // The page around the game, in a phone-shaped chromium, with a stand-in for the game's bundle: what it does with the
 // phone's keyboard, touches, storage, language, a second tab, an upright phone and a browser without WebGL.
 //
-//   node tools/web/test/page.mjs
+//   node tools/web/test/page.mjs WEB_ICONS_PROGRAM
 //
 // Prints "N passed, N failed" last, and ends with 1 when anything failed.
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -20,13 +21,10 @@ const dataFolder = '/home/web_user/.local/share/wattmoor';
 /** The page as the build lays it out, with the stand-in where the bundle goes. */
 function layOut() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-page-'));
-  for (const file of fs.readdirSync(path.join(root, 'web'))) fs.copyFileSync(path.join(root, 'web', file), path.join(folder, file));
-  fs.copyFileSync(path.join(root, 'assets/phrases/core/page.txt'), path.join(folder, 'page.txt'));
   fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, 'wattmoor.js'));
+  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons']);
   return folder;
 }
-
-
 
 async function open(browser, url) {
   const page = await phoneTab(browser);
@@ -172,6 +170,19 @@ async function main() {
       expect('its state', await next.evaluate(() => window.wattmoor.state()), 'playing');
       await next.evaluate(() => localStorage.clear());
       await next.close();
+    });
+
+    await check('after the first visit the page starts with no network', async () => {
+      const page = await open(browser, url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.reload({waitUntil: 'load'});
+      await page.setOfflineMode(true);
+      await page.reload({waitUntil: 'load'});
+      await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
+      expect('it says', await page.evaluate(() => document.getElementById('turn').textContent),
+        'Turn your phone on its side to play');
+      expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
+      await page.close();
     });
 
     await check('the page threw nothing', async () => {
