@@ -11,7 +11,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {launch, phoneTab, sideways, upright, close} from './browser.mjs';
-import {check, expect, finish, sleep} from './checks.mjs';
+import {check, finish, sleep} from './checks.mjs';
 import {serve} from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
@@ -340,7 +340,7 @@ async function main() {
     await check('a second tab says the game is open in another and touches nothing', async () => {
       const before = JSON.stringify([await phone.get('coinsCost'), await phone.get('heartAmount')]);
       const second = await new Phone(browser, url).open();
-      await second.page.waitForFunction(() => window.wattmoor.state() === 'elsewhere', {timeout: 20000});
+      await second.page.waitForFunction(() => window.wattmoor.state() === 'elsewhere', {timeout: 20000, polling: 100});
       const text = await second.page.evaluate(() => {
         const notice = document.getElementById('elsewhere');
         return getComputedStyle(notice).display !== 'none' ? notice.textContent : '';
@@ -354,14 +354,15 @@ async function main() {
     });
 
     await check('upright the page asks to turn the phone, and sideways it plays again', async () => {
+      await phone.page.bringToFront();
       await phone.page.setViewport(upright);
       await phone.page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display !== 'none',
-        {timeout: 10000});
+        {timeout: 10000, polling: 100});
       await phone.shoot('upright');
       await phone.page.setViewport(sideways);
       await phone.page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none',
-        {timeout: 10000});
-      await phone.page.waitForFunction(() => document.getElementById('canvas').width === 2400, {timeout: 10000});
+        {timeout: 10000, polling: 100});
+      await phone.page.waitForFunction(() => document.getElementById('canvas').width === 2400, {timeout: 10000, polling: 100});
       await phone.press('office/balance');
       await phone.press('balance-drawer/close');
     });
@@ -402,7 +403,7 @@ async function main() {
     await check('without WebGL the page says the browser cannot run the game', async () => {
       const page = await phoneTab(browserless);
       await page.goto(url, {waitUntil: 'load'});
-      await page.waitForFunction(() => window.wattmoor.state() === 'unable', {timeout: 20000});
+      await page.waitForFunction(() => window.wattmoor.state() === 'unable', {timeout: 20000, polling: 100});
       const text = await page.evaluate(() => document.getElementById('unable').textContent);
       if (!text.includes('WebGL')) throw new Error(`It says '${text}'`);
     });
