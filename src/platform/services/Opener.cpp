@@ -4,9 +4,13 @@
 #include "platform/services/Journal.h"
 #include "platform/services/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <utility>
 
@@ -36,6 +40,27 @@ void SystemOpener::Share(const ShareRequest& request) {
     Launch(request.file);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser a link opens in a new tab, and a file is offered as a download.
+EM_JS(void, OpenInBrowser, (const char* argument), {
+    const text = UTF8ToString(argument);
+    if (!text.startsWith('/')) {
+        window.open(text, '_blank', 'noopener');
+        return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([FS.readFile(text)]));
+    link.download = text.substring(text.lastIndexOf('/') + 1);
+    link.click();
+    setTimeout(() = > URL.revokeObjectURL(link.href), 10000);
+});
+
+void SystemOpener::Poll() {}
+
+void SystemOpener::Launch(std::string argument) {
+    if (!program_.empty()) OpenInBrowser(argument.c_str());
+}
+#else
 void SystemOpener::Poll() {
     std::erase_if(children_, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
@@ -52,5 +77,6 @@ void SystemOpener::Launch(std::string argument) {
         LogWarning("Cannot run " + program_ + " to open " + argument);
     }
 }
+#endif
 
 }  // namespace wm
