@@ -1,12 +1,4 @@
 # playtest, the benchmark and the tests.
-# What a driver only looks at, which the game in a browser answers too.
-set(looks Survey Looks RecipeBook)
-list(TRANSFORM looks PREPEND ${CMAKE_SOURCE_DIR}/tools/playtest/)
-list(TRANSFORM looks APPEND .cpp)
-add_library(playtest_looks STATIC ${looks})
-target_include_directories(playtest_looks PUBLIC tools)
-target_link_libraries(playtest_looks PUBLIC game)
-
 wattmoor_sources(sources tools/playtest)
 list(REMOVE_ITEM sources ${looks})
 add_library(playtest_driver STATIC ${sources})

@@ -1,21 +1,17 @@
 #include "app/Application.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "app/Scenes.h"
 #include "platform/draw/Art.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/services/Files.h"
+#include "platform/services/FrameLoop.h"
 
 namespace wm {
 namespace {
 
-using Now = std::chrono::steady_clock;
-
-constexpr Now::duration frameLength = std::chrono::nanoseconds(1'000'000'000 / 60);
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr float longestFrame = 0.25f;
 
@@ -51,15 +47,11 @@ void Application::PlayFrame(float seconds) {
 }
 
 void Application::Run() {
-    Now::time_point last = Now::now(), due = last;
-    while (!director_.IsQuitRequested()) {
-        const Now::time_point now = Now::now();
-        PlayFrame(std::min(std::chrono::duration<float>(now - last).count(), longestFrame));
-        last = now;
-        // Frames keep their beat through small delays, but do not hurry to make up for long ones.
-        due = std::max(due + frameLength, now + frameLength / 2);
-        std::this_thread::sleep_until(due);
-    }
+    RunFrames([this](float seconds) {
+        if (director_.IsQuitRequested()) return false;
+        PlayFrame(std::min(seconds, longestFrame));
+        return true;
+    });
     director_.Close();
 }
 

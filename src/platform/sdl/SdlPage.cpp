@@ -54,10 +54,6 @@ void ShowKeyboard(bool shown) {
 
 bool TakeCancelledTouch() { return std::exchange(touchCancelled, false); }
 
-void OpenLink(const std::string& url) {
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
-}
-
 void Share(const std::string& file, const std::string& subject, const std::string& text) {
     EM_ASM(
         {
@@ -91,7 +87,6 @@ void KeepWrites() {}
 bool StorageRefused() { return false; }
 void ShowKeyboard(bool) {}
 bool TakeCancelledTouch() { return false; }
-void OpenLink(const std::string&) {}
 void Share(const std::string&, const std::string&, const std::string&) {}
 
 }  // namespace wm::page

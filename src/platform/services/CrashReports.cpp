@@ -5,7 +5,11 @@
 #include "platform/services/Journal.h"
 #include "platform/services/WebRequest.h"
 
+// A browser's page has no signals: a fault there ends the page's script.
+#if __has_include(<execinfo.h>)
 #include <execinfo.h>
+#define WATTMOOR_CATCHES_SIGNALS 1
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,15 +49,18 @@ void OnFatalSignal(int number) {
                 WriteText(file, signal.line);
             }
         }
+#ifdef WATTMOOR_CATCHES_SIGNALS
         WriteText(file, "backtrace:\n");
         void* frames[deepestBacktrace];
         backtrace_symbols_fd(frames, backtrace(frames, deepestBacktrace), file);
+#endif
         close(file);
     }
     std::raise(number);
 }
 
 void CatchFatalSignals() {
+#ifdef WATTMOOR_CATCHES_SIGNALS
     // The first backtrace loads a library, which must not happen inside the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
@@ -70,6 +77,7 @@ void CatchFatalSignals() {
     for (const FatalSignal& signal : fatalSignals) {
         sigaction(signal.number, &action, nullptr);
     }
+#endif
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include "platform/services/Log.h"
 #include "platform/services/Page.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <utility>
 
@@ -24,7 +28,6 @@ void SystemOpener::OpenLink(const std::string& url) {
         return;
     }
     NoteInJournal("links", "open", url);
-    if (page::isBrowser) return page::OpenLink(url);
     Launch(url);
 }
 
@@ -39,6 +42,16 @@ void SystemOpener::Share(const ShareRequest& request) {
     Launch(request.file);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser a link opens in a new tab; the page shares pictures.
+EM_JS(void, OpenInBrowser, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+void SystemOpener::Poll() {}
+
+void SystemOpener::Launch(std::string argument) {
+    if (!program_.empty()) OpenInBrowser(argument.c_str());
+}
+#else
 void SystemOpener::Poll() {
     std::erase_if(children_, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
@@ -55,5 +68,6 @@ void SystemOpener::Launch(std::string argument) {
         LogWarning("Cannot run " + program_ + " to open " + argument);
     }
 }
+#endif
 
 }  // namespace wm

@@ -24,8 +24,6 @@ void ShowKeyboard(bool shown);
 /// A touch that the browser cancelled since it was last asked.
 bool TakeCancelledTouch();
 
-/// In a new tab.
-void OpenLink(const std::string& url);
 /// Through the browser's share sheet, with the file; where it has none, as a download.
 void Share(const std::string& file, const std::string& subject, const std::string& text);
 

@@ -7,6 +7,7 @@
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
 #include "office/finance/InfoPanel.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
@@ -116,7 +117,7 @@ void OffersManager::StartGrant(const Grant& grant, CountUp& countUp) {
 
 /// Books the last grant of this kind, if it is still counting, so that the two are not taken for one.
 void OffersManager::Queue(GrantFlag flag) {
-    const auto grant = std::ranges::find(Grants(), flag, &Grant::flag);
+    const auto grant = ranges::find(Grants(), flag, &Grant::flag);
     CountUp& countUp = countUps_[grant - Grants().begin()];
     countUp.Finish();
     this->*flag = grant->queued;
@@ -126,7 +127,7 @@ void OffersManager::Queue(GrantFlag flag) {
 void OffersManager::QueueLater(GrantFlag flag, float seconds, Node& effect) {
     promised_.push_back(flag);
     After(seconds, [this, flag, &effect] {
-        promised_.erase(std::ranges::find(promised_, flag));
+        promised_.erase(ranges::find(promised_, flag));
         effect.Show();
         Queue(flag);
     });

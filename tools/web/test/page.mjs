@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {close, launch, phoneTab, sideways, upright} from './browser.mjs';
+import {launch, phoneTab, sideways, upright} from './browser.mjs';
 import {check, expect, finish, sleep} from './checks.mjs';
 import {serve} from './serve.mjs';
 
@@ -189,7 +189,7 @@ async function main() {
       if (page.errors.length) throw new Error(page.errors.join('; '));
     });
   } finally {
-    await close(browser);
+    await browser.close();
   }
 
   const withoutWebGL = await launch({webgl: false});
@@ -202,7 +202,7 @@ async function main() {
       expect('the bundle loaded', await page.evaluate(() => 'handed' in window), false);
     });
   } finally {
-    await close(withoutWebGL);
+    await withoutWebGL.close();
     await server.close();
     fs.rmSync(folder, {recursive: true, force: true});
   }

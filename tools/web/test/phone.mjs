@@ -3,20 +3,20 @@
 // first batch, and finds the same coins and hearts after a reload and after the tab was closed mid-sale; a second
 // tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder.
 //
-//   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]
+//   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
 //
 // Prints "N passed, N failed" last, and ends with 1 when anything failed.
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launch, phoneTab, sideways, upright, close} from './browser.mjs';
+import {launch, phoneTab, sideways, upright} from './browser.mjs';
 import {check, finish, sleep} from './checks.mjs';
 import {serve} from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
-const bundle = path.resolve(process.argv[2] || path.join(root, 'build-web'));
-const shots = path.resolve(process.argv[3] || path.join(bundle, 'shots'));
+const bundle = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
+const shots = path.resolve(process.argv[3] || path.join(root, 'build-web/shots'));
 
 // ---- The routes, as playtest has them ----
 
@@ -395,7 +395,7 @@ async function main() {
       if (phone.errors.length) throw new Error(phone.errors.join('; '));
     });
   } finally {
-    await close(browser);
+    await browser.close();
   }
 
   const browserless = await launch({webgl: false});
@@ -408,7 +408,7 @@ async function main() {
       if (!text.includes('WebGL')) throw new Error(`It says '${text}'`);
     });
   } finally {
-    await close(browserless);
+    await browserless.close();
     await server.close();
   }
 
