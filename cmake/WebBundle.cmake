@@ -3,7 +3,12 @@
 set(site ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${site})
 
-set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker)
+# SDL's sound calls these of emscripten's library, which includes them only when asked; in a file, since their
+# names begin with the sign that the build tools would take for a variable.
+set(libraryFunctions ${CMAKE_BINARY_DIR}/library-functions.json)
+file(WRITE ${libraryFunctions} "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${libraryFunctions})
 if(WATTMOOR_WEB_THREADS)
     # The workers are started with the page, so that a thread starts without waiting for the page's own loop.
     list(APPEND webLinkOptions -sPTHREAD_POOL_SIZE=4)

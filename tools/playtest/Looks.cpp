@@ -7,6 +7,7 @@
 
 #include "core/record/SaveData.h"
 #include "core/record/SaveDataFields.h"
+#include "platform/Portable.h"
 #include "platform/draw/Renderer.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
@@ -57,14 +58,12 @@ const LookCommand looks[] = {
 
 }  // namespace
 
-bool IsLook(std::string_view command) {
-    return std::ranges::find(looks, command, &LookCommand::name) != std::end(looks);
-}
+bool IsLook(std::string_view command) { return ranges::find(looks, command, &LookCommand::name) != std::end(looks); }
 
 std::string Look(std::string_view line, const Renderer& renderer) {
     line = Trimmed(line);
     const std::string_view name = TakeWord(line);
-    const auto look = std::ranges::find(looks, name, &LookCommand::name);
+    const auto look = ranges::find(looks, name, &LookCommand::name);
     if (look == std::end(looks)) throw Failure(fmt::format("There is no command {} that only looks", name));
     Json answer{{"ok", true}};
     look->run(line, renderer, answer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Portable.h"
 #include "platform/services/Files.h"
 #include "playtest/Failure.h"
 #include "playtest/Looks.h"
@@ -43,7 +44,7 @@ std::vector<std::string> RecipeNames(std::string_view kind) {
 }
 
 const std::vector<std::string>& RecipeLines(std::string_view kind, std::string_view name) {
-    const auto recipe = std::ranges::find(Book(), fmt::format("{} {}", kind, name), &Recipe::heading);
+    const auto recipe = ranges::find(Book(), fmt::format("{} {}", kind, name), &Recipe::heading);
     if (recipe == Book().end()) throw Failure(fmt::format("There is no {} named {}", kind, name));
     return recipe->lines;
 }
