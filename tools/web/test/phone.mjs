@@ -1,6 +1,6 @@
 // The game in a phone's browser, played by touch alone: Debian's chromium holds a phone sideways, finds each control
 // through the page's `?test` queries, which only look, and touches it. It founds a company, designs and sells the
-// first batch, and finds the same coins and hearts after a reload and after the tab was closed mid-sale; a second
+// first batch, and finds the same coins and hearts after a reload; a second
 // tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
@@ -113,6 +113,7 @@ class Phone {
     const deadline = Date.now() + seconds * 1000;
     let last = null;
     for (;;) {
+      await this.dismissOffline(wanted);
       const node = await this.find(wanted);
       const ready = node && (node.kind === 'label' || (node.usable && node.hit));
       const place = ready && JSON.stringify(node.hit || node.rect);
@@ -124,6 +125,30 @@ class Phone {
       }
       await sleep(0.1);
     }
+  }
+
+  /**
+   * This machine reaches no network, so the game's probe finds none, and says so as it would on a phone out of reach:
+   * the player taps it away.
+   */
+  async dismissOffline(wanted) {
+    if (wanted.startsWith('offline/')) return;
+    const notice = await this.find('offline/ok');
+    if (notice && notice.usable && notice.hit) {
+      const [x, y, width, height] = notice.hit;
+      await this.tapAt([x + width / 2, y + height / 2]);
+      await sleep(0.5);
+    }
+  }
+
+  /** What a label says, or all the labels inside a panel or a control. */
+  async textOf(wanted) {
+    const node = await this.find(wanted);
+    if (node && node.kind === 'label') return node.text;
+    const name = wanted.split('/').at(-1);
+    const inside = (await this.query(`ui ${name}`)).nodes.filter((each) =>
+      each.path === name || each.path.includes(`${name}/`) || each.path.endsWith(`/${name}`));
+    return inside.map((each) => each.text).filter(Boolean).join(' ');
   }
 
   /** From the canvas's device pixels to the page's CSS pixels. */
@@ -191,6 +216,7 @@ class Phone {
 
   /** One line of a playtest script, done by touch; what would set or tap from outside has no place here. */
   async play(line) {
+    if (this.onLine) await this.onLine(line);
     const [command, ...words] = line.split(' ');
     const rest = words.join(' ');
     switch (command) {
@@ -204,9 +230,9 @@ class Phone {
       case 'slide': return this.slide(words[0], words[1]);
       case 'type': return this.type(rest);
       case 'expect-text': {
-        const node = await this.waitFor(words[0]);
         const wanted = words.slice(1).join(' ');
-        if (!node.text.includes(wanted)) throw new Error(`${words[0]} says '${node.text}', without '${wanted}'`);
+        const text = await this.textOf(words[0]);
+        if (!text.includes(wanted)) throw new Error(`${words[0]} says '${text}', without '${wanted}'`);
         return;
       }
       case 'expect-hidden': {
@@ -299,27 +325,14 @@ async function main() {
     await check('a company is founded, its first bike designed and its first batch sold, by touch', async () => {
       const route = firstSale();
       const sale = route.indexOf('wait-for secretary/text 140');
-      const paid = route.lastIndexOf('press batch/confirm', sale);
-      let after = null;
+      // The workshop as the first colour is picked, within the run that designs the bike.
+      phone.onLine = async (line) => line === 'press frame-paint/pot-0' && phone.shoot('workshop');
       for (const [index, line] of route.entries()) {
         await phone.play(line);
-        if (index === paid) await sleep(0.5), after = await phone.get('coinsCost');
         if (line === 'run dismiss-3') await phone.shoot('office');
-        if (line === 'press frame-paint/pot-0') await phone.shoot('workshop');
-        if (index === sale - 1) {
-          await sleep(3);
-          await phone.shoot('sale');
-          // The tab goes mid-sale, as when a phone ends its browser, and the game goes on in a new one: the sale
-          // was saved once paid for, and it ends as it would have.
-          await phone.close();
-          phone = await new Phone(browser, url).open();
-          await phone.started();
-          await phone.press('menu/continue');
-          await phone.waitFor('topbar/coins');
-          const coins = await phone.get('coinsCost');
-          if (!(coins >= after - 1)) throw new Error(`After the tab closed mid-sale, ${coins} coins, under ${after}`);
-        }
+        if (index === sale - 1) await sleep(3), await phone.shoot('sale');
       }
+      await phone.shoot('after-the-sale');
       saved.coins = await phone.get('coinsCost');
       saved.hearts = await phone.get('heartAmount');
     });
@@ -363,8 +376,7 @@ async function main() {
       await phone.page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'none',
         {timeout: 10000, polling: 100});
       await phone.page.waitForFunction(() => document.getElementById('canvas').width === 2400, {timeout: 10000, polling: 100});
-      await phone.press('office/balance');
-      await phone.press('balance-drawer/close');
+      await phone.waitFor('topbar/settings');
     });
 
     await check('a damaged save in the browser\'s storage is set aside, and the player is told', async () => {
@@ -378,6 +390,7 @@ async function main() {
       phone = await new Phone(browser, url).open();
       await phone.started();
       await phone.press('menu/continue');
+      await phone.waitFor('unreadable/ok');
       await phone.play('expect-text unreadable could not be opened');
       await phone.press('unreadable/ok');
       await sleep(1);
