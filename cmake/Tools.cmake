@@ -25,7 +25,7 @@ foreach(area platform ${areas})
         target_include_directories(${area}_tests PRIVATE tests)
         target_link_libraries(${area}_tests PRIVATE playtest_driver GTest::gmock GTest::gtest_main)
         # The window's tests hand it SDL's own events.
-        if(area STREQUAL platform)
+        if(area STREQUAL platform OR area STREQUAL app)
             target_link_libraries(${area}_tests PRIVATE PkgConfig::SDL)
         endif()
         gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
@@ -38,10 +38,19 @@ foreach(script IN LISTS scripts)
     add_test(NAME play.${name} COMMAND playtest ${script})
 endforeach()
 
+# The game's own window, on a virtual X display.
+find_program(xvfb_run xvfb-run)
+if(xvfb_run)
+    add_test(NAME desktop-window COMMAND ${xvfb_run} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:app_tests>
+        --gtest_filter=DesktopWindow.*)
+endif()
+
 add_test(NAME phrases COMMAND ${python} tools/check_phrases.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-add_test(NAME field-names COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/app/field_names_test.py)
+add_test(NAME field-names COMMAND ${python} tools/check_fields.py WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 # A short slice in every run; pass more rounds by hand to kill it a few hundred times.
 add_test(NAME kill-during-saves COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/kill_during_saves.py $<TARGET_FILE:playtest> 8)
+add_test(NAME file-size-limit COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/file_size_limit.py $<TARGET_FILE:playtest>)
+add_test(NAME second-copy COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/second_copy.py $<TARGET_FILE:playtest>)
 
 # The icons of the game's web page.
 add_executable(web_icons tools/web/Icons.cpp)

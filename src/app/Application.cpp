@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/services/Files.h"
 #include "platform/services/FrameLoop.h"
+#include "platform/services/Preferences.h"
 
 namespace wm {
 namespace {
@@ -25,9 +26,14 @@ SdlWindow& WithIcon(SdlWindow& window) {
     return window;
 }
 
+/// The window's place is written once it has stayed put this long, so that dragging it writes nothing.
+constexpr int framesToSettle = 30;
+
+constexpr const char* placeKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight", "WindowFullScreen"};
+
 }  // namespace
 
-GameWindow::GameWindow() : SdlWindow("Wattmoor", 1280, 720) {
+GameWindow::GameWindow(bool hidden) : SdlWindow("Wattmoor", 1280, 720, hidden) {
     Submit({});
     Present();
 }
@@ -38,9 +44,32 @@ Application::Application(SdlWindow& window, std::string dataFolder)
       renderer_(window),
       director_(GameScenes(), renderer_) {}
 
+void Application::PlaceWindow(bool fullScreen) {
+    SdlWindow::Place place = window_.FirstPlace();
+    if (std::ranges::all_of(placeKeys, [](const char* key) { return Prefs().Holds<int>(key); })) {
+        place = {Prefs().GetInt(placeKeys[0]), Prefs().GetInt(placeKeys[1]), Prefs().GetInt(placeKeys[2]),
+            Prefs().GetInt(placeKeys[3]), Prefs().GetInt(placeKeys[4]) == 1};
+    }
+    place.fullScreen = place.fullScreen || fullScreen;
+    window_.MoveTo(place);
+    place_ = window_.GetPlace();
+    keepsPlace_ = true;
+}
+
+void Application::KeepPlace(bool now) {
+    if (!keepsPlace_) return;
+    const SdlWindow::Place place = window_.GetPlace();
+    framesInPlace_ = place == std::exchange(place_, place) ? framesInPlace_ + 1 : 0;
+    if (framesInPlace_ != framesToSettle && !now) return;
+    const int values[] = {place.x, place.y, place.width, place.height, place.fullScreen ? 1 : 0};
+    for (std::size_t key = 0; key < std::size(placeKeys); ++key) Prefs().SetInt(placeKeys[key], values[key]);
+    Prefs().Save();
+}
+
 void Application::PlayFrame(float seconds) {
     services_.BeginFrame(seconds);
     window_.PollEvents(director_, renderer_);
+    KeepPlace(false);
     director_.Step(seconds);
     services_.EndFrame();
     if (!window_.IsMinimised()) director_.Draw();
@@ -52,6 +81,7 @@ void Application::Run() {
         PlayFrame(std::min(seconds, longestFrame));
         return true;
     });
+    KeepPlace(true);
     director_.Close();
 }
 

@@ -5,17 +5,16 @@
 #include "expansion/screens/ExpansionScreens.h"
 #include "management/screens/ManagementScreens.h"
 #include "office/screens/OfficeScreens.h"
+#include "platform/services/Files.h"
 #include "rewards/screens/RewardsScreens.h"
 #include "sales/screens/SalesScreens.h"
 
 namespace wm {
 
-/// Written from the headers when the game is built.
-void NameGameFields(const Component& component, const std::function<void(const RefBase&, std::string)>& name);
-
 namespace {
 
 void BuildMenu() {
+    if (IsDataFolderInUseElsewhere()) return BuildFolderInUse();
     StartCrashReporting();
     BuildMainMenu();
 }
@@ -35,9 +34,6 @@ void BuildGame() {
 
 }  // namespace
 
-std::vector<Director::SceneRecipe> GameScenes() {
-    Component::fieldNamer = NameGameFields;
-    return {{"MainMenu", BuildMenu}, {"Game", BuildGame}};
-}
+std::vector<Director::SceneRecipe> GameScenes() { return {{"MainMenu", BuildMenu}, {"Game", BuildGame}}; }
 
 }  // namespace wm

@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr const char* usage = R"(Usage: wattmoor [--data-dir DIR]
+constexpr const char* usage = R"(Usage: wattmoor [--data-dir DIR] [--fullscreen]
 
   --data-dir DIR  keep saves, preferences and pictures in DIR
+  --fullscreen    open full screen; F11 switches between full screen and a window
   --help          show this text
   --version       show the version
 )";
@@ -18,6 +19,7 @@ constexpr const char* usage = R"(Usage: wattmoor [--data-dir DIR]
 
 int main(int count, char** arguments) {
     std::string dataFolder;
+    bool fullScreen = false;
     for (int index = 1; index < count; ++index) {
         const std::string_view argument = arguments[index];
         if (argument == "--data-dir") {
@@ -26,6 +28,8 @@ int main(int count, char** arguments) {
                 return 2;
             }
             dataFolder = arguments[++index];
+        } else if (argument == "--fullscreen") {
+            fullScreen = true;
         } else if (argument == "--help" || argument == "--version") {
             fmt::print("{}", argument == "--help" ? usage : "Wattmoor " WATTMOOR_VERSION "\n");
             return 0;
@@ -35,8 +39,10 @@ int main(int count, char** arguments) {
         }
     }
     try {
-        wm::GameWindow window;
-        wm::Application(window, dataFolder).Run();
+        wm::GameWindow window(true);
+        wm::Application game(window, dataFolder);
+        game.PlaceWindow(fullScreen);
+        game.Run();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "wattmoor: {}\n", failure.what());
         return 1;

@@ -40,8 +40,11 @@ inline constexpr float panelRadius = 48, radius = 30, insetRadius = 21, pill = 9
 inline constexpr float touch = Scene::fingertip;  ///< The smallest hit area: 48 dp.
 inline constexpr float smallControl = 96;         ///< Drawn; its hit area reaches out to `touch` where there is room.
 inline constexpr float smallestText = 30;         ///< The smallest letters that a player has to read.
+/// Between what two controls draw where one of them spends coins or hearts (8 dp): a finger that misses a little
+/// spends nothing.
+inline constexpr float spendingGap = 22;
 inline constexpr float buttonHeight = 108;
-inline constexpr float topBarHeight = 114;
+inline constexpr float topBarHeight = 128;  ///< A touch high, so that its controls reach no further.
 inline constexpr float tickerHeight = 51;
 
 }  // namespace theme

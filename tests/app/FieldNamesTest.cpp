@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "expansion/lab/RocketLabManager.h"
+#include "expansion/rockets/UpgradeItemsSystem.h"
 #include "office/hub/UIManager.h"
 #include "playtest/Session.h"
 #include "rewards/offers/OffersManager.h"
@@ -30,6 +31,10 @@ TEST(FieldNames, AnUnwiredFieldIsNamedWhereverItIsDeclared) {
         // Inside a struct that the component holds.
         {[]() -> Component& { return *OffersManager::Instance; },
             [] { OffersManager::Instance->RocketCard[1].price = nullptr; }, "OffersManager.RocketCard[1].price"},
+        // Groups inside groups, the first of them where its group begins.
+        {[]() -> Component& { return *UpgradeItemsSystem::Instance; },
+            [] { UpgradeItemsSystem::Instance->partGauges.itemLevelSlider.preview = nullptr; },
+            "UpgradeItemsSystem.partGauges.itemLevelSlider.preview"},
     };
     for (const Case& each : cases) {
         each.unwire();

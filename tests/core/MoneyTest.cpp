@@ -116,5 +116,39 @@ TEST_F(Money, AChargeForAFollowUpIsDroppedWithItUnbooked) {
     EXPECT_EQ(followUps, 0);
 }
 
+TEST_F(Money, ABookedCountUpIsSavedAtOnceAndOnlyShownLater) {
+    int followUps = 0;
+    first_.Start({.seconds = 4, .coins = 400, .hearts = -50, .then = [&] { ++followUps; }, .isBooked = true});
+    EXPECT_EQ(SavedCoins(), 1400);
+    EXPECT_TRUE(game_.HasEnoughHearts(50));
+    EXPECT_FALSE(game_.HasEnoughHearts(51));
+    Play(2);
+    EXPECT_EQ(coins_.PlainText(), "1,000");
+    first_.Release();
+    Play(1);
+    EXPECT_EQ(coins_.PlainText(), "1,100");
+    // Dropped or not, it stays booked, and once.
+    first_.Drop();
+    EXPECT_EQ(coins_.PlainText(), "1,400");
+    EXPECT_EQ(Record().coinsCost, 1400);
+    EXPECT_EQ(followUps, 1);
+}
+
+TEST_F(Money, AWaitingCountUpIsBookedOnlyWhenItsOwnerSaysSo) {
+    first_.Start({.seconds = 2, .coins = -400, .booksAtSceneEnd = false, .waitsAtEnd = true});
+    second_.Start({.seconds = 9, .coins = 5});
+    Play(3);
+    EXPECT_TRUE(first_.IsRunning());
+    EXPECT_EQ(coins_.PlainText(), "602");
+    EXPECT_EQ(Record().coinsCost, 1000);
+
+    // What an end without warning would lose is booked; what pays for a follow-up waits for it.
+    CountUp::BookAll();
+    EXPECT_EQ(SavedCoins(), 1005);
+    EXPECT_TRUE(first_.IsRunning());
+    first_.Finish();
+    EXPECT_EQ(SavedCoins(), 605);
+}
+
 }  // namespace
 }  // namespace wm

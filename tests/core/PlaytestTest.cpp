@@ -4,8 +4,10 @@
 #include "core/record/SaveData.h"
 #include "kit/Theme.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Journal.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -48,6 +50,19 @@ TEST(Playtest, TheSameSeedAndInputsGiveTheSameGame) {
     EXPECT_NE(Play(12), first);
 }
 
+TEST(Playtest, ExpectNoServiceLooksAtAllThatTheCommandBeforeAsked) {
+    playtest::Session game;
+    bool ticking = true;
+    Scene::Current().Root().EachFrame([&](float) {
+        if (ticking) NoteInJournal("audio", "play", "tick");
+    });
+    // The journal is full of them, and keeps only the latest.
+    game.Do("wait 20\nwait 1");
+    EXPECT_THROW(game.Do("expect-no-service tick"), playtest::Failure);
+    ticking = false;
+    EXPECT_NO_THROW(game.Do("wait 0.1\nexpect-no-service tick"));
+}
+
 /// A scene waits for its pictures on other threads before its first frame: on the simulated clock that must not cost
 /// it frames, or drawing would change the game, and by how much would depend on those threads.
 TEST(Playtest, DrawingEveryFramePlaysScenesFromTheirStartAsUndrawn) {
@@ -84,6 +99,31 @@ TEST(Playtest, UiGivesHitAreasAndTheAuditHoldsThemToAFingertipApart) {
     const std::string overlapping = game.Do("audit");
     EXPECT_NE(overlapping.find("probe/b: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
     EXPECT_NE(overlapping.find("probe/c: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
+}
+
+TEST(Playtest, TheAuditKeepsWhatSpendsCoinsOrHeartsApartFromItsNeighbours) {
+    playtest::Session game;
+    // Each 128 wide; the priced ones show a coin or a heart.
+    auto button = [](std::string name, float x, const char* price) {
+        View face = price != nullptr ? View(Picture(price).Size(40)) : View(Stack());
+        return Tappable(
+            std::move(name), [] {}, std::move(face))
+            .Size(128)
+            .At(x, 0);
+    };
+    Scene::Current().Mount(10'000,
+        Screen("probe", Stack().Fill().BlockTaps(), button("free", -300, nullptr),
+            button("hearts", -300 + 144, "icons/heart"), button("plain", 200, nullptr),
+            button("other", 200 + 144, nullptr), button("coins", 700, "icons/coin"),
+            button("apart", 700 - 150, nullptr))
+            .Release());
+
+    const std::string faults = game.Do("audit");
+    EXPECT_NE(faults.find("probe/hearts: only 16 units from probe/free, and one of them spends"), std::string::npos)
+        << faults;
+    // Two that spend nothing may sit closer, and 22 units are enough.
+    EXPECT_EQ(faults.find("probe/other"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("probe/apart"), std::string::npos) << faults;
 }
 
 TEST(Playtest, TheAuditTakesAnItemHalfScrolledUnderAButtonForWhatShowsOfIt) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "core/menu/Founding.h"
 #include "core/money/Game.h"
 #include "core/record/RecordSerializer.h"
 #include "core/record/SaveData.h"
+#include "core/record/SaveDataLimits.h"
 #include "core/record/SaveNotices.h"
 #include "core/record/SerializationManager.h"
 #include "core/timers/CountDownTimer.h"
@@ -27,14 +31,28 @@ class RunningGame : public testing::Test {
 protected:
     playtest::Session game_;
 
-    /// A file where temporary files go: no save can be written until it is gone.
-    static std::string BlockSaves() {
-        const std::string staging = DataFolder() + "/.staging";
-        WriteFileAtomically(DataFolder() + "/blocker", "");
-        DeleteFolder(staging);
-        std::filesystem::rename(DataFolder() + "/blocker", staging);
-        return staging;
+    ~RunningGame() override { AllowSaves(); }
+
+    /// As on a disk with little room left, no file may grow past 16 KB: the preferences are written, a save is not.
+    void BlockSaves() {
+        getrlimit(RLIMIT_FSIZE, &fileSize_);
+        const rlimit small{16 * 1024, fileSize_.rlim_max};
+        fileSizeSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        isBlocked_ = true;
     }
+
+    void AllowSaves() {
+        if (!isBlocked_) return;
+        setrlimit(RLIMIT_FSIZE, &fileSize_);
+        std::signal(SIGXFSZ, fileSizeSignal_);
+        isBlocked_ = false;
+    }
+
+private:
+    rlimit fileSize_{};
+    void (*fileSizeSignal_)(int) = SIG_DFL;
+    bool isBlocked_ = false;
 };
 
 TEST_F(RunningGame, ThePrototypePaysOnceEvenIfFinanceIsClosedAmongTheErrors) {
@@ -155,6 +173,7 @@ TEST_F(RunningGame, ANewCompanyThatCannotBeSavedTouchesNothing) {
     DeleteFolder(saves);
     WriteFileAtomically(saves, "in the way");
     game_.Do(R"(press settings/main-menu
+        press unsaved/ok
         press menu/new-game
         press attention/ok
         press founding/found
@@ -164,6 +183,76 @@ TEST_F(RunningGame, ANewCompanyThatCannotBeSavedTouchesNothing) {
     EXPECT_TRUE(FileExists(picture));
     EXPECT_EQ(Prefs().GetInt("pinCountryBlue3"), 1);
     EXPECT_EQ(Prefs().GetInt("GameStarted"), 1);
+}
+
+TEST_F(RunningGame, FoundingWhereOnlyTheSaveFitsKeepsTheOldCompanyAndSaysSo) {
+    // A new name, and the old company's own, whose file the new save replaces before the preferences fail.
+    for (const bool isSameName : {false, true}) {
+        game_.Do("visit core-settings\nset coinsCost 77\npref GameStarted 1");  // founding changes the preferences
+        const std::string old = Record().savedCompanyName;
+        const std::string preferences = DataFolder() + "/preferences.json";
+        DeleteFile(preferences);
+        CreateFolder(preferences);  // the save is written, and then the preferences find no room
+        game_.Do(R"(press settings/main-menu
+            press menu/new-game
+            press attention/ok
+            press founding/name
+            type )" +
+            (isSameName ? old : std::string("Second Wind")) + R"(
+            press founding/found
+            wait-for unsaved/ok
+            expect-shown founding)");
+
+        EXPECT_EQ(ListFiles(SerializationManager::SaveFolder()), std::vector{SerializationManager::PathOf(old)});
+        EXPECT_EQ(Prefs().GetString(savedLevelKey), old);
+        DeleteFolder(preferences);
+        game_.Do("kill\ncontinue");
+        EXPECT_EQ(Record().savedCompanyName.Text(), old) << isSameName;
+        EXPECT_EQ(Record().coinsCost, 77) << isSameName;
+    }
+}
+
+TEST_F(RunningGame, AMegabytePastedAsANameIsCutWholeLettersAndThePreferencesStay) {
+    game_.Do("stage core-group\npref soundVolume 0.25\npress topbar/rename\nwait 1.1\npress names/bikes/name");
+    const std::string name = Record().savedCompanyName;
+    std::string paste;
+    while (paste.size() < 1024 * 1024) paste += "Ї";
+    game_.Do("type " + paste + "\npress names/bikes/confirm");
+
+    const auto letters = [](std::string_view text) {
+        return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    std::string expected = name;
+    while (letters(expected) < longestCompanyName) expected += "Ї";
+    EXPECT_EQ(Record().savedCompanyName.Text(), expected);
+    game_.Do("kill\ncontinue");
+    EXPECT_EQ(Record().savedCompanyName.Text(), expected);
+    EXPECT_EQ(Prefs().GetFloat("soundVolume"), 0.25F);
+    EXPECT_FALSE(IsTaken(DataFolder() + "/preferences.json.damaged"));
+}
+
+TEST_F(RunningGame, ANameLongerThanItsFieldTakesStillLoadsFromAnOlderSave) {
+    game_.Do("stage factory");
+    const std::string name(300, 'N');
+    Record().savedCompanyName = name;
+    ASSERT_TRUE(Game::Instance->OnSaveGame());
+    Prefs().SetString(savedLevelKey, name);
+    game_.Do("kill\ncontinue");
+    EXPECT_EQ(Record().savedCompanyName.Text(), name);
+}
+
+TEST_F(RunningGame, TheMenuSaysAtOnceThatNothingCanBeSavedWhenTheSaveFolderCannotBeReached) {
+    const std::string saves = SerializationManager::SaveFolder();
+    const std::function<void()> shapes[] = {
+        [&] { WriteFileAtomically(saves, "in the way"); },
+        [&] { std::filesystem::create_symlink(DataFolder() + "/gone", saves); },
+    };
+    for (const auto& make : shapes) {
+        DeleteFolder(saves);
+        make();
+        game_.Do("restart\nwait-for unsaved/ok\nexpect-text unsaved cannot be saved on this device\npress unsaved/ok");
+        game_.Do("wait 1\nexpect-hidden unsaved\nexpect-shown menu/new-game\nexpect-hidden menu/continue");
+    }
 }
 
 TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
@@ -179,7 +268,7 @@ TEST_F(RunningGame, ARenameThatCannotBeWrittenChangesNothing) {
 
 TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
     game_.Do("stage factory\nset coinsCost 77");
-    const std::string staging = BlockSaves();
+    BlockSaves();
 
     Record().coinsCost = 88;
     EXPECT_FALSE(Game::Instance->OnSaveGame());
@@ -187,7 +276,7 @@ TEST_F(RunningGame, ASaveThatCannotBeWrittenLeavesTheLastGoodOneAndPlayGoesOn) {
     EXPECT_EQ(
         SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 77);
 
-    DeleteFile(staging);
+    AllowSaves();
     EXPECT_TRUE(Game::Instance->OnSaveGame());
     EXPECT_EQ(
         SerializationManager::Load(SerializationManager::PathOf(Record().savedCompanyName.Text()))->coinsCost, 88);

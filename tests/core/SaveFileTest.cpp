@@ -102,7 +102,7 @@ TEST_F(SaveFile, ValuesNoGameWritesAreBroughtWithinTheGamesOwnLimitsWhenRead) {
         int read;
     } numbers[] = {{&SaveData::frameSelectedIndex, 5, 0}, {&SaveData::batterySelectedIndex, -1, 0},
         {&SaveData::engineSelectedIndex, most, 0}, {&SaveData::stickerSelectedIndex, 5, 0},
-        {&SaveData::fontSelectedIndex, 9, 9}, {&SaveData::year, most, 9999}, {&SaveData::month, -5, 1},
+        {&SaveData::fontSelectedIndex, 9, 9}, {&SaveData::year, most, most}, {&SaveData::month, -5, 1},
         {&SaveData::days, 0, 1}, {&SaveData::spinnerWeelTimes, most, mostCounted},
         {&SaveData::currentLap, most, mostCounted}, {&SaveData::smallDreamAmount, least, 0},
         {&SaveData::loanMonthAmount, most, 11}, {&SaveData::casualNewsIndex, 11, 0},
@@ -134,11 +134,13 @@ TEST_F(SaveFile, ValuesNoGameWritesAreBroughtWithinTheGamesOwnLimitsWhenRead) {
         std::tuple(0, 0, least, most));
     EXPECT_EQ(ReadFile(SerializationManager::PathOf("Moorhen")), written);
 
-    // A month's end may be saved before the year turns.
-    Record().month = 13;
-    SerializationManager::Save("Moorhen", Record());
-    LoadCompany("Moorhen");
-    EXPECT_EQ(Record().month, 13);
+    // A month's end may be saved before the year turns, and a month from 34 on tells the calendar to start anew.
+    for (const auto& [written, read] : {std::pair{13, 13}, {33, 33}, {34, 34}, {most, 34}}) {
+        Record().month = written;
+        SerializationManager::Save("Moorhen", Record());
+        LoadCompany("Moorhen");
+        EXPECT_EQ(Record().month, read) << written;
+    }
 }
 
 TEST_F(SaveFile, TheReaderRefusesAFileCutAtAnyLength) {

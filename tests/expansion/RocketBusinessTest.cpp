@@ -55,23 +55,23 @@ TEST_F(RocketBusiness, ACompanyFoundedWithTheMenuOpenCanUseItAtOnce) {
 
 TEST_F(RocketBusiness, AFinishedRocketSurvivesBeingKilledAtOnce) {
     game.Do("visit expansion-rocket-production\npress production/speed-up");
-    Lab().UpdateProduceTimerState();
+    Lab().production.UpdateProduceTimerState();
     game.Do("kill\ncontinue\nwait 1\nexpect-rocket isProduced == true\nexpect-pref ProduceDeadLine == null");
 }
 
 TEST_F(RocketBusiness, AStartWithoutADurationCountsAsFinished) {
     game.Do("stage rocket-startup\nrocket isInvested true");
-    Lab().LastProduceTimeChange.SetToNow();
-    Lab().LastStarBaseTimeChange.SetToNow();
+    Lab().production.LastProduceTimeChange.SetToNow();
+    Lab().spaceport.LastStarBaseTimeChange.SetToNow();
     game.Do("run open-spaceport\nexpect-rocket isProduced == true\nexpect isStarBaseBuilded == true");
 }
 
 TEST_F(RocketBusiness, ANewCompanyInheritsNoTimers) {
     game.Do("visit expansion-rocket-production");
-    Lab().LastStarBaseTimeChange.SetToNow();
+    Lab().spaceport.LastStarBaseTimeChange.SetToNow();
     FoundCompany("Next");
-    EXPECT_FALSE(Lab().LastProduceTimeChange.Get());
-    EXPECT_FALSE(Lab().LastStarBaseTimeChange.Get());
+    EXPECT_FALSE(Lab().production.LastProduceTimeChange.Get());
+    EXPECT_FALSE(Lab().spaceport.LastStarBaseTimeChange.Get());
 }
 
 TEST_F(RocketBusiness, ASiteLeftBeforeTheCraneArrivedIsStillBuilt) {
@@ -106,7 +106,7 @@ TEST_F(RocketBusiness, AFailureKeepsTheContractAndDoesNotShortenTheNextFlight) {
     game.Do("rocket isProduced true\nrocket currentReliabilityIndex 0.95");
     TestLaunch();
     game.Wait(23.5);
-    EXPECT_NEAR(Lab().speedProgress, 0.5f, 0.03f);
+    EXPECT_NEAR(Lab().launch.speedProgress, 0.5f, 0.03f);
     game.Do("expect-rocket isProduced == false\nwait 17");
     EXPECT_FALSE(Record().isRocketContractInProgress);
     EXPECT_EQ(Record().skyNetSatelitesAmount, 0);

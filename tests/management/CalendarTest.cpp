@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <limits>
+#include <tuple>
+
 #include "core/money/TopBar.h"
 #include "core/record/SaveData.h"
 #include "management/calendar/Expences.h"
+#include "platform/formats/TimeStamp.h"
 #include "platform/ui/Label.h"
 #include "playtest/Session.h"
 #include "sales/rating/RatingSystem.h"
@@ -34,6 +39,24 @@ TEST_F(Calendar, MonthsTurnOnTheirLastDay) {
         StartDay(row.day, row.month);
         game.Wait(Expences::Instance->timeInterval + 0.1);
         EXPECT_EQ(TopBar::Instance->date_txt->PlainText(), row.next);
+    }
+}
+
+TEST(CalendarStart, TakesTheDevicesDateForADateItCouldNotHaveWrittenAndKeepsEveryOther) {
+    playtest::Session game({.now = TimeStamp::FromUtc({.year = 2031, .month = 3, .day = 14, .hour = 12})});
+    game.Do("stage first-sale");
+    struct Row {
+        int days, month, year;
+        std::tuple<int, int, int> started;
+    };
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::tuple<int, int, int> device{14, 3, 2031};
+    const Row rows[] = {{5, 40, 2028, device}, {5, 34, 2028, device}, {5, most, 2028, device}, {5, 3, 2019, device},
+        {5, 33, 2028, {5, 1, 2029}}, {5, 13, 2028, {5, 1, 2029}}, {5, 3, 10'000, {5, 3, 10'000}},
+        {5, 12, most, {5, 12, most}}, {5, 13, most, {5, 1, most}}};
+    for (const auto& [days, month, year, started] : rows) {
+        game.Do(fmt::format("set days {}\nset month {}\nset year {}\nrestart\ncontinue", days, month, year));
+        EXPECT_EQ(std::tuple(Record().days, Record().month, Record().year), started) << month << " " << year;
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "office/finance/FinanceRules.h"
@@ -21,6 +25,25 @@ TEST(LoanRules, RangeFollowsTheCoinsFromAMillion) {
     for (const auto& [coins, least, most] : rows) {
         EXPECT_EQ(finance::LoanRangeFor(coins).least, least) << coins;
         EXPECT_EQ(finance::LoanRangeFor(coins).most, most) << coins;
+    }
+}
+
+TEST(LoanRules, TheLargestBalancesStillGiveFiniteLoansThatLeaveTheCoinsFinite) {
+    // With all a float holds there is no room left for a loan at all. Between a third and a half of it, the room
+    // left rounds up for some coins, as it does for two of the eight floats from 1.5e38 on.
+    std::vector<float> balances = {1.1e38F, 1.7e38F, 2e38F, 3.2e38F, std::numeric_limits<float>::max()};
+    for (float coins = 1.5e38F; balances.size() < 13; coins = std::nextafter(coins, 2e38F)) balances.push_back(coins);
+    for (const float coins : balances) {
+        const finance::LoanRange range = finance::LoanRangeFor(coins);
+        EXPECT_LE(range.least, range.most) << coins;
+        EXPECT_TRUE(std::isfinite(coins + range.most)) << coins;
+        for (const float amount : {range.least, range.most}) {
+            const finance::LoanTerms terms = finance::TermsOfLoan(amount);
+            EXPECT_TRUE(std::isfinite(terms.monthlyFee) && std::isfinite(terms.instalment)) << amount;
+            if (amount > 0) {
+                EXPECT_NEAR(terms.monthlyFee / amount, 0.1F, 1e-6F) << amount;
+            }
+        }
     }
 }
 
@@ -72,6 +95,18 @@ TEST_F(Finance, RedrawsAndASecondSignatureDoNotChangeTheLoanThatWasSigned) {
     EXPECT_EQ(Record().heartAmount, 100);
     EXPECT_EQ(Record().bankLoanAmount, 1'200'000);
     EXPECT_EQ(Record().monthlyLoanPayment, 220'000);
+}
+
+TEST_F(Finance, ALoanSignedWithCoinsNearTheEndOfAFloatKeepsEveryFigureFinite) {
+    Hold(2e38F, 0);
+    OpenBankAt(std::numeric_limits<float>::max());
+    Info().SignUp();
+    game.Wait(3.5);
+    ASSERT_TRUE(Record().isLoan);
+    for (const float figure : {Record().coinsCost, Record().bankLoanAmount, Record().monthlyLoanPayment}) {
+        EXPECT_TRUE(std::isfinite(figure)) << figure;
+    }
+    EXPECT_GT(Record().bankLoanAmount, 1e38F);
 }
 
 TEST_F(Finance, EarlyRepaymentNeedsMoreThanItsPriceAndAtLeastTheGift) {

@@ -190,6 +190,20 @@ TEST_F(DrawingTest, ATriangleThatMovesOneCornerOrChangesItsBlendIsDrawn) {
     EXPECT_EQ(display.FramesThatDiffered(), 0);
 }
 
+/// What is left out while composing is only what cannot be seen: check mode draws the same scene with nothing left
+/// out and counts a frame that differs.
+TEST_F(DrawingTest, LeavesOutOnlyWhatCannotBeSeenAtTheEdgesOfABarAndOfTheScreen) {
+    Show(Panel({.color = Rgb(0x203040)}).Fill());
+    Show(Panel({.color = Rgb(0xFF0000, 0.5f)}).Size(2000, 300).At(0, -300));
+    // A bar across the top whose lower edge, 80.3 pixels down, covers only part of the row of pixels it ends in:
+    // what lies under it shows in that row.
+    Show(Panel({.color = Rgb(0x000080)}).Size(2000, 803).At(0, 138.5f));
+    // A label whose box lies just under the screen, and whose letters, too large to shrink into it, reach up into it.
+    Show(Text("Wg", TextStyle{.size = 120, .smallest = 120}).Size(600, 20).At(0, -555));
+    EXPECT_EQ(Play(1), 1);
+    EXPECT_EQ(display.FramesThatDiffered(), 0);
+}
+
 /// Triangles of one colour in a batch of their own, corners in threes.
 struct Layer {
     std::vector<Vec2> corners;
@@ -482,6 +496,103 @@ TEST(DrawingInAWindowMadeAnew, IsDrawnWholeUntilItHasKeptItsBufferForHalfASecond
     EXPECT_EQ(drawn(1), 1);
     EXPECT_EQ(display.ReadPixels(100, 50, 1, 1).pixels[0], 0x20);
     EXPECT_EQ(drawn(39), 29);
+}
+
+/// A screen of a few buffers that tells each one's age, as a phone's and a desktop GPU's do: before each frame it
+/// hands back the buffer shown as many frames ago as its script says, or, for 0, one whose pixels are unknown.
+/// `lies`: it tells the age, but hands back a buffer of unknown pixels.
+class SwapChain : public SdlDisplay {
+public:
+    explicit SwapChain(std::vector<int> ages, bool lies = false) : ages_(std::move(ages)), lies_(lies) {}
+    ~SwapChain() override {
+        for (SDL_Texture* buffer : buffers_) SDL_DestroyTexture(buffer);
+    }
+
+    Vec2 PixelSize() const override { return {192, 108}; }
+    void Present() override {
+        if (!TakeNewPixels()) return;
+        shownAt_[back_] = ++shown_;
+        Presented();
+        const int age = ages_[static_cast<std::size_t>(shown_) % ages_.size()];
+        const auto found = std::ranges::find(shownAt_, shown_ - age + 1);
+        age_ = age > 0 && found != shownAt_.end() && !lies_ ? age : 0;
+        back_ = age_ > 0 ? static_cast<std::size_t>(found - shownAt_.begin())
+                         : static_cast<std::size_t>(std::ranges::min_element(shownAt_) - shownAt_.begin());
+        if (lies_) age_ = std::max(age, 1);
+        ++ages[static_cast<std::size_t>(age_)];
+        SDL_SetRenderTarget(renderer_, Screen());
+        if (age_ == 0 || lies_) {
+            // What a buffer of unknown pixels may hold.
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
+            SDL_RenderClear(renderer_);
+        }
+    }
+
+    /// How many buffers were handed back at each age.
+    std::array<int, 4> ages{};
+
+private:
+    void MakeReady() override {
+        if (renderer_ != nullptr) return;
+        ASSERT_TRUE(Open("offscreen", "", 16, 16, SDL_WINDOW_HIDDEN));
+        for (SDL_Texture*& buffer : buffers_)
+            buffer = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 192, 108);
+        ChooseHowToKeep(true, {});
+    }
+    SDL_Texture* Screen() override { return buffers_[back_]; }
+    int BufferAge() override { return age_; }
+
+    std::vector<int> ages_;
+    bool lies_;
+    std::array<SDL_Texture*, 4> buffers_{};
+    std::array<int, 4> shownAt_{};
+    std::size_t back_ = 0;
+    int shown_ = 0, age_ = 0;
+};
+
+TEST(DrawingOnAScreenThatTellsItsBuffersAge, RedrawsWhatChangedSinceTheBufferWasShownAndDrawsAnUnknownOneWhole) {
+    const Services services({.simulated = true});
+    SwapChain display({3, 3, 3, 2, 1, 1, 0, 2, 3, 0, 1, 3});
+    display.CheckFrames(true);
+    display.Count(true);
+    Renderer renderer(display);
+    Scene scene;
+    scene.Root().Add(Panel({.color = Rgb(0x203040)}).Fill());
+    // Each in a corner of its own, so that what changed in one frame is not what changes in the next.
+    Node& a = scene.Root().Add(Panel({.color = Rgb(0xFF0000)}).Size(150).At(-700, 350));
+    Node& b = scene.Root().Add(Panel({.color = Rgb(0x00FF00)}).Size(150).At(700, -350));
+    Node& c = scene.Root().Add(Panel({.color = Rgb(0x0000FF)}).Size(50).At(-700, -350));
+    Label& label = scene.Root().Add(Text("0", TextStyle{.size = 120}).Size(300, 200).At(600, 300));
+    scene.Open();
+    renderer.Draw(scene, 1, Pictures::Complete);
+    EXPECT_EQ(display.KeepsFrame(), SdlDisplay::Keeping::ByAge);
+    for (int frame = 0; frame < 48; ++frame) {
+        if (frame % 3 == 0) a.SetPosition({-700 + static_cast<float>(frame), 350});
+        if (frame % 3 == 1) b.SetPosition({700, -350 + static_cast<float>(frame)});
+        if (frame % 3 == 2) label.SetText(std::to_string(frame));
+        if (frame % 8 == 7) continue;  // Not drawn: what changed is drawn with the next frame.
+        scene.Step(1.0f / 60);
+        // A capture draws what it alone changes and shows nothing: the frames shown after it carry that on to the
+        // buffers it did not draw on.
+        if (frame % 5 == 3) {
+            c.SetPosition({-700 + static_cast<float>(frame * 10), -350});
+            renderer.Capture(scene, 1, std::nullopt);
+            continue;
+        }
+        renderer.Draw(scene, 1, Pictures::AsReady);
+    }
+    EXPECT_EQ(display.FramesThatDiffered(), 0);
+    for (const int age : {0, 1, 2, 3}) EXPECT_GT(display.ages[static_cast<std::size_t>(age)], 2) << age;
+    // Mostly in part: buffers of every age but 0 lack only a few corners.
+    EXPECT_LT(display.GetCounts().windowsFilled, display.GetCounts().windowsFilledWhole * 0.6);
+}
+
+TEST(DrawingOnAScreenThatTellsItsBuffersAge, KeepsItsFrameInATextureWhereTheBuffersAreNotWhatTheirAgeSays) {
+    const Services services({.simulated = true});
+    SwapChain display({1, 2, 3}, true);
+    display.Submit({});
+    EXPECT_EQ(display.KeepsFrame(), SdlDisplay::Keeping::InATexture);
 }
 
 /// Every screen, drawn in every frame of a second of its animations, the same as drawn whole.

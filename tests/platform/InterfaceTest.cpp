@@ -149,6 +149,23 @@ TEST_F(InterfaceTest, SmallControlsReachToAFingertipButOnlyHalfWayToANeighbour) 
     EXPECT_EQ(taps, "lone ");
 }
 
+TEST_F(InterfaceTest, AStripThatIsReadKeepsItsGroundFromAGrowingNeighbour) {
+    auto hit = [](const Node& node) {
+        SettleHitAreas();
+        return node.ToCanvasTransform().Bounds(node.HitArea());
+    };
+    Show(Catcher("ground", {}));
+    // A ticker, clipped as a list is, 8 units under a small button; and a band that is only drawn.
+    Show(Panel({}).Size(1920, 50).Clipped().Readable().At(0, 100));
+    Show(Panel({}).Size(1920, 50).At(0, -300));
+    Button& overTicker = Show(Tappable("over-ticker", {}).Size(96).At(-300, 100 + 25 + 8 + 48));
+    Button& overBand = Show(Tappable("over-band", {}).Size(96).At(-300, -300 + 25 + 8 + 48));
+    // The button takes the gap down to the ticker and the rest of a fingertip upward, but over the band it reaches
+    // as far as on open ground.
+    EXPECT_EQ(hit(overTicker), (Rect{{-364, 125}, {-236, 253}}));
+    EXPECT_EQ(hit(overBand), Rect::Around({-300, -300 + 25 + 8 + 48}, {128, 128}));
+}
+
 TEST_F(InterfaceTest, AControlBesideAListReachesAsFarAsWhatShowsOfAnItemScrolledUnderIt) {
     std::string taps;
     auto row = [&](int index) {

@@ -179,6 +179,17 @@ TEST_F(SceneTest, DelayedCallsSurviveHidingButNotTheirOwner) {
     EXPECT_THAT(events, ElementsAre("a hidden", "kept", "a destroyed"));
 }
 
+TEST_F(SceneTest, AComponentHearsAnEventThatOutlivesItOnlyWhileItLives) {
+    Event<int> event;
+    Probe& probe = Open();
+    probe.Listen(event, [](int value) { events.push_back("heard " + std::to_string(value)); });
+    event(1);
+    outer->Destroy();
+    Play(0.1f);
+    event(2);
+    EXPECT_THAT(events, ElementsAre("heard 1", "a hidden", "a destroyed"));
+}
+
 TEST_F(SceneTest, TweensOutliveHidingLandExactlyAndTheLaterWins) {
     Open();
     inner->MoveTo({0.1f, 700}, 2).With(Ease::OutBack).Then(Noting("moved"));

@@ -20,7 +20,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace wm {
@@ -30,6 +36,20 @@ namespace {
 struct FolderGoneAtTheEnd {
     std::string path;
     ~FolderGoneAtTheEnd() { DeleteFolder(path); }
+};
+
+/// An environment variable as the test sets it, and as it was once the test is over.
+struct VariableSetInTheTest {
+    VariableSetInTheTest(const char* name, const std::string& value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~VariableSetInTheTest() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+    VariableSetInTheTest(const VariableSetInTheTest&) = delete;
+    VariableSetInTheTest& operator=(const VariableSetInTheTest&) = delete;
+
+    const char* name;
+    std::optional<std::string> before;
 };
 
 class ServicesTest : public testing::Test {
@@ -57,7 +77,7 @@ TEST_F(ServicesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(ReadFile(file), std::string("n\0w", 3));
 
     EXPECT_THROW(WriteFileAtomically(file + "/inside", "x"), std::runtime_error);
-    EXPECT_EQ(ListFilesRecursively(folder), std::vector{file});
+    EXPECT_EQ(ListFilesRecursively(folder), (std::vector{folder + "/.lock", file}));
     EXPECT_FALSE(ReadFile(folder + "/saves"));
     EXPECT_TRUE(ListFiles(folder + "/missing").empty());
 }
@@ -208,6 +228,96 @@ TEST_F(ServicesTest, TemporaryFilesLeftByAKillAreClearedOnceStaleAndNeverListed)
     EXPECT_TRUE(FileExists(folder + "/saves/.writing-a.ink"));
 }
 
+TEST(CacheFolder, TemporaryFilesLeftThereAreClearedOnceStaleToo) {
+    const FolderGoneAtTheEnd home{CreateTemporaryFolder()};
+    const VariableSetInTheTest data{"XDG_DATA_HOME", home.path + "/data"};
+    const VariableSetInTheTest caches{"XDG_CACHE_HOME", home.path + "/cache"};
+    const std::string cache = home.path + "/cache/wattmoor";
+    const std::string stale[] = {cache + "/.writing-Share1", cache + "/cards/.writing-Card12"};
+    const std::string kept[] = {cache + "/.writing-Fresh1", cache + "/sharedImage.png"};
+    for (const std::string& file : stale) {
+        WriteFileAtomically(file, "cut off");
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    for (const std::string& file : kept) WriteFileAtomically(file, "kept");
+    std::filesystem::last_write_time(
+        cache + "/sharedImage.png", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    {
+        const Services services({});
+        EXPECT_EQ(CacheFolder(), cache);
+    }
+    for (const std::string& file : stale) EXPECT_FALSE(IsTaken(file)) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(FileExists(file)) << file;
+}
+
+/// Every file and folder below `folder`, with the bytes of each file and the time it was last written.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> Everything(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        found[entry.path().string()] = {ReadFile(entry.path().string()).value_or(""), entry.last_write_time()};
+    }
+    return found;
+}
+
+TEST_F(ServicesTest, ACopyOnAFolderThatAnotherHoldsSpeaksItsLanguageAndTouchesNoFile) {
+    EXPECT_FALSE(FolderLock(folder).IsHeld());
+    EXPECT_FALSE(IsDataFolderInUseElsewhere());
+    Phrases().SetLanguage("Ukrainian");
+    services->EndFrame();
+    WriteFileAtomically(folder + "/achievements.json", "{ damaged");
+    WriteFileAtomically(folder + "/configuration.json", "{ damaged");
+    const std::string stale = folder + "/saves/.writing-aB3dE9";
+    WriteFileAtomically(stale, "cut off");
+    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    services.reset();
+
+    const FolderLock other(folder);
+    ASSERT_TRUE(other.IsHeld());
+    const auto before = Everything(folder);
+    Restart();
+    EXPECT_TRUE(IsDataFolderInUseElsewhere());
+    EXPECT_EQ(Phrases().Language(), "Ukrainian");
+    Prefs().SetInt("count", 1);
+    EXPECT_FALSE(Prefs().Save());
+    services->EndFrame();
+    services.reset();
+    EXPECT_EQ(Everything(folder), before);
+}
+
+TEST_F(ServicesTest, ALockHandedToTheServicesKeepsTheFolderBetweenOneStartAndTheNext) {
+    services.reset();
+    const FolderLock held(folder);
+    ASSERT_TRUE(held.IsHeld());
+    for (int start = 0; start < 2; ++start) {
+        services.emplace(ServiceOptions{.dataFolder = folder, .simulated = true, .folderLock = &held});
+        EXPECT_FALSE(IsDataFolderInUseElsewhere());
+        services.reset();
+        EXPECT_FALSE(FolderLock(folder).IsHeld()) << start;
+    }
+}
+
+TEST_F(ServicesTest, PreferencesThatCouldNotBeWrittenAreWrittenAtTheNextSave) {
+    const std::string file = folder + "/preferences.json";
+    // Saved by the frames a few seconds later, or at once by a save that the game asks for.
+    for (const int count : {1, 2}) {
+        DeleteFile(file);
+        CreateFolder(file);  // no file can be renamed into its place
+        Prefs().SetInt("count", count);
+        services->EndFrame();
+        DeleteFolder(file);
+        EXPECT_FALSE(IsTaken(file));
+        services->EndFrame();
+        EXPECT_FALSE(IsTaken(file)) << "a full disk is not written at every frame";
+        if (count == 1) {
+            services->BeginFrame(5);
+            services->EndFrame();
+        } else {
+            EXPECT_TRUE(Prefs().Save());
+        }
+        EXPECT_EQ(Preferences(file).GetInt("count"), count);
+    }
+}
+
 TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) {
     const std::string elsewhere = CreateTemporaryFolder();
     const FolderGoneAtTheEnd gone{elsewhere};
@@ -219,6 +329,47 @@ TEST_F(ServicesTest, OnlyTemporaryFilesAreClearedWhereverTheStagingFolderLeads) 
 
     Restart();
     EXPECT_TRUE(FileExists(elsewhere + "/notes.txt"));
+}
+
+TEST_F(ServicesTest, AStagingPlaceThatIsNoFolderIsLeftAsItIsAndTheFileWrittenBesideItsTarget) {
+    const std::string staging = folder + "/.staging";
+    const std::string file = folder + "/saves/Ace.ink";
+    const std::function<void()> obstacles[] = {[&] { std::ofstream(staging) << "someone's"; },
+        [&] { std::filesystem::create_symlink(folder + "/nowhere", staging); }};
+    for (const auto& obstacle : obstacles) {
+        DeleteFolder(staging);
+        obstacle();
+        WriteFileAtomically(file, "saved");
+        EXPECT_EQ(ReadFile(file), "saved");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder + "/saves"), {}), 1);
+        EXPECT_FALSE(FolderExists(staging));
+    }
+    DeleteFile(staging);
+    std::ofstream(staging) << "someone's";
+    Restart();
+    WriteFileAtomically(file, "saved again");
+    EXPECT_EQ(ReadFile(staging), "someone's");
+}
+
+TEST_F(ServicesTest, AFailedWriteNamesTheFolderWhereItsFileCouldNotBeMade) {
+    CreateFolder(folder + "/.staging");
+    CreateFolder(folder + "/saves");
+    // Root may write anywhere, so the write is made as nobody, who may write in the saves alone.
+    chmod(folder.c_str(), 0755);
+    chmod((folder + "/.staging").c_str(), 0555);
+    chmod((folder + "/saves").c_str(), 0777);
+    const auto write = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
+        try {
+            WriteFileAtomically(folder + "/saves/Ace.ink", "saved");
+        } catch (const std::runtime_error& failure) {
+            std::fputs(failure.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(
+        write(), testing::ExitedWithCode(1), "Cannot write .*/saves/Ace.ink: cannot make a file in .*/\\.staging: ");
 }
 
 TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
@@ -241,11 +392,22 @@ TEST_F(ServicesTest, AFolderOnAnotherDiskIsWrittenWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1);
 }
 
+TEST(JoinInside, TakesOnlyNamesThatStayInsideTheFolder) {
+    const std::pair<std::string, std::string> rows[] = {{"crashes", "/data/crashes"},
+        {"reports/2026", "/data/reports/2026"}, {"a..b/..c", "/data/a..b/..c"}, {"./crashes", "/data/./crashes"},
+        {"../../escape-crash", "/data/crashes"}, {"reports/../../out", "/data/crashes"}, {"..", "/data/crashes"},
+        {"reports/..", "/data/crashes"}, {"/tmp/evil", "/data/crashes"}, {"\\\\server\\share", "/data/crashes"},
+        {"C:\\evil", "/data/crashes"}, {"", "/data/crashes"},
+        {std::string("crashes\0/../../out", 18), "/data/crashes"}};
+    for (const auto& [name, joined] : rows) EXPECT_EQ(JoinInside("/data", name, "crashes"), joined) << name;
+}
+
 TEST_F(ServicesTest, TheDataFolderOverridesSingleSettings) {
     WriteFileAtomically(folder + "/configuration.json", R"({"videos": {"testMode": true}})");
     Restart();
     EXPECT_TRUE(Config().Flag("videos.testMode"));
     EXPECT_EQ(Config().Text("videos.androidRewardedUnit"), "Rewarded_Android");
+    EXPECT_EQ(Config().Packaged("videos.testMode"), "false");
 }
 
 TEST_F(ServicesTest, SkippingMovesTheDeviceClockButNotTheTimePlayed) {

@@ -2,10 +2,17 @@
 
 #include "RewardsFixture.h"
 #include "platform/draw/Bitmap.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Files.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 #include "rewards/gallery/ScreeshotPreview.h"
+#include "rewards/services/NotificationBanner.h"
 #include "rewards/services/RateTheGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace wm {
 namespace {
@@ -72,6 +79,26 @@ TEST_F(PlayerServices, AGalleryPictureTooLargeToShowIsRefusedUnread) {
     for (const auto& [width, isShown] : {std::pair{largestPngSide, true}, {largestPngSide + 1, false}}) {
         WriteFileAtomically(file, EncodePng(Bitmap::Blank(width, 1)));
         EXPECT_EQ(ScreeshotPreview::GetScreenshotImage(file).has_value(), isShown) << width;
+    }
+}
+
+TEST_F(PlayerServices, NamesReadFromTheDataFolderLeadNowhereOutsideTheirFolders) {
+    const std::string hostile[] = {"../../escape-crash", "../../../../../../../../tmp/evil", "crashes/../../out", "..",
+        "/tmp/escape-crash", "\\\\server\\share", "C:escape", std::string("crashes\0/../../out", 18)};
+    for (const std::string& name : hostile) {
+        WriteFileAtomically(
+            DataFolder() + "/configuration.json", nlohmann::json{{"crashReports", {{"database", name}}}}.dump());
+        const nlohmann::json notification = {{"id", 1}, {"channel", "channel_dr"}, {"title", "Daily Reward!"},
+            {"text", ""}, {"fireTime", Clock().UtcNow().PlusMinutes(30).Format(StampForm::RoundTrip)}, {"icon", name}};
+        WriteFileAtomically(DataFolder() + "/notifications.json",
+            nlohmann::json{{"lastId", 1}, {"notifications", {notification}}}.dump());
+        game.Do("restart");
+        const std::vector<JournalEntry>& journal = game.GetServices().Journal();
+        EXPECT_EQ(std::ranges::count(journal, JournalEntry{"crashes", "initialize", DataFolder() + "/crashes"}), 1)
+            << name;
+
+        game.Do("continue\nskip 1\nwait 2");
+        EXPECT_EQ(The<NotificationBanner>().icon->PictureName(), "rewards/icon_2") << name;
     }
 }
 

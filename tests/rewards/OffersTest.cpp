@@ -1,6 +1,8 @@
 #include "RewardsFixture.h"
+#include "design/workshop/OpenCloseNewBikePanel.h"
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
+#include "office/buildings/Premises.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
@@ -123,8 +125,9 @@ TEST_F(Offers, ACompanyThatOwnsEverythingGetsOnlyGoldAndRocketCards) {
     }
     const int owned = AccessoriesOwned();
     Preview(3);
-    game.Do("expect-text preview/epic/count x0\nexpect-text preview/rocket/count x3-5\npress preview/buy");
+    game.Do("expect-text preview/epic/count x0\nexpect-text preview/rocket/count x3-5");
     const int rocketCards = offers().rocketCardAmount;
+    game.Do("press preview/buy");
     EXPECT_EQ(RevealAll(), 1 + rocketCards);
     CloseReveal();
     game.Do("press finance/close\npress office/free-box");
@@ -193,6 +196,44 @@ TEST_F(Offers, QuittingWithTheFreeBoxOpenPaysItAndStartsItsWait) {
     EXPECT_EQ(Record().coinsCost, 2'000'000 + gold);
     EXPECT_GE(Record().heartAmount, 5'030);
     game.Do("wait 1.2\nexpect-locked office/free-box");
+}
+
+TEST_F(Offers, AKillWithABoxOpenLeavesItWhole) {
+    // The free box: a part card, gold, hearts and a rocket card; its wait starts with them.
+    int accessories = AccessoriesOwned(), rocketCards = RocketCards();
+    game.Do("press office/free-box\nkill\ncontinue\nwait 1.2\nexpect-locked office/free-box");
+    EXPECT_GE(Record().coinsCost, 2'100'000);
+    EXPECT_GE(Record().heartAmount, 5'030);
+    EXPECT_EQ(AccessoriesOwned(), accessories + 1);
+    EXPECT_GE(RocketCards(), rocketCards + 3);
+
+    // A bought box, killed after its first card.
+    Record().coinsCost = 2'000'000;
+    const float hearts = Record().heartAmount;
+    accessories = AccessoriesOwned();
+    rocketCards = RocketCards();
+    Preview(0);
+    offers().casualCardAmount = 2;
+    offers().rareCardAmount = offers().epicCardAmount = 0;
+    game.Do("press preview/buy\nrun next-card\nkill\ncontinue");
+    EXPECT_EQ(Record().heartAmount, hearts - offers().buyBackpackItems[0].PriceForOpenNow);
+    EXPECT_GE(Record().coinsCost, 2'200'000);
+    EXPECT_EQ(AccessoriesOwned(), accessories + 2);
+    EXPECT_GE(RocketCards(), rocketCards + 3);
+}
+
+TEST_F(Offers, APrizeIsGrantedWithTheBoxAndCelebratedAtItsOwnTap) {
+    OwnAllAccessories();
+    TechnologyOf(Rarity::Legend)[0].Acquire();  // The first building: the next legendary prize is a store.
+    Preview(3);
+    offers().casualCardAmount = offers().rareCardAmount = offers().epicCardAmount = offers().rocketCardAmount = 0;
+    offers().legendCardAmount = 1;
+    const Node& wellDone = *OpenCloseNewBikePanel::Instance->wellDone_img;
+    game.Do("press preview/buy\nrun next-card");
+    EXPECT_TRUE(Record().*stores[0].isOwned);
+    EXPECT_FALSE(wellDone.IsShown());
+    game.Do("run next-card");
+    EXPECT_TRUE(wellDone.IsShown());
 }
 
 TEST_F(Offers, ASlotCountsItsMinutesDownAcrossARestart) {

@@ -24,7 +24,6 @@ namespace {
 
 constexpr float tolerance = 0.6f;
 constexpr float overhang = 4;  ///< What may stick out, or overlap, unnoticed.
-constexpr Vec2 windowShapes[] = {{1280, 720}, {2340, 1080}, {2520, 1080}, {1024, 768}};
 
 bool IsInside(const Rect& inner, const Rect& outer) { return outer.Grown(overhang).Intersection(inner) == inner; }
 
@@ -44,6 +43,23 @@ bool IsInAList(const Node& node) {
     return outer != nullptr && (outer->Clips() || IsInAList(*outer));
 }
 
+/// Whether a control shows a price in coins or hearts as its own: a list, or a control inside it, is not its price,
+/// and a toggle, as a tab, only chooses.
+bool Spends(const Node& node, bool inner = false) {
+    if (!node.IsDrawn() || node.Clips() || dynamic_cast<const Toggle*>(&node) != nullptr ||
+        (inner && dynamic_cast<const Control*>(&node) != nullptr)) {
+        return false;
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&node)) {
+        const std::string_view picture = image->PictureName();
+        if (picture == "icons/coin" || picture == "icons/heart") return true;
+    }
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        if (Spends(node.Child(index), true)) return true;
+    }
+    return false;
+}
+
 class Auditor {
 public:
     std::vector<std::string> Run() {
@@ -59,6 +75,7 @@ public:
             if (sight.control != nullptr && sight.TouchPoint()) CheckControl(sight);
         }
         CheckOverlaps();
+        CheckSpendingGaps();
         return std::move(faults_);
     }
 
@@ -134,6 +151,23 @@ private:
                 }
                 if (IsWithin(HitTest(both.Centre()), *one.node) || IsWithin(HitTest(both.Centre()), *other.node))
                     Add(other, "hit area overlaps that of " + one.path);
+            }
+        }
+    }
+
+    /// Two controls side by side, one of which spends, are kept apart, unless one is drawn over the other.
+    void CheckSpendingGaps() {
+        for (auto later = touchables_.begin(); later != touchables_.end(); ++later) {
+            for (auto earlier = touchables_.begin(); earlier != later; ++earlier) {
+                const Sight &one = **earlier, &other = **later;
+                if (IsWithin(other, one) || IsWithin(one, other) || (!Spends(*one.node) && !Spends(*other.node)))
+                    continue;
+                const Rect& a = one.rect;
+                const Rect& b = other.rect;
+                const float gap = std::max(
+                    std::max(b.min.x - a.max.x, a.min.x - b.max.x), std::max(b.min.y - a.max.y, a.min.y - b.max.y));
+                if (gap >= 0 && gap < theme::spendingGap - tolerance)
+                    Add(other, fmt::format("only {:.0f} units from {}, and one of them spends", gap, one.path));
             }
         }
     }

@@ -165,12 +165,29 @@ void ListServices(Request& request) {
     }
 }
 
+bool Holds(const JournalEntry& entry, const std::string& text) {
+    return fmt::format("{} {} {}", entry.service, entry.action, entry.detail).find(text) != std::string::npos;
+}
+
 void ExpectService(Request& request) {
     const std::string text = request.Rest();
-    for (const JournalEntry& entry : request.session.GetServices().Journal()) {
-        if (fmt::format("{} {} {}", entry.service, entry.action, entry.detail).find(text) != std::string::npos) return;
+    if (std::ranges::any_of(
+            request.session.GetServices().Journal(), [&](const auto& entry) { return Holds(entry, text); })) {
+        return;
     }
     throw Failure("No service was asked for " + text);
+}
+
+void ExpectNoService(Request& request) {
+    const std::string text = request.Rest();
+    const Services& services = request.session.GetServices();
+    const std::vector<JournalEntry>& journal = services.Journal();
+    // The journal keeps only the latest entries, and starts anew with the application.
+    const std::size_t noted = services.JournalNoted(), before = request.session.journalBeforeLastCommand;
+    const std::size_t added = std::min(noted >= before ? noted - before : noted, journal.size());
+    for (std::size_t entry = journal.size() - added; entry < journal.size(); ++entry) {
+        if (Holds(journal[entry], text)) throw Failure("The command before asked for " + text);
+    }
 }
 
 const Command gameCommands[] = {
@@ -198,12 +215,14 @@ const Command gameCommands[] = {
     {"expect-rocket", ExpectRocket},
     {"market", Market},
     {"expect-service", ExpectService},
+    {"expect-no-service", ExpectNoService},
     {"expect-error", [](Request& r) { r.session.ExpectError(r.Rest()); }},
     {"stage", [](Request& r) { EnterStage(r.session, r.Word()); }},
     {"cut", Cut},
     {"continue", Continue},
     {"restart", [](Request& r) { r.session.Restart(true); }},
     {"kill", [](Request& r) { r.session.Restart(false); }},
+    {"pause", [](Request& r) { r.session.Pause(); }},
     {"reset", [](Request& r) { r.session.Reset(); }},
     {"screens", [](Request& r) { r.answer["screens"] = RecipeNames("screen"); }},
     {"visit", [](Request& r) { Visit(r.session, r.Word()); }},
@@ -234,8 +253,10 @@ std::string RunCommand(Session& session, std::string_view line) {
     for (const std::span<const Command> commands : {std::span<const Command>(gameCommands), ScreenCommands()}) {
         const auto command = std::ranges::find(commands, name, &Command::name);
         if (command == commands.end()) continue;
+        const std::size_t journalBefore = session.GetServices().JournalNoted();
         command->run(request);
         session.ThrowUnexpectedErrors();
+        session.journalBeforeLastCommand = journalBefore;
         return Dump(request.answer);
     }
     throw Failure("There is no command " + name);

@@ -14,6 +14,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
+#include "platform/services/Phrases.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -36,8 +37,14 @@ Session::Session(Options options)
       display_(options_.display == nullptr ? std::make_unique<OffscreenDisplay>(options_.size) : nullptr),
       renderer_(std::make_unique<Renderer>(display_ ? *display_ : *options_.display)) {
     if (ownsDataFolder_) options_.dataFolder = CreateTemporaryFolder();
+    if (CreateFolder(options_.dataFolder)) lock_ = std::make_unique<FolderLock>(options_.dataFolder);
     SetErrorObserver([this](std::string_view message) { errors_.emplace_back(message); });
-    Start(options_.now);
+    try {
+        Start(options_.now);
+    } catch (...) {
+        SetErrorObserver({});
+        throw;
+    }
 }
 
 Session::~Session() {
@@ -53,7 +60,13 @@ void Session::Start(std::optional<TimeStamp> now) {
         .language = starts_ == 0 ? options_.language : "",
         .simulated = true,
         .now = now,
-        .offline = options_.offline});
+        .offline = options_.offline,
+        .folderLock = lock_.get()});
+    if (IsDataFolderInUseElsewhere()) {
+        const std::string refusal = Phrase("Menu_InUse").Text();
+        services_.reset();
+        throw Failure(refusal);
+    }
     ++starts_;
     director_ = std::make_unique<Director>(GameScenes(), *renderer_);
     Step();
@@ -69,6 +82,10 @@ void Session::Restart(bool orderly) {
     const TimeStamp now = Clock().UtcNow();
     Stop(orderly);
     Start(now);
+}
+
+void Session::Pause() {
+    Step([this] { director_->Settle(); });
 }
 
 void Session::Reset() {

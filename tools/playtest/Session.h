@@ -17,6 +17,7 @@ namespace wm {
 
 class Director;
 class Display;
+class FolderLock;
 class OffscreenDisplay;
 class Renderer;
 class Services;
@@ -57,10 +58,14 @@ public:
     void Drag(Vec2 from, Vec2 to);
     /// The application anew from its files, after an orderly quit or none.
     void Restart(bool orderly);
+    /// A frame in which the game goes to the background, as when the window is minimised.
+    void Pause();
     /// The main menu with nothing saved, the first seed and the first time of day.
     void Reset();
 
     void ExpectError(std::string text) { expectedErrors_.push_back({std::move(text)}); }
+    /// What the last command asked of the services came after this many entries of their journal.
+    std::size_t journalBeforeLastCommand = 0;
     void ThrowUnexpectedErrors();
     void ThrowIfExpectedErrorIsMissing() const;
 
@@ -99,6 +104,9 @@ private:
     bool ownsDataFolder_;
     std::unique_ptr<OffscreenDisplay> display_;
     std::unique_ptr<Renderer> renderer_;
+    /// Held from the first start to the end, so that no other copy of the game takes the folder between a kill and
+    /// the start that follows it.
+    std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Director> director_;
     std::vector<std::string> errors_;

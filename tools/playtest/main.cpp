@@ -78,11 +78,19 @@ int Play(const Arguments& arguments) {
 }  // namespace
 }  // namespace wm::playtest
 
-int main(int count, char** arguments) {
+int main(int count, char** words) {
+    wm::playtest::Arguments arguments;
     try {
-        return wm::playtest::Play(wm::playtest::Parse({arguments + 1, arguments + count}));
+        arguments = wm::playtest::Parse({words + 1, words + count});
     } catch (const std::exception& failure) {
         std::cerr << "playtest: " << failure.what() << '\n' << wm::playtest::usage;
         return 2;
+    }
+    // A game that cannot start, as on a data folder that another copy holds, fails like a script.
+    try {
+        return wm::playtest::Play(arguments);
+    } catch (const std::exception& failure) {
+        std::cerr << "playtest: " << failure.what() << '\n';
+        return 1;
     }
 }

@@ -32,8 +32,8 @@ private:
 /// An office also has a man with a hammer, whose animator has the clip "Active".
 class OfficeBackground : public WeldingBackground {
 public:
-    Field<Node> hummerMan;
-    Field<Animator> hammerAnim;
+    Field<Node> hummerMan{"hummerMan"};
+    Field<Animator> hammerAnim{"hammerAnim"};
 
 protected:
     using WeldingBackground::WeldingBackground;
@@ -43,7 +43,7 @@ protected:
 class BgAnimation : public OfficeBackground {
 public:
     static inline Ref<BgAnimation> Instance;
-    Field<Emitter> vfxZvarka;
+    Field<Emitter> vfxZvarka{"vfxZvarka"};
 
     BgAnimation() : OfficeBackground(nullptr) {}
     void HammerAnimOn();
@@ -56,7 +56,7 @@ private:
 class BgAnimationOfficeUpdate : public OfficeBackground {
 public:
     static inline Ref<BgAnimationOfficeUpdate> Instance;
-    Field<Emitter> vfxZvarkaSmall1, vfxZvarkaSmall2, vfxHumer;
+    Field<Emitter> vfxZvarkaSmall1{"vfxZvarkaSmall1"}, vfxZvarkaSmall2{"vfxZvarkaSmall2"}, vfxHumer{"vfxHumer"};
 
     BgAnimationOfficeUpdate();
     void ZvarkaSmallOn();
@@ -67,7 +67,7 @@ public:
 
 class FactoryBackground : public WeldingBackground {
 public:
-    Field<Emitter> vfxZvarka1, vfxZvarka2, vfxZvarka3;
+    Field<Emitter> vfxZvarka1{"vfxZvarka1"}, vfxZvarka2{"vfxZvarka2"}, vfxZvarka3{"vfxZvarka3"};
 
     void ZvarkaOn() { StartWelding(Welders()); }
     void ZvarkaOff() { StopWelding(Welders()); }
@@ -80,7 +80,7 @@ protected:
 class BgAnimationMiniFactory : public FactoryBackground {
 public:
     static inline Ref<BgAnimationMiniFactory> Instance;
-    Field<Emitter> vfxHumer;
+    Field<Emitter> vfxHumer{"vfxHumer"};
     BgAnimationMiniFactory();
 
 private:
@@ -90,7 +90,7 @@ private:
 class BgAnimationMegaFactory : public FactoryBackground {
 public:
     static inline Ref<BgAnimationMegaFactory> Instance;
-    Field<Emitter> vfxZvarka4, vfxHumer;
+    Field<Emitter> vfxZvarka4{"vfxZvarka4"}, vfxHumer{"vfxHumer"};
     BgAnimationMegaFactory();
 
 private:
@@ -100,7 +100,7 @@ private:
 class BgAnimationGigaFactory : public FactoryBackground {
 public:
     static inline Ref<BgAnimationGigaFactory> Instance;
-    Field<Emitter> vfxZvarka4, vfxZvarka5;
+    Field<Emitter> vfxZvarka4{"vfxZvarka4"}, vfxZvarka5{"vfxZvarka5"};
     BgAnimationGigaFactory();
 
 private:
@@ -110,7 +110,7 @@ private:
 /// Called by a conveyor's animation.
 class ConveirHitSparks : public Component {
 public:
-    Field<Emitter> vfxMiddle, vfxLeft;
+    Field<Emitter> vfxMiddle{"vfxMiddle"}, vfxLeft{"vfxLeft"};
     void MiddleSpark();
     void LeftSpark();
 };
@@ -118,7 +118,7 @@ public:
 /// Called by a hammer's animation.
 class HummerHitSparks : public Component {
 public:
-    Field<Emitter> vfxHummer;
+    Field<Emitter> vfxHummer{"vfxHummer"};
     void HummerHit();
 };
 

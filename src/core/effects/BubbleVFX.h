@@ -11,8 +11,8 @@ public:
     static inline Ref<BubbleVFX> Instance;
 
     /// Rests at scale 0.
-    Field<Button> button;
-    Field<Emitter> plusOneVfx;
+    Field<Button> button{"button"};
+    Field<Emitter> plusOneVfx{"plusOneVfx"};
     float popupDelay = 0;
     float popupFirstDelay = 0;
 
@@ -30,8 +30,8 @@ private:
 /// Catches a company's first idea for the player, to show how it is done.
 class HandClickAnim : public Component {
 public:
-    Field<Node> handClick_icon;
-    Field<BubbleVFX> bubbleVfx_script;
+    Field<Node> handClick_icon{"handClick_icon"};
+    Field<BubbleVFX> bubbleVfx_script{"bubbleVfx_script"};
 
     void HandClickOn();
 

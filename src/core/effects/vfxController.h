@@ -46,7 +46,7 @@ public:
     static constexpr std::string_view effectsTag = "Effects", confettiTag = "Confeti", fireworkTag = "Firework2",
                                       raysTag = "GodRay1", smokeTag = "Cards_Smoke", cardTag = "CasualCard_Vfx";
 
-    Field<Node> stage;
+    Field<Node> stage{"stage"};
     std::array<Template, heartCard + 1> starFxTemplates;
     std::array<Template, bubblePin + 1> bgFxTemplates;
     int currentStarFx = 0;

@@ -20,9 +20,9 @@ public:
     std::vector<CharacterSelectObject> characterLists;
     int selectedCharacterIndex = 0;
     Color desiredColor;
-    Field<Label> characterName;
-    Field<Image> characterSplash;
-    Field<Graphic> backgroundColor;
+    Field<Label> characterName{"characterName"};
+    Field<Image> characterSplash{"characterSplash"};
+    Field<Graphic> backgroundColor{"backgroundColor"};
     std::string arrowClickSFX, characterSelectMusic;
     float backgroundColorTransitionSpeed = 10;
 

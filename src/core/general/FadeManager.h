@@ -13,8 +13,8 @@ public:
     /// The one made last.
     static inline Ref<FadeManager> Instance;
 
-    Field<Node> fadeGroup;
-    Field<Graphic> fadeImage;
+    Field<Node> fadeGroup{"fadeGroup"};
+    Field<Graphic> fadeImage{"fadeImage"};
     bool startWithFade = true;
     float startFadeTime = 1.5f;
     Color startFadeColor = color::black;

@@ -11,8 +11,8 @@ namespace wm {
 ///     timer.SetDuration(90).OnEnd([&] { Ring(); }).Begin();
 class Timer : public Component {
 public:
-    Field<Label> timerText;
-    Field<Graphic> fillImg;
+    Field<Label> timerText{"timerText"};
+    Field<Graphic> fillImg{"fillImg"};
     /// Names its preferences.
     int index = 0;
     int Duration = 0;

@@ -6,6 +6,9 @@
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
 
+#include <optional>
+#include <stdexcept>
+
 namespace wm {
 namespace {
 
@@ -48,12 +51,27 @@ void FoundCompany(const std::string& name) {
     record.year = today.year;
     if (record.isToMainMenu) ResetForNextCompany(record);
 
-    // Nothing of the last company is touched before the new one is safely written.
+    // Nothing of the last company is touched before the new one and the preferences that lead to it are on disk.
+    // A file of that name, often the last company's own, is kept in memory to be put back if the preferences fail;
+    // it fits again, as the new save that replaced it took at least its room.
+    const std::string file = SerializationManager::PathOf(name);
+    const bool isNewFile = !IsTaken(file);
+    const std::optional<std::string> replaced = isNewFile ? std::nullopt : ReadFile(file);
+    if (!isNewFile && !replaced) throw std::runtime_error("Cannot read " + file + ", which the new company replaces");
     SerializationManager::Save(name, record);
-    Record() = record;
+    const Preferences before = Prefs();
     ForgetCompanyPreferences();
     Prefs().SetString(savedLevelKey, name);
-    Prefs().Save();
+    if (!Prefs().Save()) {
+        Prefs() = before;
+        if (replaced) {
+            WriteFileAtomically(file, *replaced);
+        } else {
+            DeleteFile(file);
+        }
+        throw std::runtime_error("Cannot write the preferences");
+    }
+    Record() = record;
 }
 
 }  // namespace wm

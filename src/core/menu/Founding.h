@@ -11,8 +11,8 @@ inline constexpr float startingHearts = 150;
 std::string GalleryFolder();
 
 /// Gives the current record its name, starting funds and date, forgets the last company's preferences and progress,
-/// saves it and makes it the company to continue. When it cannot be saved, it throws std::runtime_error and nothing
-/// has changed.
+/// saves it and makes it the company to continue. When either the record or the preferences cannot be written, it
+/// throws std::runtime_error and nothing has changed.
 void FoundCompany(const std::string& name);
 
 }  // namespace wm

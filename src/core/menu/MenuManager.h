@@ -14,16 +14,16 @@ class MenuManager : public PlayerSettings {
 public:
     static inline Ref<MenuManager> Instance;
 
-    Field<ProgressSceneLoader> progressSceneLoader;
+    Field<ProgressSceneLoader> progressSceneLoader{"progressSceneLoader"};
     std::string _newGameButtonLevel = "Game";
-    Field<Node> menuDefaultCanvas;
-    Field<Node> preferencesMenu;
-    Field<Node> newGameDialog;
+    Field<Node> menuDefaultCanvas{"menuDefaultCanvas"};
+    Field<Node> preferencesMenu{"preferencesMenu"};
+    Field<Node> newGameDialog{"newGameDialog"};
     /// Warns that founding a company erases the one just played.
-    Field<Node> newGameAfterOldDialog;
-    Field<Node> placeHolderInputField;
+    Field<Node> newGameAfterOldDialog{"newGameAfterOldDialog"};
+    Field<Node> placeHolderInputField{"placeHolderInputField"};
     /// Stands in for the privacy page while no link to one is configured.
-    Field<Node> privacyNote;
+    Field<Node> privacyNote{"privacyNote"};
 
     MenuManager() : PlayerSettings(20) {}
 

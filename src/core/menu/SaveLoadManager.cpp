@@ -42,6 +42,8 @@ void SaveLoadManager::OnCreated() {
 
 void SaveLoadManager::Start() {
     GetLoadFiles();
+    // Better told now than after the player has named a company: a link to nowhere or a file in its place.
+    if (!FolderExists(SerializationManager::SaveFolder()) && SaveNotices::Instance) SaveNotices::Instance->CannotSave();
     WarnOfSavesThatAreNoFiles();
     files = ListFiles(GalleryFolder());
     const bool hasSave = !saveFiles.empty();

@@ -12,8 +12,8 @@ class SaveLoadManager : public Component {
 public:
     static inline Ref<SaveLoadManager> instance;
 
-    Field<TextField> companyName;
-    Field<Node> newGameButton, loadButton;
+    Field<TextField> companyName{"companyName"};
+    Field<Node> newGameButton{"newGameButton"}, loadButton{"loadButton"};
     std::vector<std::string> saveFiles;
     /// The gallery's pictures, as the menu found them.
     std::vector<std::string> files;

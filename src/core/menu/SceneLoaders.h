@@ -13,8 +13,8 @@ class ProgressSceneLoader : public Component {
 public:
     static inline Ref<ProgressSceneLoader> Instance;
 
-    Field<Node> canvas;
-    Field<Graphic> slider;
+    Field<Node> canvas{"canvas"};
+    Field<Graphic> slider{"slider"};
     /// The load under way.
     RoutineId operation{};
 
@@ -38,7 +38,7 @@ private:
 /// Loads a scene once the clip "Start" has had time to cover this one.
 class SceneTransition : public Component {
 public:
-    Field<Animator> transition;
+    Field<Animator> transition{"transition"};
     float transitonTime = 0;
 
 protected:

@@ -26,7 +26,21 @@ void CountUp::Start(Plan plan) {
     while (isRunning_) Finish();
     plan_ = std::move(plan);
     isRunning_ = true;
+    isHeld_ = plan_.isBooked;
     running->push_back(this);
+    if (plan_.isBooked) {
+        Book(plan_);
+        if (plan_.savesAndRedraws) Game::Instance->OnSaveGame();
+    }
+}
+
+void CountUp::Book(const Plan& plan) {
+    const float coinsBefore = Record().coinsCost;
+    Record().coinsCost += plan.coins;
+    Record().heartAmount += plan.hearts;
+    if (plan.book) plan.book();
+    // Whatever the follow-up does, a sale or an open batch panel keeps what was booked here.
+    Game::PassOnCoins(Record().coinsCost - coinsBefore);
 }
 
 void CountUp::Finish() {
@@ -37,12 +51,7 @@ void CountUp::Finish() {
     progress_ = 0;
     std::erase(*running, this);
 
-    const float coinsBefore = Record().coinsCost;
-    Record().coinsCost += plan.coins;
-    Record().heartAmount += plan.hearts;
-    if (plan.book) plan.book();
-    // Whatever the follow-up does, a sale or an open batch panel keeps what was booked here.
-    Game::PassOnCoins(Record().coinsCost - coinsBefore);
+    if (!plan.isBooked) Book(plan);
     if (plan.savesAndRedraws) {
         Game::Instance->OnSaveGame();
         Game::Instance->UpdateUI();
@@ -52,6 +61,8 @@ void CountUp::Finish() {
 
 void CountUp::Drop() {
     if (!isRunning_) return;
+    // What was booked stays: only its counting ends.
+    if (plan_.isBooked) return Finish();
     const bool wasShown = std::exchange(plan_, {}).isShown;
     isRunning_ = false;
     progress_ = 0;
@@ -65,10 +76,11 @@ bool CountUp::Afford(float coinPrice, float heartPrice) {
 }
 
 void CountUp::Advance(float seconds) {
+    if (isHeld_) return;
     progress_ = plan_.seconds > 0 ? std::min(progress_ + seconds / plan_.seconds, 1.0f) : 1;
     // A fault in the drawing must not keep the amounts from being booked.
     if (const auto draw = plan_.draw) Guarded([&] { draw(progress_); });
-    if (progress_ == 1) Finish();
+    if (progress_ == 1 && !plan_.waitsAtEnd) Finish();
 }
 
 void CountUp::AdvanceAll(float seconds) {
@@ -86,6 +98,13 @@ void CountUp::FinishAll() {
     }
 }
 
+void CountUp::BookAll() {
+    for (CountUp* countUp : std::vector(*running)) {
+        if (!IsListed(countUp)) continue;
+        if (countUp->plan_.booksAtSceneEnd && !countUp->plan_.isBooked) Guarded([&] { countUp->Finish(); });
+    }
+}
+
 bool CountUp::AnyRunning() { return !running->empty(); }
 
 bool CountUp::AnyCounting(float Plan::*amount) {
@@ -96,7 +115,9 @@ bool CountUp::AnyCounting(float Plan::*amount) {
 float CountUp::Counted(float Plan::*amount) {
     float sum = 0;
     for (const CountUp* countUp : *running) {
-        if (countUp->plan_.isShown) sum += countUp->plan_.*amount * countUp->progress_;
+        // A booked one is in the record already, less what is still to count.
+        const float counted = countUp->plan_.isBooked ? countUp->progress_ - 1 : countUp->progress_;
+        if (countUp->plan_.isShown) sum += countUp->plan_.*amount * counted;
     }
     return sum;
 }
@@ -107,7 +128,9 @@ float CountUp::ShownHearts() { return Record().heartAmount + Counted(&Plan::hear
 
 float CountUp::SpendableHearts() {
     float hearts = Record().heartAmount;
-    for (const CountUp* countUp : *running) hearts += std::min(countUp->plan_.hearts, 0.0f);
+    for (const CountUp* countUp : *running) {
+        if (!countUp->plan_.isBooked) hearts += std::min(countUp->plan_.hearts, 0.0f);
+    }
     return hearts;
 }
 

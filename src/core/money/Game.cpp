@@ -57,6 +57,11 @@ void Game::OnSceneEnding() {
     OnSaveGame();
 }
 
+void Game::OnSettle() {
+    CountUp::BookAll();
+    OnSaveGame();
+}
+
 bool Game::OnSaveGame() {
     try {
         SerializationManager::Save(Record().savedCompanyName.Text(), Record());
@@ -122,7 +127,7 @@ void Game::CoinsPercentage(float percentage) {
 void Game::UpdateTotalCoins() { Record().coinsCost -= bikeCost; }
 
 void Game::PassOnCoins(float change) {
-    if (change != 0 && MarketingManager::Instance) Guarded([change] { MarketingManager::Instance->TakeCoins(change); });
+    if (change != 0 && Instance) Instance->onCoinsChanged(change);
 }
 
 void Game::UpdateUI() {

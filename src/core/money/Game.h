@@ -23,7 +23,7 @@ public:
     std::vector<Ref<Label>> bikeCostUIText;
     std::vector<Ref<Label>> fansUIText;
     std::vector<Ref<Label>> heartsUIText;
-    Field<Node> bankruptImg;
+    Field<Node> bankruptImg{"bankruptImg"};
 
     std::string levelToLoad;
     /// What the company's file gave at the start of this visit. When it could not be read, whatever the company kept
@@ -56,9 +56,11 @@ public:
     /// Charges the unit cost once, with no save and no redraw.
     void UpdateTotalCoins();
 
-    /// Tells those who keep a figure of their own that the record's coins have moved by `change`: a running sale adds
-    /// it to its base, and an open batch panel takes its base, range and money left anew. Every count-up and every
-    /// change above calls it once, after the record has changed and before the save.
+    /// The record's coins have moved by this much. Those who keep a figure of their own listen: a running sale adds
+    /// it to its base, an open batch panel takes its base, range and money left anew, the dreams their nearness.
+    Event<float> onCoinsChanged;
+    /// Tells `onCoinsChanged` of a change. Every count-up, every change above and every other change of the coins
+    /// calls it once, after the record has changed and before the save.
     static void PassOnCoins(float change);
 
     void UpdateUI();
@@ -74,6 +76,7 @@ private:
     void Start() override;
     void Update(float seconds) override;
     void OnSceneEnding() override;
+    void OnSettle() override;
 
     void SaveAndRedraw();
     void UpdateBankruptcy();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "expansion/rockets/AvatarSprites.h"
 #include "expansion/spaceport/LaunchClients.h"
 #include "expansion/spaceport/StarBaseManager.h"
+#include "management/calendar/Accounts.h"
 #include "office/finance/FinanceRules.h"
 #include "office/news/Stories.h"
 #include "platform/Portable.h"
@@ -75,8 +77,9 @@ const std::vector<Limit>& Choices() {
 const std::vector<Limit>& Ranges() {
     static const std::vector<Limit> ranges = {
         {&SaveData::days, 1, 31},
-        {&SaveData::month, 1, 13},
-        {&SaveData::year, 1, 9999},
+        // A month the calendar never writes still reaches its rule at the start; the year counts on without end.
+        {&SaveData::month, 1, accounts::corruptMonth},
+        {&SaveData::year, 1, std::numeric_limits<int>::max()},
         {&SaveData::employeeQuantity, 0, family::isHired.Last() + 1},
         {&SaveData::loanMonthAmount, 0, finance::loanMonths - 1},
         {&SaveData::createdBikesIndex, 0, historyLength},

@@ -13,8 +13,8 @@ public:
     /// Once in a run of the game is enough: every save after the first that fails would say the same.
     static inline Global<bool> wasToldUnsaved{false};
 
-    Field<Node> unreadable;
-    Field<Node> unsaved;
+    Field<Node> unreadable{"unreadable"};
+    Field<Node> unsaved{"unsaved"};
 
     void CompanyUnreadable() { Open(*unreadable); }
     void CannotSave();

@@ -2,6 +2,7 @@
 #include "core/menu/MenuManager.h"
 #include "core/menu/SaveLoadManager.h"
 #include "core/menu/SceneLoaders.h"
+#include "core/record/SaveDataLimits.h"
 #include "core/screens/CoreScreens.h"
 #include "core/screens/CoreViews.h"
 #include "core/sound/GameSoundsData.h"
@@ -9,6 +10,7 @@
 #include "expansion/spaceport/MainMenuRocketAnimation.h"
 #include "kit/Kit.h"
 #include "platform/formats/Numbers.h"
+#include "platform/scene/Director.h"
 #include "platform/services/Page.h"
 
 namespace wm {
@@ -49,7 +51,8 @@ View NewGameDialog(MenuManager& menu, SaveLoadManager& saves) {
     const auto found = [&] {
         if (saves.OnSave()) menu.PlayGame();
     };
-    auto nameField = kit::TextInput("name", {Phrase("Menu_CompanyName"), Into(menu.placeHolderInputField)});
+    auto nameField =
+        kit::TextInput("name", {Phrase("Menu_CompanyName"), Into(menu.placeHolderInputField)}, longestCompanyName);
     const TextStyle funds = text::value.Sized(44);
     return kit::Modal("founding", Phrase("Menu_FoundTitle"),
         {.icon = "icons/contract", .size = {1500, 720}, .onClose = [&] { menu.ExitToMainMenu(); }},
@@ -103,6 +106,15 @@ View LoadingScreen(ProgressSceneLoader& loader) {
 }
 
 }  // namespace
+
+void BuildFolderInUse() {
+    Mount(Layer::Background, MenuScenery());
+    Mount(Layer::Screen, Screen("menu", Title()));
+    // Its one button quits: this copy of the game has nothing it could do.
+    Mount(Layer::Panel,
+        Notice("in-use", Phrase("Menu_InUseTitle"), theme::coral, "core/warning", Phrase("Menu_InUse"),
+            [] { Director::Current().RequestQuit(); }));
+}
 
 void BuildMainMenu() {
     The<GameSoundsData>();

@@ -1,4 +1,5 @@
 #include "core/menu/MenuManager.h"
+#include "core/record/SaveDataLimits.h"
 #include "core/screens/CoreViews.h"
 #include "core/settings/Brightness.h"
 #include "core/settings/ChangeNamePanelOnOff.h"
@@ -102,6 +103,7 @@ struct RenameRow {
     Field<TextField>& field;
     Field<Node>& confirmButton;
     Field<Node>* beacon;
+    int longest;
 };
 
 View RenameRowView(ChangeNamePanelOnOff& panel, const RenameRow& row) {
@@ -111,7 +113,7 @@ View RenameRowView(ChangeNamePanelOnOff& panel, const RenameRow& row) {
     const auto confirm = [&panel, rename = row.rename] { (panel.*rename)(); };
     return Row({.gap = theme::gap}, std::move(tile),
         Text(Phrase(row.captionKey), text::heading.Sized(32).Left()).Width(280),
-        kit::TextInput("name", Phrase("Rename_NewName"), 0, offerToConfirm)
+        kit::TextInput("name", Phrase("Rename_NewName"), row.longest, offerToConfirm)
             .With(kit::LockMark().Anchor(anchor::right, {-18, 0}).WhenLocked())
             .Into(row.field)
             .Grow(),
@@ -157,11 +159,11 @@ View RenamePanel() {
     auto& panel = The<Names>();
     const RenameRow rows[] = {
         {"bikes", "icons/bike", theme::teal, "Rename_Bikes", &Names::ChangeCompanyName, panel.companyName,
-            panel.inputCompanyBtn, nullptr},
+            panel.inputCompanyBtn, nullptr, longestCompanyName},
         {"charging", "icons/charger", theme::violet, "Rename_Charging", &Names::ChangeChargerName, panel.chargerName,
-            panel.inputChargerBtn, &panel.chargerCircleEffect},
+            panel.inputChargerBtn, &panel.chargerCircleEffect, longestExpansionName},
         {"sharing", "icons/globe", theme::blue, "Rename_Sharing", &Names::ChangeSharingName, panel.sharingName,
-            panel.inputSharingBtn, &panel.sharingCircleEffect},
+            panel.inputSharingBtn, &panel.sharingCircleEffect, longestExpansionName},
     };
     // Slid in, the window's top is `drop` under the screen's; slid out, its bottom has just cleared it.
     constexpr Vec2 size{1500, 630};

@@ -13,10 +13,11 @@ public:
     static constexpr float heartPrice = 1000;
     static constexpr float panelIn = -310, panelOut = 500;
 
-    Field<Node> changeNamePanel;
-    Field<TextField> companyName, chargerName, sharingName;
-    Field<Node> chargerCircleEffect, sharingCircleEffect;
-    Field<Node> inputCompanyBtn, inputChargerBtn, inputSharingBtn;
+    Field<Node> changeNamePanel{"changeNamePanel"};
+    Field<TextField> companyName{"companyName"}, chargerName{"chargerName"}, sharingName{"sharingName"};
+    Field<Node> chargerCircleEffect{"chargerCircleEffect"}, sharingCircleEffect{"sharingCircleEffect"};
+    Field<Node> inputCompanyBtn{"inputCompanyBtn"}, inputChargerBtn{"inputChargerBtn"},
+        inputSharingBtn{"inputSharingBtn"};
 
     void NamePanelOn();
     void NamePanelOff();

@@ -11,7 +11,7 @@ class CheckInternet : public Component {
 public:
     static inline Ref<CheckInternet> Instance;
 
-    Field<Node> internetErrorText;
+    Field<Node> internetErrorText{"internetErrorText"};
     std::string url;
 
     /// Returns at once: until the answer comes, the flag holds the last one.

@@ -9,7 +9,7 @@ class LanguageButtonsOnOff : public Component {
 public:
     static inline Ref<LanguageButtonsOnOff> Instance;
 
-    Field<DropDown> dropdown;
+    Field<DropDown> dropdown{"dropdown"};
 
     /// Puts the list on the current language.
     void DropdownItemSelected();

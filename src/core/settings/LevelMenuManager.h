@@ -11,8 +11,8 @@ class LevelMenuManager : public PlayerSettings {
 public:
     static inline Ref<LevelMenuManager> Instance;
 
-    Field<Node> preferencesMenu;
-    Field<Node> mainMenuBack_Btn;
+    Field<Node> preferencesMenu{"preferencesMenu"};
+    Field<Node> mainMenuBack_Btn{"mainMenuBack_Btn"};
 
     LevelMenuManager() : PlayerSettings(30) {}
 

@@ -25,10 +25,10 @@ public:
     static constexpr std::string_view musicKey = "musicVolume";
     static constexpr std::string_view brightnessKey = "masterBrightness";
 
-    Field<Slider> soundSlider;
-    Field<Slider> musicSlider;
-    Field<Slider> brightnessSlider;
-    Field<Brightness> brightnessEffect;
+    Field<Slider> soundSlider{"soundSlider"};
+    Field<Slider> musicSlider{"musicSlider"};
+    Field<Slider> brightnessSlider{"brightnessSlider"};
+    Field<Brightness> brightnessEffect{"brightnessEffect"};
 
     void SoundVolumeSlider(float sound);
     void MusicVolumeSlider(float music);

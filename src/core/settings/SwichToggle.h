@@ -11,9 +11,9 @@ struct SaveData;
 /// A switch of the settings that stands for one flag of the record. It is built in its off position.
 class SwichToggle : public Component {
 public:
-    Field<Toggle> toggle;
-    Field<Node> uiHandleRectTransform;
-    Field<Graphic> backgroundImage, handleImage;
+    Field<Toggle> toggle{"toggle"};
+    Field<Node> uiHandleRectTransform{"uiHandleRectTransform"};
+    Field<Graphic> backgroundImage{"backgroundImage"}, handleImage{"handleImage"};
     Color backgroundActiveColor, handleActiveColor;
     Color backgroundDefaultColor, handleDefaultColor;
     Vec2 handlePosition;

@@ -9,7 +9,7 @@ namespace wm {
 class NameField : public Component {
 public:
     Ref<TextField> myText;
-    Field<Node> apply_Btn;
+    Field<Node> apply_Btn{"apply_Btn"};
 
     /// Shows the apply button; every edit of the field runs it.
     void ClearText();

@@ -42,7 +42,7 @@ public:
 
 class RocketName1 : public NameLabel {
 public:
-    Field<UpgradeItemsSystem> upgradeItemsSystem;
+    Field<UpgradeItemsSystem> upgradeItemsSystem{"upgradeItemsSystem"};
 
     RocketName1() : NameLabel(When::Shown) {}
     void BikeNameOn() { Refresh(); }

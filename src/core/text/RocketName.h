@@ -14,7 +14,7 @@ class RocketName : public NameField {
 public:
     static inline Global<std::string> rocketName;
 
-    Field<UpgradeItemsSystem> upgradeItemsSystem;
+    Field<UpgradeItemsSystem> upgradeItemsSystem{"upgradeItemsSystem"};
 
 private:
     void Update(float seconds) override;

@@ -13,7 +13,7 @@ public:
     explicit TextAsistent(float secondsPerCharacter = 0.025f) : secondsPerCharacter_(secondsPerCharacter) {}
 
     float delay = 0;
-    Field<Label> message_txt;
+    Field<Label> message_txt{"message_txt"};
     /// These two are found by the assistant itself unless the screen sets them.
     Ref<TextTyper> textTyper;
     Ref<Label> messageText;

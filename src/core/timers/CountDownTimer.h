@@ -22,11 +22,12 @@ public:
     /// Each carries a ProtoypeVfx.
     std::vector<Ref<Node>> prototypeVfx;
     std::vector<Ref<Node>> employeesVfx;
-    Field<Node> prototypeBubbleVfx;
-    Field<Node> errorVfx;
-    Field<Node> green_Btn, blue_Btn, red_Btn;
-    Field<Graphic> greenFillImg, blueFillImg, redFillImg, ratingFillImg;
-    Field<Label> greenText, blueText, redText, ratingText;
+    Field<Node> prototypeBubbleVfx{"prototypeBubbleVfx"};
+    Field<Node> errorVfx{"errorVfx"};
+    Field<Node> green_Btn{"green_Btn"}, blue_Btn{"blue_Btn"}, red_Btn{"red_Btn"};
+    Field<Graphic> greenFillImg{"greenFillImg"}, blueFillImg{"blueFillImg"}, redFillImg{"redFillImg"},
+        ratingFillImg{"ratingFillImg"};
+    Field<Label> greenText{"greenText"}, blueText{"blueText"}, redText{"redText"}, ratingText{"ratingText"};
     /// The offer's caption, and its way of paying, which a prototype does without.
     Ref<Label> offerCaption;
     Ref<Node> offerCondition;

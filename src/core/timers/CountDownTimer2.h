@@ -12,10 +12,10 @@ public:
     /// The bar stands still: it has ended, or another screen has paused it.
     static inline Global<bool> isProductionTimerCompleted{true};
 
-    Field<Node> productionInProgress_txt;
-    Field<Node> employeesRating;
-    Field<Node> productionAnim;
-    Field<Button> earningPanel_Btn;
+    Field<Node> productionInProgress_txt{"productionInProgress_txt"};
+    Field<Node> employeesRating{"employeesRating"};
+    Field<Node> productionAnim{"productionAnim"};
+    Field<Button> earningPanel_Btn{"earningPanel_Btn"};
 
     /// The seconds that a whole bar takes at the present speed.
     float timeLeft = fullSeconds;

@@ -12,13 +12,13 @@ public:
     /// Where the speed-up button waits, beyond the right edge.
     static constexpr float speedUpOut = 250;
 
-    Field<Node> circle;
-    Field<Graphic> circleImg;
-    Field<Label> progressText;
-    Field<Node> fxHolder;
-    Field<Node> info_Btn;
-    Field<Node> speedup_Btn;
-    Field<Node> speedUp_Panel;
+    Field<Node> circle{"circle"};
+    Field<Graphic> circleImg{"circleImg"};
+    Field<Label> progressText{"progressText"};
+    Field<Node> fxHolder{"fxHolder"};
+    Field<Node> info_Btn{"info_Btn"};
+    Field<Node> speedup_Btn{"speedup_Btn"};
+    Field<Node> speedUp_Panel{"speedUp_Panel"};
 
     float progress = 0;
 

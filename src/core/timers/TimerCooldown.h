@@ -16,7 +16,7 @@ public:
     int index;
     /// In hours.
     float duration = 0;
-    Field<Label> timeText;
+    Field<Label> timeText{"timeText"};
     bool canUpdateUI = false;
     Event<> TimerFinished;
 

@@ -17,7 +17,7 @@ public:
 class ImageColor : public Component {
 public:
     Ref<Graphic> frameImage;
-    Field<Color_Picker> picker;
+    Field<Color_Picker> picker{"picker"};
     float timer = 0;
     float colorTimer = 0.25f;
 

@@ -31,11 +31,11 @@ public:
     /// In catalogue order as of the scene's start, then in the order of acquisition.
     std::vector<Avatar> avatarList;
     CardTemplate avatarUITemplate;
-    Field<Node> avatarScrollView;  ///< Card k is its child k.
+    Field<Node> avatarScrollView{"avatarScrollView"};  ///< Card k is its child k.
     int newSelectedInndex = 0;
     int previousSelectedIndex = 0;
-    Field<BikeView> currentAvatar;
-    Field<Node> currentAvatarGO;
+    Field<BikeView> currentAvatar{"currentAvatar"};
+    Field<Node> currentAvatarGO{"currentAvatarGO"};
     int itemSelected = 0;  ///< 1 once the group has a pick in the current design.
 
     void AddAvatar(const Accessory& item);

@@ -20,8 +20,8 @@ public:
 
     std::vector<ShopItem> shopItemsList;
     CardTemplate itemTemplate;
-    Field<Node> shopScrollView;  ///< Card i is its child i.
-    Ref<Button> buyBtn;          ///< The one last worked on.
+    Field<Node> shopScrollView{"shopScrollView"};  ///< Card i is its child i.
+    Ref<Button> buyBtn;                            ///< The one last worked on.
 
     /// Loads the record's ownership flags into the catalogue.
     void UpdateBoolIsPurchased();

@@ -16,8 +16,8 @@ class ColorPanel : public Component {
 public:
     static ColorPanel& Of(Painted part);
 
-    Field<BikeView> renderer;
-    Field<ColorPicker> picker;
+    Field<BikeView> renderer{"renderer"};
+    Field<ColorPicker> picker{"picker"};
     wm::Color Color;  ///< The last one reported; at first, the one to start with.
     bool SetColorOnStart = true;
 

@@ -8,7 +8,7 @@ namespace wm {
 /// A swatch mixed from red, green and blue, for three sliders to drive.
 class Color_Picker : public Component {
 public:
-    Field<Graphic> image;
+    Field<Graphic> image{"image"};
     float r = 1, g = 1, b = 1;
     Color currentColor;
 

@@ -12,13 +12,13 @@ class FramePlayButtonsManager : public Component {
 public:
     static inline Ref<FramePlayButtonsManager> Instance;
 
-    Field<PagedScrollList> carousel;
-    Field<Button> playButton;
-    Field<Node> playLock, playArrow;
+    Field<PagedScrollList> carousel{"carousel"};
+    Field<Button> playButton{"playButton"};
+    Field<Node> playLock{"playLock"}, playArrow{"playArrow"};
     // By shape.
     std::vector<Ref<Image>> pagination;
     std::vector<Ref<Node>> ratingText, priceText, buyText, purchasedText;
-    Field<Label> employeeRatingText;
+    Field<Label> employeeRatingText{"employeeRatingText"};
 
     void NextButtonImageChanger();
     void UpdatePagination();

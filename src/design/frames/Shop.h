@@ -23,7 +23,7 @@ public:
     /// None until one is chosen, and again after a step back to the carousel.
     static inline Global<std::optional<int>> currentShape;
 
-    Field<Node> pointArrowBuy, pointArrowNext;
+    Field<Node> pointArrowBuy{"pointArrowBuy"}, pointArrowNext{"pointArrowNext"};
 
     /// Even the free shape has to be taken. An owned one is not paid for again.
     void BuyFrame(int frameIndex);

@@ -25,8 +25,8 @@ public:
 
     std::vector<ShopItem> shopItemsList;
     CardTemplate itemTemplate;
-    Field<Node> shopScrollView;
-    Field<Image> currentAvatarImage;
+    Field<Node> shopScrollView{"shopScrollView"};
+    Field<Image> currentAvatarImage{"currentAvatarImage"};
     int newSelectedInndex = 0;
     int previousSelectedIndex = 0;
 
@@ -67,7 +67,7 @@ public:
 class Profile : public FrameList {
 public:
     static inline Ref<Profile> Instance;
-    Field<Node> backToFrameSettingButton;
+    Field<Node> backToFrameSettingButton{"backToFrameSettingButton"};
 
     void AddAvatar(std::string image, int price, std::string name, std::string image2);
     void GetAvailableAvatars() { SelectAvatar(newSelectedInndex); }
@@ -83,8 +83,9 @@ public:
     static inline Ref<ItemsTypeShop> instance;
 
     std::array<std::string, 3> itemDiscription;
-    Field<Label> itemTypeUIText;
-    Field<Node> frameType, batteryType, engineType, stickerType;
+    Field<Label> itemTypeUIText{"itemTypeUIText"};
+    Field<Node> frameType{"frameType"}, batteryType{"batteryType"}, engineType{"engineType"},
+        stickerType{"stickerType"};
 
     void OnShopItemBtnClicked(int index) override;
 

@@ -13,7 +13,7 @@ public:
     static inline Ref<ShopFontsType> Instance;
 
     int price = decorationCost;
-    Field<BikeView> bigFontAvatar;
+    Field<BikeView> bigFontAvatar{"bigFontAvatar"};
 
     /// Writes the logo on the design in that page's font and saves.
     void OnShopItemBtnClicked(int index);

@@ -17,8 +17,8 @@ public:
     static inline Ref<ShopStickersType> Instance;
 
     int price = decorationCost;
-    Field<Image> smallAvatar;
-    Field<BikeView> currentAvatarImage;
+    Field<Image> smallAvatar{"smallAvatar"};
+    Field<BikeView> currentAvatarImage{"currentAvatarImage"};
 
     explicit ShopStickersType(int page) : page_(page) {}
 

@@ -33,19 +33,21 @@ public:
         int equipped = -1;
     };
 
-    Field<Button> buyBtn;
+    Field<Button> buyBtn{"buyBtn"};
     std::vector<Ref<Node>> captions;
     std::vector<Ref<Button>> avatars;  ///< The feature buttons; the one in view is selected.
     std::vector<Ref<Image>> featureIcons;
     std::vector<Ref<Node>> itemTypeScrolls;  ///< Alloys, batteries, engines, features, stickers, fonts.
-    std::array<Shelf, 3> shelves;
-    Field<PagedScrollList> stickerList, fontList;
+    FieldGroup<std::array<Shelf, 3>> shelves{"shelves"};
+    Field<PagedScrollList> stickerList{"stickerList"}, fontList{"fontList"};
     std::vector<Ref<ShopStickersType>> stickersScrollAvatars;
     std::vector<Ref<ShopFontsType>> fontScrollAvatars;
-    Field<Node> descriptionPanel;
-    Field<Image> descriptionPicture;
-    Field<Label> descriptionName, descriptionText, priceCoinsText, priceHeartsText;
-    Field<Node> price_txt, boughtImg, installed_txt, descriptionResearchText;
+    Field<Node> descriptionPanel{"descriptionPanel"};
+    Field<Image> descriptionPicture{"descriptionPicture"};
+    Field<Label> descriptionName{"descriptionName"}, descriptionText{"descriptionText"},
+        priceCoinsText{"priceCoinsText"}, priceHeartsText{"priceHeartsText"};
+    Field<Node> price_txt{"price_txt"}, boughtImg{"boughtImg"}, installed_txt{"installed_txt"},
+        descriptionResearchText{"descriptionResearchText"};
 
     int itemIndex = 0;  ///< The page of the list last browsed.
     std::array<bool, featureCount> isFeaturesEquiped{};

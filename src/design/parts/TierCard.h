@@ -11,7 +11,7 @@ class BikeView;
 class TierCard : public Component {
 public:
     int price;  ///< Its share of the unit cost.
-    Field<BikeView> currentAvatarImage;
+    Field<BikeView> currentAvatarImage{"currentAvatarImage"};
 
     /// Draws the part for the current frame shape, if there is one.
     void DrawForShape();

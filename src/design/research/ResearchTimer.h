@@ -7,8 +7,8 @@ namespace wm {
 /// Counts whole seconds down on two labels and a draining fill: `timer.SetDuration(90).Begin()`.
 class ResearchTimer : public Component {
 public:
-    Field<Graphic> fillImage;
-    Field<Label> timerText, timerText2;
+    Field<Graphic> fillImage{"fillImage"};
+    Field<Label> timerText{"timerText"}, timerText2{"timerText2"};
     int Duration = 0;
     int remainingDuration = 0;
 

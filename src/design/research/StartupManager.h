@@ -27,7 +27,7 @@ private:
 /// Swaps that screen's exit button for the controls it has when it is entered from the workshop.
 class StartupFromBikeCreate : public Component {
 public:
-    Field<Node> bikeCreatSector, exitBuuton;
+    Field<Node> bikeCreatSector{"bikeCreatSector"}, exitBuuton{"exitBuuton"};
 
     void On() { Switch(true); }
     void Off() { Switch(false); }

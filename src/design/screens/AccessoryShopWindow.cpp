@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "core/record/SaveData.h"
-#include "core/sound/SoundManager.h"
 #include "design/accessories/AccessoryShop.h"
 #include "design/accessories/ShopManagerShop.h"
 #include "design/screens/StepLayout.h"
@@ -36,7 +35,7 @@ View Shelves(BikePartGroup group) {
     AccessoryShop& shop = AccessoryShop::Of(group);
     shop.itemTemplate = AddShopCard;
     return Scroll(fmt::format("{}-shelf", GroupInfo(group).name), Axis::Vertical,
-        Grid({.columns = 3, .gap = 15, .padding = 15, .rowHeight = 336}).Into(shop.shopScrollView))
+        Grid({.columns = 3, .gap = theme::spendingGap, .padding = 15, .rowHeight = 336}).Into(shop.shopScrollView))
         .Fill();
 }
 
@@ -45,10 +44,7 @@ View Shelves(BikePartGroup group) {
 View AccessoryShopWindow() {
     auto& tabs = The<ShopManagerShop>();
     auto tileOf = [&](int tab) {
-        return GroupTile(allGroups[tab], [&tabs, tab] {
-            SoundManager::PlaySound(Sound::ButtonClick);
-            tabs.Select(allGroups[tab]);
-        }).Into(tabs.toggles);
+        return GroupTile(allGroups[tab], [&tabs, tab] { tabs.Select(allGroups[tab]); }).Into(tabs.toggles);
     };
     auto shelfOf = [&](int tab) { return Shelves(allGroups[tab]).Into(tabs.shopPanelsShop); };
     View hand =

@@ -118,7 +118,7 @@ View AccessoryStep(BikeView& bike) {
     auto listOf = [&](int tab) { return PickerList(allGroups[tab], bike).Into(tabs.shopPanels); };
     return StepScreen("accessories", Step::Accessories,
         {.back = kit::BackButton([&] { workshop.SwichNewBikeToColorPicer(); }),
-            .left = TabGrid(Each(groupCount, [](int tab) { return GroupTab(allGroups[tab]); }), 135),
+            .left = TabGrid(Each(groupCount, [](int tab) { return GroupTab(allGroups[tab]); }), 130),
             .right = BillAndShop(workshop),
             .tray = InTray(Stack(Each(groupCount, listOf))),
             .next = NextButton([&] {

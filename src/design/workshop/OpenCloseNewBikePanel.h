@@ -16,27 +16,30 @@ class OpenCloseNewBikePanel : public Component {
 public:
     static inline Ref<OpenCloseNewBikePanel> Instance;
 
-    Field<Node> shop;
-    Field<Node> bgShareImage;
-    Field<Node> newBikeInfo;
-    Field<Node> newBikeSellingInfo;
-    Field<BikeView> bike;  ///< On the podium, from the parts to the price.
-    Field<Node> batteryAvatarImage, engineAvatarImage, stickersAvatarImage, fontsAvatarImage;
+    Field<Node> shop{"shop"};
+    Field<Node> bgShareImage{"bgShareImage"};
+    Field<Node> newBikeInfo{"newBikeInfo"};
+    Field<Node> newBikeSellingInfo{"newBikeSellingInfo"};
+    Field<BikeView> bike{"bike"};  ///< On the podium, from the parts to the price.
+    Field<Node> batteryAvatarImage{"batteryAvatarImage"}, engineAvatarImage{"engineAvatarImage"},
+        stickersAvatarImage{"stickersAvatarImage"}, fontsAvatarImage{"fontsAvatarImage"};
     std::vector<Ref<Node>> avatarParts;
-    Field<Node> frameSetUpContainer;   ///< The whole workshop.
-    Field<Node> frameScroll;           ///< The frame step.
-    Field<Node> bikeSettingContainer;  ///< All later steps.
-    Field<Node> shop_Btn;
-    Field<Node> partsTypeBike;
-    Field<Node> colorPicker;
-    Field<Node> colorBack_Btn;
-    Field<Node> newBike;  ///< The accessory step.
-    Field<Node> sellSetUpNewBike;
-    Field<Node> share_Panel;
-    Field<Node> forksNextPointArrow, handlebarNextPointArrow, brakesNextPointArrow, saddleNextPointArrow,
-        gearsNextPointArrow, cranksetNextPointArrow, pedalsNextPointArrow;
-    Field<Node> partsNextPointArrow2;
-    Field<Node> wellDone_img;
+    Field<Node> frameSetUpContainer{"frameSetUpContainer"};    ///< The whole workshop.
+    Field<Node> frameScroll{"frameScroll"};                    ///< The frame step.
+    Field<Node> bikeSettingContainer{"bikeSettingContainer"};  ///< All later steps.
+    Field<Node> shop_Btn{"shop_Btn"};
+    Field<Node> partsTypeBike{"partsTypeBike"};
+    Field<Node> colorPicker{"colorPicker"};
+    Field<Node> colorBack_Btn{"colorBack_Btn"};
+    Field<Node> newBike{"newBike"};  ///< The accessory step.
+    Field<Node> sellSetUpNewBike{"sellSetUpNewBike"};
+    Field<Node> share_Panel{"share_Panel"};
+    Field<Node> forksNextPointArrow{"forksNextPointArrow"}, handlebarNextPointArrow{"handlebarNextPointArrow"},
+        brakesNextPointArrow{"brakesNextPointArrow"}, saddleNextPointArrow{"saddleNextPointArrow"},
+        gearsNextPointArrow{"gearsNextPointArrow"}, cranksetNextPointArrow{"cranksetNextPointArrow"},
+        pedalsNextPointArrow{"pedalsNextPointArrow"};
+    Field<Node> partsNextPointArrow2{"partsNextPointArrow2"};
+    Field<Node> wellDone_img{"wellDone_img"};
 
     /// A past model is being produced again. It stays set until the next design starts, for the sales run.
     bool isSellingAgain = false;

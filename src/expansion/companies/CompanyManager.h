@@ -13,7 +13,7 @@ class CompanyTill : public Component {
 public:
     static inline Ref<CompanyTill> Instance;
 
-    Field<Node> exit_Btn;
+    Field<Node> exit_Btn{"exit_Btn"};
     CountUp countUp;
 
     /// The close button is hidden, and `running` set, until the amounts are booked.
@@ -23,11 +23,11 @@ public:
 /// What the four further companies have in common: founding, and for three of them the sale.
 class CompanyManager : public Component {
 public:
-    Field<TextField> companyName;
-    Field<Label> savedCompanyNameText;
-    Field<Node> inputBtn;
-    Field<Node> offer;        ///< Shown until the company is founded...
-    Field<Node> companyInfo;  ///< ...and this from then on.
+    Field<TextField> companyName{"companyName"};
+    Field<Label> savedCompanyNameText{"savedCompanyNameText"};
+    Field<Node> inputBtn{"inputBtn"};
+    Field<Node> offer{"offer"};              ///< Shown until the company is founded...
+    Field<Node> companyInfo{"companyInfo"};  ///< ...and this from then on.
 
     bool isNameOn = false;
     bool isSellCompany = false;

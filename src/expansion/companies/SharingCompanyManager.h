@@ -10,9 +10,10 @@ public:
     static inline Ref<SharingCompanyManager> Instance;
     static constexpr float drawerUpY = 200, drawerDownY = -200;
 
-    Field<Label> myBranchesText, myFleetText, unsoldBikesText, integrateBtnAmountText;
-    Field<Label> companyNameToken;
-    Field<Node> unsoldPanel;
+    Field<Label> myBranchesText{"myBranchesText"}, myFleetText{"myFleetText"}, unsoldBikesText{"unsoldBikesText"},
+        integrateBtnAmountText{"integrateBtnAmountText"};
+    Field<Label> companyNameToken{"companyNameToken"};
+    Field<Node> unsoldPanel{"unsoldPanel"};
 
     int myBranchesAmount = 0;  ///< Before the latest recount.
     float currentUnsoldBikes = 0;

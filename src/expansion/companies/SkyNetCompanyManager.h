@@ -11,7 +11,7 @@ class SkyNetCompanyManager : public CompanyManager {
 public:
     static inline Ref<SkyNetCompanyManager> Instance;
 
-    Field<Label> satellitesAmount_txt, incomePerMonth_txt;
+    Field<Label> satellitesAmount_txt{"satellitesAmount_txt"}, incomePerMonth_txt{"incomePerMonth_txt"};
 
     SkyNetCompanyManager();
     void SellCompany();

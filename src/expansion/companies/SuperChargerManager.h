@@ -9,8 +9,9 @@ class SuperChargerManager : public CompanyManager {
 public:
     static inline Ref<SuperChargerManager> Instance;
 
-    Field<Button> buy_Btn;
-    Field<Label> AllStationsAmountText, chooseAmountText, btnAmountText, btnHeartAmountText;
+    Field<Button> buy_Btn{"buy_Btn"};
+    Field<Label> AllStationsAmountText{"AllStationsAmountText"}, chooseAmountText{"chooseAmountText"},
+        btnAmountText{"btnAmountText"}, btnHeartAmountText{"btnHeartAmountText"};
 
     int choseStationAmount = 1;
     bool isBuyStations = false;

@@ -17,7 +17,7 @@ void ItemHighLighter::OnShown() {
 ScaleSlidersData& ItemHighLighter::PartScale() const { return HullOf(LabModel(), tabParts.at(index)).scaleSlidersData; }
 
 void ItemHighLighter::Reshape() const {
-    const DrawMyRocket& drawing = *rocketLabManager->drawMyProductionRocket;
+    const DrawMyRocket& drawing = *rocketLabManager->lab.drawMyProductionRocket;
     drawing.Stretch(LabModel());
     drawing.figure->SetScale(LabModel().rocketScale_XY);
 }

@@ -13,8 +13,8 @@ public:
     static constexpr std::array tabParts{
         RocketPart::FirstStage, RocketPart::SecondStage, RocketPart::Payload, RocketPart::Wings};
 
-    std::array<Field<Button>, tabParts.size()> itemButtons;
-    Field<Slider> _sliderX, _sliderY, _sliderXY;
+    Fields<Button, tabParts.size()> itemButtons{"itemButtons"};
+    Field<Slider> _sliderX{"_sliderX"}, _sliderY{"_sliderY"}, _sliderXY{"_sliderXY"};
     /// The tab on show.
     int index = 0;
 

@@ -31,7 +31,7 @@ void RocketColorPiker::Paint(int tab, Color color) {
         model.firstStageData.colorSlidersData = {
             picker->Hue().Value(), picker->Saturation().Value(), picker->Value().Value()};
     }
-    rocketLabManager->drawMyProductionRocket->Paint(model);
+    rocketLabManager->lab.drawMyProductionRocket->Paint(model);
     rocketSaveLoadData->SaveRocketData();
 }
 
@@ -57,7 +57,7 @@ void RocketColorManager::SetUp_FS_Sliders() {
     picker.Saturation().SetValueSilently(stored.slider_S);
 }
 
-void RocketColorManager::SetUpItemsColor() { rocketLabManager->drawMyProductionRocket->Paint(LabModel()); }
+void RocketColorManager::SetUpItemsColor() { rocketLabManager->lab.drawMyProductionRocket->Paint(LabModel()); }
 
 Color RocketColorManager::HexToColor(std::string_view hex) { return DrawMyRocket::HexToColor(hex); }
 

@@ -19,7 +19,7 @@ public:
 
     static inline Ref<RocketColorPiker> Instance;
 
-    Field<ColorPicker> picker;
+    Field<ColorPicker> picker{"picker"};
 
     void PickerAddListener(int index);
     static std::string ColorToHex(Color color) { return ToHex(color); }
@@ -31,8 +31,8 @@ private:
 /// The lab's colour view: a tab for each thing that can be painted.
 class RocketColorManager : public RocketComponent {
 public:
-    std::array<Field<Button>, RocketColorPiker::tabCount> itemButtons;
-    Field<RocketColorPiker> rocketColorPiker;
+    Fields<Button, RocketColorPiker::tabCount> itemButtons{"itemButtons"};
+    Field<RocketColorPiker> rocketColorPiker{"rocketColorPiker"};
 
     void ActivateItem(int index);
     void SetUp_FS_Sliders();

@@ -14,11 +14,11 @@ public:
     int rocketIndex = 0;
 
     /// This and the pictures of the two panels have the part's highlight as their first child.
-    Field<Image> partsExample;
-    Field<Button> upgradeCurrentCardsBtn;
-    Field<Graphic> cardsFill;
-    Field<Node> cardsReadySign;
-    Field<Label> cards_txt, upgradePrice_txt;
+    Field<Image> partsExample{"partsExample"};
+    Field<Button> upgradeCurrentCardsBtn{"upgradeCurrentCardsBtn"};
+    Field<Graphic> cardsFill{"cardsFill"};
+    Field<Node> cardsReadySign{"cardsReadySign"};
+    Field<Label> cards_txt{"cards_txt"}, upgradePrice_txt{"upgradePrice_txt"};
 
     void UpdateItemsUI();
     void WarningUpgradeMessage();

@@ -36,7 +36,7 @@ void RocketLab::RocketLabOff() {
 
 void RocketLab::RocketTypeOn() {
     SoundManager::PlaySound(Sound::ButtonClick);
-    rocketLabManager->CheckProductionSoon();
+    rocketLabManager->production.CheckProductionSoon();
     RocketLaunch& launch = rocketLabManager->launch;
     if (launch.launchTypePanel->IsShown()) launch.SelectYourLaunchTypeOff();
     rocketLabManager->spaceport.starBase_redLight->CancelTweens();
@@ -61,7 +61,7 @@ void RocketLab::RocketTypePossibility(int scrollIndex) {
     if (model.modelName.empty()) {
         LeadNextTo([this] { RocketNameOn(); });
     } else {
-        LeadNextTo([this] { rocketLabManager->isEndProduce ? FirstStage() : Production(); });
+        LeadNextTo([this] { rocketLabManager->production.isEndProduce ? FirstStage() : Production(); });
     }
     upgradeItemsSystem->ChanceSliderValue(scrollIndex);
 }

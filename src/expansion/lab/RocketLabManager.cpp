@@ -14,7 +14,7 @@ namespace wm {
 
 void RocketLabManager::OnShown() {
     launch.EndCutOffLaunch();
-    CheckProductionSoon();
+    production.CheckProductionSoon();
     MainBtnsSetUpOnStart();
     launch.ResumeMissionClock();
     spaceport.Resume();
@@ -35,14 +35,14 @@ Color RocketLabManager::HexToColor(std::string_view hex) { return DrawMyRocket::
 
 void RocketLabManager::MainBtnsSetUpOnStart() {
     // The company may be founded while this menu stays open, so it is looked for at every tap.
-    const auto bind = [this](MenuEntry entry, void (RocketLabManager::*open)()) {
+    const auto bind = [this](MenuEntry entry, Action open) {
         allMainMenu_btns[entry]->onTap.Replace(
-            [this, open] { Record().isRocketCompanyName ? (this->*open)() : NoSpaceComanyRegisteridMessage(); });
+            [this, open] { Record().isRocketCompanyName ? open() : NoSpaceComanyRegisteridMessage(); });
     };
-    After(0.3f, [bind] {
-        bind(launchEntry, &RocketLabManager::SelectYourLaunchTypeOn);
-        bind(labEntry, &RocketLabManager::RocketLabOn);
-        bind(spaceportEntry, &RocketLabManager::StarBasePanelOn);
+    After(0.3f, [this, bind] {
+        bind(launchEntry, [this] { launch.SelectYourLaunchTypeOn(); });
+        bind(labEntry, [this] { lab.RocketLabOn(); });
+        bind(spaceportEntry, [this] { spaceport.StarBasePanelOn(); });
     });
 }
 

@@ -15,7 +15,7 @@ namespace wm {
 class RocketContract;
 
 /// Carries the rocket canvas and its menu. Four parts run what the canvas shows: the lab, the rocket's production,
-/// the spaceport's construction and the launches; this keeps their names in one place.
+/// the spaceport's construction and the launches; callers name the part they mean, `rockets.launch.Refuel()`.
 class RocketLabManager : public RocketComponent {
 public:
     /// Places in `allMainMenu_btns`.
@@ -29,10 +29,10 @@ public:
     RocketLaunch& launch = Make<RocketLaunch>();
 
     const AvatarSprites& avatarSprites = RocketPictures();
-    Field<RocketContract> rocketContract;
-    std::array<Field<Button>, menuEntries> allMainMenu_btns;
-    Field<Node> noMoreContracts_Box;
-    Field<Label> notice_txt;
+    Field<RocketContract> rocketContract{"rocketContract"};
+    Fields<Button, menuEntries> allMainMenu_btns{"allMainMenu_btns"};
+    Field<Node> noMoreContracts_Box{"noMoreContracts_Box"};
+    Field<Label> notice_txt{"notice_txt"};
 
     // The menu.
     void MainBtnsSetUpOnStart();
@@ -43,97 +43,15 @@ public:
     /// Locks the menu during a launch.
     void SetMenuUsable(bool usable);
 
-    // The lab.
-    Field<DrawMyRocket>& drawMyProductionRocket = lab.drawMyProductionRocket;
-
-    void RocketLabOn() { lab.RocketLabOn(); }
-    void RocketLabOff() { lab.RocketLabOff(); }
-    void RocketTypeOn() { lab.RocketTypeOn(); }
-    void RocketTypePossibility(int scrollIndex) { lab.RocketTypePossibility(scrollIndex); }
-    void OverviewPanelOn() { lab.OverviewPanelOn(); }
-    void InfoPanelOn() { lab.InfoPanelOn(); }
-    void WarningMessageOn() { lab.WarningMessageOn(); }
-    void InvestInRocketType(int index) { lab.InvestInRocketType(index); }
-    void LowBudgetCoinsMessage() { lab.LowBudgetCoinsMessage(); }
-    void LowBudgetHeartsMessage() { lab.LowBudgetHeartsMessage(); }
-    void RocketNameOn() { lab.RocketNameOn(); }
-    void FirstStage() { lab.FirstStage(); }
-    void SecondStage() { lab.SecondStage(); }
-    void Engine() { lab.Engine(); }
-    void Wings() { lab.Wings(); }
-    void Payload() { lab.Payload(); }
-    void Skeens() { lab.Skeens(); }
-    void Fonts() { lab.Fonts(); }
-    void ColorPanelOn() { lab.ColorPanelOn(); }
-    void Scale() { lab.Scale(); }
-    void Production() { lab.Production(); }
-
-    // Production.
-    static inline const StoredStamp& LastProduceTimeChange = RocketProduction::LastProduceTimeChange;
-    float& produceTime = production.produceTime;
-    bool& isEndProduce = production.isEndProduce;
-    float& rocketProgress = production.rocketProgress;
-
-    void StartProduceTimer(float seconds) { production.StartProduceTimer(seconds); }
-    void UpdateRocketProduceProgress() { production.UpdateRocketProduceProgress(); }
-    void UpdateProduceTimerState() { production.UpdateProduceTimerState(); }
-    void UpdateProduceTimerUI() { production.UpdateProduceTimerUI(); }
-    void FinishRocketProduction() { production.FinishRocketProduction(); }
-    void SpeedUpTimeAds() { production.SpeedUpTimeAds(); }
-    void ReduceTimer(float seconds) { production.ReduceTimer(seconds); }
-    void RocketReady() { production.RocketReady(); }
-    void CheckProductionSoon() { production.CheckProductionSoon(); }
-
-    // Spaceport construction.
-    static inline const StoredStamp& LastStarBaseTimeChange = SpaceportConstruction::LastStarBaseTimeChange;
-    Field<Node>& starBasePanel = spaceport.starBasePanel;
-    bool& isEndStarBaseBuild = spaceport.isEndStarBaseBuild;
-    float& starBaseProgress = spaceport.starBaseProgress;
-    float& timeStarBaseProgressIndex = spaceport.timeStarBaseProgressIndex;
-
-    void StartStarBaseBuild() { spaceport.StartStarBaseBuild(); }
-    void StartStarBaseTimer(float specialDeadLine) { spaceport.StartStarBaseTimer(specialDeadLine); }
-    void UpdateStarBaseTimerState() { spaceport.UpdateStarBaseTimerState(); }
-    void UpdateStarBaseProgress() { spaceport.UpdateStarBaseProgress(); }
-    void StarBaseUpdater() { spaceport.StarBaseUpdater(); }
-    void SelectedSraBase() { spaceport.SelectedSraBase(); }
-    void StarBasePanelOn() { spaceport.StarBasePanelOn(); }
-    void StarBaseOff() { spaceport.StarBaseOff(); }
-
-    // The launch chooser, the launches and the mission clock.
-    static constexpr float fuelPrice = RocketLaunch::fuelPrice;
-    static constexpr float totalFlyingTime = RocketLaunch::totalFlyingTime;
-    static inline const StoredStamp& LastTTime = RocketLaunch::LastTTime;
+    // What the office, the world map, the catalogue and the spaceport sites ask of the canvas; the canvas's own views
+    // and parts name the part.
     Field<Node>& launchTypePanel = launch.launchTypePanel;
-    int& time = launch.time;
-    bool& isRocketSpeed = launch.isRocketSpeed;
-    float& speedProgress = launch.speedProgress;
-    int& rocketSpeedTimeIndex = launch.rocketSpeedTimeIndex;
-    bool& t_Time_Finished = launch.t_Time_Finished;
-
-    void SelectYourLaunchTypeOn() { launch.SelectYourLaunchTypeOn(); }
+    bool& isEndStarBaseBuild = spaceport.isEndStarBaseBuild;
     void SelectYourLaunchTypeOff() { launch.SelectYourLaunchTypeOff(); }
-    void CloseLaunchPanel() { launch.CloseLaunchPanel(); }
-    void RocketTestLaunchOn() { launch.RocketTestLaunchOn(); }
-    void RocketContractLaunchOn() { launch.RocketContractLaunchOn(); }
-    void RocketNotReady() { launch.RocketNotReady(); }
-    void RocketNoContractWarning() { launch.RocketNoContractWarning(); }
-    void RocketSetUpOnStarbase() { launch.RocketSetUpOnStarbase(); }
-    void RocketPreset() { launch.RocketPreset(); }
-    void Refuel() { launch.Refuel(); }
-    void ZoomOut() { launch.ZoomOut(); }
-    void SmokeAndFireOn() { launch.SmokeAndFireOn(); }
-    void LiftOff() { launch.LiftOff(); }
-    void SuccessfulLaunch() { launch.SuccessfulLaunch(); }
-    void RocketContractExecution() { launch.RocketContractExecution(); }
-    void RocketLaunchOff() { launch.RocketLaunchOff(); }
-    void RocketBoom() { launch.RocketBoom(); }
-    void MissonFailedMessageOn() { launch.MissonFailedMessageOn(); }
-    void DropToRocketDefault() { launch.DropToRocketDefault(); }
-    bool IsLaunching() const { return launch.IsLaunching(); }
-    void T_Time_Start() { launch.T_Time_Start(); }
-    void Update_T_Time_State() { launch.Update_T_Time_State(); }
-    void UpdateT_TimeUI() { launch.UpdateT_TimeUI(); }
+    void RocketTypePossibility(int scrollIndex) { lab.RocketTypePossibility(scrollIndex); }
+    void StartStarBaseBuild() { spaceport.StartStarBaseBuild(); }
+    void SelectedSraBase() { spaceport.SelectedSraBase(); }
+    void StarBaseOff() { spaceport.StarBaseOff(); }
 
 private:
     void OnShown() override;

@@ -47,8 +47,11 @@ Seconds RocketLaunch::Moments::At(float moment) { return Seconds(moment - std::e
 void RocketLaunch::Start() { ClearFlightDisplay(); }
 
 void RocketLaunch::OnHidden() {
-    // The launch's steps end with the canvas, and a refuel is paid for only if the rocket flies on.
-    if (isLaunching_) fuel_.Drop();
+    // The launch's steps end with the canvas. A refuel is paid for only if the rocket lifts off; what lift-off
+    // settled is paid out at once.
+    if (!isLaunching_) return;
+    fuel_.Drop();
+    payout_.Finish();
 }
 
 Node& RocketLaunch::Site() const { return *rocketLabManager->spaceport.starBase; }
@@ -98,7 +101,7 @@ Routine RocketLaunch::Flight() {
 
     // The refuel waits for the player's press.
     while (!fuel_.IsRunning()) co_await NextFrame();
-    while (fuel_.IsRunning()) co_await NextFrame();
+    while (fuel_.Progress() < 1) co_await NextFrame();
 
     // From the end of the refuel.
     FinishRefuel();
@@ -115,13 +118,14 @@ Routine RocketLaunch::Flight() {
     // From lift-off.
     SmokeAndFireOn();
     LiftOff();
+    Guarded([this] { SettleFlight(); });
     moments = {};
     co_await moments.At(1);
     LightEngines();
     --time;
     co_await moments.At(4);
     Ignite();
-    Guarded([this] { CountLaunch(); });
+    Report(0.35f, "Lift off started");
     if (IsDoomed()) {
         co_await moments.At(9);
         SoundManager::PlaySound(Sound::RocketProblem);
@@ -169,10 +173,12 @@ void RocketLaunch::Refuel() {
 void RocketLaunch::StartRefuel() {
     SoundManager::PlaySound(Sound::OkButton);
     reFuel_btn->SetUsable(false);
+    // Booked at lift-off, with the flight it paid for.
     fuel_.Start({.seconds = 9,
         .coins = -fuelPrice,
         .draw = [this](float progress) { reFuelFill_img->SetFill(progress); },
-        .booksAtSceneEnd = false});
+        .booksAtSceneEnd = false,
+        .waitsAtEnd = true});
 }
 
 void RocketLaunch::FinishRefuel() {
@@ -228,14 +234,21 @@ void RocketLaunch::Ignite() {
 }
 
 void RocketLaunch::LiftOff() {
-    const bool survives = SurvivesLaunch(LaunchModel().currentReliabilityIndex, Rng());
+    RocketIndex& model = LaunchModel();
+    const bool survives = SurvivesLaunch(model.currentReliabilityIndex, Rng());
     rocketSpeedTimeIndex = survives ? fullFlightSeconds : doomedFlightSeconds;
+    flightAltitude_ = survives ? model.currentAltitude : doomedAltitude;
+    flightSpeed_ = survives ? static_cast<float>(model.currentSpeed) : doomedSpeed;
 }
 
-void RocketLaunch::CountLaunch() {
-    Report(0.35f, "Lift off started");
-    ++LaunchModel().currentLaunch;
-    if (FlightsLeft(LaunchModel()) <= 0) DropToRocketDefault();
+/// The outcome is known from lift-off, so all that the flight costs and earns is booked and saved then: whatever cuts
+/// the flight short, the rest of it only shows what has been settled.
+void RocketLaunch::SettleFlight() {
+    RocketIndex& model = LaunchModel();
+    ++model.currentLaunch;
+    if (IsDoomed() || FlightsLeft(model) <= 0) DropToRocketDefault();
+    if (!IsDoomed()) RocketContractExecution();
+    fuel_.Finish();
     rocketSaveLoadData->SaveRocketData();
 }
 
@@ -246,9 +259,8 @@ void RocketLaunch::Update(float seconds) {
     const float fill = speedProgress * (isDoomed ? 0.25f : 0.5f) / 100;
     infoAltitudeFill_img->SetFill(fill);
     infoSpeedFill_img->SetFill(fill);
-    infoAltitude_txt->SetText(Grouped(speedProgress * (isDoomed ? doomedAltitude : LaunchModel().currentAltitude)));
-    infoSpeed_txt->SetText(
-        Grouped(speedProgress * (isDoomed ? doomedSpeed : static_cast<float>(LaunchModel().currentSpeed))));
+    infoAltitude_txt->SetText(Grouped(speedProgress * flightAltitude_));
+    infoSpeed_txt->SetText(Grouped(speedProgress * flightSpeed_));
     if (speedProgress < 1) return;
     speedProgress = 0;
     isRocketSpeed = false;
@@ -275,7 +287,10 @@ void RocketLaunch::SuccessfulLaunch() {
     StopPadEffects(0);
     Report(0.8f, "Entry burn");
     RocketLaunchOff();
-    RocketContractExecution();
+    // The contract was carried out at lift-off; now its client says so, and its pay counts up.
+    if (!payout_.IsRunning()) return;
+    payout_.Release();
+    rocketLabManager->rocketContract->ContractGreetingBoxOn();
 }
 
 void RocketLaunch::RocketContractExecution() {
@@ -285,9 +300,10 @@ void RocketLaunch::RocketContractExecution() {
         record.skyNetSatelitesAmount = SaturatingAdd(record.skyNetSatelitesAmount, satellitesPerLaunch);
     }
     record.isRocketContractInProgress = false;
-    Game::Instance->OnSaveGame();
-    payout_.Start({.seconds = 5, .coins = record.contractReward, .then = [] { InfoPanel::Instance->UpdateInfoUI(); }});
-    rocketLabManager->rocketContract->ContractGreetingBoxOn();
+    payout_.Start({.seconds = 5,
+        .coins = record.contractReward,
+        .then = [] { InfoPanel::Instance->UpdateInfoUI(); },
+        .isBooked = true});
 }
 
 void RocketLaunch::RocketLaunchOff() {
@@ -306,10 +322,6 @@ Routine RocketLaunch::Explosion(Moments moments) {
     launchShakeUI_anim->SetFlag("Boom", false);
     ascent->Descend(4);
     ZoomIn(4);
-    Guarded([this] {
-        DropToRocketDefault();
-        rocketSaveLoadData->SaveRocketData();
-    });
     co_await moments.At(23);
     EndLaunch();
 }
@@ -356,6 +368,7 @@ void RocketLaunch::EndCutOffLaunch() {
     if (!isLaunching_) return;
     isLaunching_ = false;
     fuel_.Drop();
+    payout_.Finish();
     for (const Ref<Node>& leftover : {rocket, rocketTransport, padCrane, reFuel}) leftover->Hide();
     reFuel->CancelTweens();
     reFuel->SetScale({0, 1});

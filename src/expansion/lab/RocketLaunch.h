@@ -90,7 +90,7 @@ private:
     void ShowCount(std::string_view count);
     void LightEngines();
     void Ignite();
-    void CountLaunch();
+    void SettleFlight();
     Routine Orbit(Moments moments);
     Routine Explosion(Moments moments);
     void Report(float missionFill, std::string_view status);
@@ -105,6 +105,8 @@ private:
     Routine T_Time_StateUpdater();
 
     CountUp fuel_, payout_;
+    /// What the flight display climbs to, from lift-off.
+    float flightAltitude_ = 0, flightSpeed_ = 0;
     RoutineId missionTicks_{};
     bool isLaunching_ = false;
 };

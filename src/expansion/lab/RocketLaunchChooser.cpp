@@ -20,9 +20,9 @@ constexpr float launchThreshold = 12'000'000;
 
 void RocketLaunch::SelectYourLaunchTypeOn() {
     SoundManager::PlaySound(Sound::ButtonClick);
-    if (!rocketLabManager->isEndProduce) {
+    if (!rocketLabManager->production.isEndProduce) {
         RocketNotReady();
-        rocketLabManager->CheckProductionSoon();
+        rocketLabManager->production.CheckProductionSoon();
         return;
     }
     SoundManager::PlaySound(Sound::MessageSciFiOn);

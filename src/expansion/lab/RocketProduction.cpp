@@ -20,7 +20,7 @@ constexpr float productionSeconds = 3600, spedUpSeconds = 0.01f;
 }  // namespace
 
 void RocketProduction::Resume() {
-    rocketLabManager->drawMyProductionRocket->ShowLettering(false);
+    rocketLabManager->lab.drawMyProductionRocket->ShowLettering(false);
     speedUpTimer_btn->Show();
     ShowBuilt(0);
     if (isEndProduce) {
@@ -124,7 +124,7 @@ void RocketProduction::FinishRocketProduction() {
 
     speedUpTimer_btn->Hide();
     statusTimer_txt->SetText(CountdownText(0));
-    rocketLabManager->drawMyProductionRocket->ShowLettering(true);
+    rocketLabManager->lab.drawMyProductionRocket->ShowLettering(true);
     rocketProgress = 0;
     ShowBuilt(1);
     ShowWelders(false);

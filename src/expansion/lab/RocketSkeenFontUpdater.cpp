@@ -19,7 +19,7 @@ LiveryData& RocketSkeenFontUpdater::Livery() const {
 
 void RocketSkeenFontUpdater::TryOn(int page) const {
     const RocketIndex& model = LabModel();
-    rocketLabManager->drawMyProductionRocket->SetPictures(
+    rocketLabManager->lab.drawMyProductionRocket->SetPictures(
         rocketLabManager->avatarSprites.rocketMainIndex.at(upgradeItemsSystem->rocketIndex),
         wares_ == Wares::Skins ? page : model.skeenData.selectedItemIndex,
         wares_ == Wares::Fonts ? page : model.fontData.selectedItemIndex);

@@ -15,10 +15,10 @@ public:
 
     explicit RocketSkeenFontUpdater(Wares wares) : wares_(wares) {}
 
-    Field<PagedScrollList> list;
-    Field<Button> buyBtn;
-    Field<Label> price_txt;
-    Field<Node> lock_img;
+    Field<PagedScrollList> list{"list"};
+    Field<Button> buyBtn{"buyBtn"};
+    Field<Label> price_txt{"price_txt"};
+    Field<Node> lock_img{"lock_img"};
 
     void UpdateItemsUI();
     void UpdateItemsUI(int page);

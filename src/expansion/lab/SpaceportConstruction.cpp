@@ -155,7 +155,7 @@ void SpaceportConstruction::StopRedLight() {
 void SpaceportConstruction::StarBasePanelOn() {
     SoundManager::PlaySound(Sound::ButtonClick);
     SoundManager::PlaySound(Sound::MessageSciFiOn);
-    rocketLabManager->CheckProductionSoon();
+    rocketLabManager->production.CheckProductionSoon();
     starBaseHint->Hide();
     starBaseBlackBg_btn->Show();
     Unfold(*starBasePanel);

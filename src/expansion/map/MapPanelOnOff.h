@@ -10,10 +10,10 @@ public:
     static inline Ref<MapPanelOnOff> Instance;
     static constexpr float openY = -480, closedY = 680;
 
-    Field<Node> mapPanel, mapGrey;
-    Field<Button> mapBtn;
-    Field<Node> circlek_effect;     ///< The hand of the first opening.
-    Field<Node> circlek_effectBtn;  ///< A glow on the map button.
+    Field<Node> mapPanel{"mapPanel"}, mapGrey{"mapGrey"};
+    Field<Button> mapBtn{"mapBtn"};
+    Field<Node> circlek_effect{"circlek_effect"};        ///< The hand of the first opening.
+    Field<Node> circlek_effectBtn{"circlek_effectBtn"};  ///< A glow on the map button.
 
     void MapPanelOn();
     void MapPanelOff();

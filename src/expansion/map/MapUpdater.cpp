@@ -54,7 +54,7 @@ void DrawCount(const MapUpdater::Units& units, int country) {
 
 }  // namespace
 
-MapUpdater::MapUpdater() : sharing{branches}, charger{stations} {}
+MapUpdater::MapUpdater() : sharing{"sharing", branches}, charger{"charger", stations} {}
 
 void MapUpdater::OnCreated() { RocketPanel = UIManager::Instance->rocket_Canvas; }
 
@@ -237,7 +237,7 @@ void MapUpdater::BuyStarBaseLand() {
     landPins.AddTo(countryIndex);
     pinsPointLand[countryIndex]->Show();
     Record().starBaseLandAmount = SaturatingAdd(Record().starBaseLandAmount, 1);
-    if (RocketLabManager::Instance->starBasePanel->IsShown()) {
+    if (RocketLabManager::Instance->spaceport.starBasePanel->IsShown()) {
         After(0.8f, [] { StarBaseManager::Instance->StarBaseUpdater(); });
     }
     After(0.5f, [] { MapPanelOnOff::Instance->MapPanelOff(); });

@@ -20,26 +20,28 @@ public:
     /// The widgets of one kind of unit: sharing branches or charging stations.
     struct Units {
         const UnitRules& rules;
-        Field<Node> icon;  ///< With the number placed; shown once the company exists.
-        Field<Label> placed_txt;
-        Field<Node> pin;  ///< Shown while a unit waits.
-        Field<Button> pinBtn;
-        Field<Node> pinCircleEffect;
-        Field<Label> waiting_txt;
+        Field<Node> icon{"icon"};  ///< With the number placed; shown once the company exists.
+        Field<Label> placed_txt{"placed_txt"};
+        Field<Node> pin{"pin"};  ///< Shown while a unit waits.
+        Field<Button> pinBtn{"pinBtn"};
+        Field<Node> pinCircleEffect{"pinCircleEffect"};
+        Field<Label> waiting_txt{"waiting_txt"};
         std::vector<Ref<Node>> countryPins;
         std::vector<Ref<Label>> countryTexts;
         bool isTaken = false;
     };
 
-    Units sharing, charger;
+    FieldGroup<Units> sharing, charger;
     std::vector<Ref<Node>> countries;  ///< Their highlights.
     std::vector<Ref<Node>> pinsPointLand;
     std::vector<Ref<Graphic>> colorCountries;
-    Field<Node> RocketPanel, RocketCompanyPanel;
-    Field<Node> mapCircleEffect, descriptionPanel, descriptionWarningPanel;
-    Field<Label> selectedCountry, description_txt, landPrice_txt, warning_txt;
-    Field<Image> pinIconSprite;
-    Field<Button> apply_btn;
+    Field<Node> RocketPanel{"RocketPanel"}, RocketCompanyPanel{"RocketCompanyPanel"};
+    Field<Node> mapCircleEffect{"mapCircleEffect"}, descriptionPanel{"descriptionPanel"},
+        descriptionWarningPanel{"descriptionWarningPanel"};
+    Field<Label> selectedCountry{"selectedCountry"}, description_txt{"description_txt"}, landPrice_txt{"landPrice_txt"},
+        warning_txt{"warning_txt"};
+    Field<Image> pinIconSprite{"pinIconSprite"};
+    Field<Button> apply_btn{"apply_btn"};
 
     int countryIndex = 0;
     int starBasePrice = 0;

@@ -13,14 +13,15 @@ struct RocketMainIndex;
 
 /// The layers of a rocket that lies with its nose to the right. However they are scaled, they stay joined.
 struct RocketLayers {
-    Field<Node> figure;
-    Field<Image> firstStage, secondStage, wings, payload;
-    Field<Image> firstStage_light, secondStage_light, wings_light, payload_light;
-    Field<Image> skeen;
-    Field<Label> font;   ///< The model's name.
-    Field<Label> font2;  ///< The company's name.
+    Field<Node> figure{"figure"};
+    Field<Image> firstStage{"firstStage"}, secondStage{"secondStage"}, wings{"wings"}, payload{"payload"};
+    Field<Image> firstStage_light{"firstStage_light"}, secondStage_light{"secondStage_light"},
+        wings_light{"wings_light"}, payload_light{"payload_light"};
+    Field<Image> skeen{"skeen"};
+    Field<Label> font{"font"};    ///< The model's name.
+    Field<Label> font2{"font2"};  ///< The company's name.
     /// What comes apart in flight: the first stage with its wings, and the payload.
-    Field<Node> booster, nose;
+    Field<Node> booster{"booster"}, nose{"nose"};
 
     /// Only for one of `hullParts`.
     Image& Layer(RocketPart part) const;

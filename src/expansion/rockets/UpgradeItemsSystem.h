@@ -13,8 +13,9 @@ class UpgradeItemsSystem : public RocketComponent {
 public:
     /// What the part view, the confirm panel and the result panel each show of an upgrade.
     struct UpgradeGauges {
-        Gauge itemLevelSlider, upgradeReusabilitySlider, upgradePayloadSlider, upgradeAltitudeSlider,
-            upgradeRelaibilityIndexSlider;
+        FieldGroup<Gauge> itemLevelSlider{"itemLevelSlider"}, upgradeReusabilitySlider{"upgradeReusabilitySlider"},
+            upgradePayloadSlider{"upgradePayloadSlider"}, upgradeAltitudeSlider{"upgradeAltitudeSlider"},
+            upgradeRelaibilityIndexSlider{"upgradeRelaibilityIndexSlider"};
     };
 
     static inline Ref<UpgradeItemsSystem> Instance;
@@ -26,23 +27,24 @@ public:
     /// The model that the lab works on.
     int rocketIndex = 0;
 
-    Field<Label> rocketModelName_txt, rocketInvestPriceCoins_txt, rocketInvestPriceHearts_txt;
-    ReliabilityGauge chanceOfSuccessSlider;
+    Field<Label> rocketModelName_txt{"rocketModelName_txt"}, rocketInvestPriceCoins_txt{"rocketInvestPriceCoins_txt"},
+        rocketInvestPriceHearts_txt{"rocketInvestPriceHearts_txt"};
+    FieldGroup<ReliabilityGauge> chanceOfSuccessSlider{"chanceOfSuccessSlider"};
 
-    UpgradeGauges partGauges;
-    Field<Label> levelUp_txt, level_txt;
-    Field<Animator> rocketIcon_anim;
+    FieldGroup<UpgradeGauges> partGauges{"partGauges"};
+    Field<Label> levelUp_txt{"levelUp_txt"}, level_txt{"level_txt"};
+    Field<Animator> rocketIcon_anim{"rocketIcon_anim"};
 
-    Field<Node> upgradePanel2;
-    UpgradeGauges confirmGauges;
-    Field<Label> levelUp_txt2, upgradeFill_txt2, cardName_txt2;
-    Field<Image> avatarSprite2;
+    Field<Node> upgradePanel2{"upgradePanel2"};
+    FieldGroup<UpgradeGauges> confirmGauges{"confirmGauges"};
+    Field<Label> levelUp_txt2{"levelUp_txt2"}, upgradeFill_txt2{"upgradeFill_txt2"}, cardName_txt2{"cardName_txt2"};
+    Field<Image> avatarSprite2{"avatarSprite2"};
 
-    Field<Node> upgradePanel3;
-    UpgradeGauges resultGauges;
-    Field<Graphic> upgradeFill_img;
-    Field<Label> upgradeFill_txt3, cardName_txt3;
-    Field<Image> avatarSprite3;
+    Field<Node> upgradePanel3{"upgradePanel3"};
+    FieldGroup<UpgradeGauges> resultGauges{"resultGauges"};
+    Field<Graphic> upgradeFill_img{"upgradeFill_img"};
+    Field<Label> upgradeFill_txt3{"upgradeFill_txt3"}, cardName_txt3{"cardName_txt3"};
+    Field<Image> avatarSprite3{"avatarSprite3"};
 
     void RocketTypeUpdateUI();
     void ChanceSliderValue(int index);

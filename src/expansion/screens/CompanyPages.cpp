@@ -1,3 +1,4 @@
+#include "core/record/SaveDataLimits.h"
 #include "expansion/companies/CompanyRules.h"
 #include "expansion/companies/RocketCompanyManager.h"
 #include "expansion/companies/SharingCompanyManager.h"
@@ -15,7 +16,6 @@ namespace wm {
 namespace {
 
 constexpr float posterWidth = 520;
-constexpr int longestName = 20;
 
 struct Trade {
     const char* name;
@@ -42,8 +42,8 @@ View Offer(CompanyManager& company, const Trade& trade) {
                       kit::Amount(kit::Currency::Coins, Compact(company::foundingCoins), text::valueOnDark),
                       kit::Amount(kit::Currency::Hearts, Grouped(company::foundingHearts), text::valueOnDark)),
             theme::ink, {theme::gap, 18}),
-        kit::TextInput(
-            "name", Phrase("Company_NameIt"), longestName, [&](const std::string&) { company.inputBtn->Show(); })
+        kit::TextInput("name", Phrase("Company_NameIt"), longestExpansionName,
+            [&](const std::string&) { company.inputBtn->Show(); })
             .Into(company.companyName),
         Stack(kit::PrimaryButton("found", Phrase("Company_Found"), Asking(trade.askToFound))
                   .FillWidth()

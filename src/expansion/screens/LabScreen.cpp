@@ -118,9 +118,9 @@ View ModelFigures(const UpgradeItemsSystem& items) {
 View TabbedColumn(RocketLabManager& rockets, const UpgradeItemsSystem& items) {
     constexpr float pageInset = 6;  // the description makes up the rest of a full gap itself
     View tabs = kit::Tabs("tabs",
-        {{"figures", Phrase("Rocket_Overview"), [&rockets] { rockets.OverviewPanelOn(); }, {},
+        {{"figures", Phrase("Rocket_Overview"), [&rockets] { rockets.lab.OverviewPanelOn(); }, {},
              Into(rockets.lab.overview_btn)},
-            {"info", Phrase("Rocket_Info"), [&rockets] { rockets.InfoPanelOn(); }, {}, Into(rockets.lab.info_btn)}},
+            {"info", Phrase("Rocket_Info"), [&rockets] { rockets.lab.InfoPanelOn(); }, {}, Into(rockets.lab.info_btn)}},
         {.onDark = true});
     View pages = Stack(ModelFigures(items).Named("model").Fill().Into(rockets.lab.overviewPanel),
         Stack(PartFigures().Named("part").Fill().Into(rockets.lab.overviewUpgradePanel))
@@ -228,7 +228,7 @@ View ProductionView(RocketLabManager& rockets, UpgradeItemsSystem& items) {
         InSideColumn(kit::Glass(
             Column({}, Text({}, text::headingOnDark.Lines(1)).Named("name").Carry(name), ModelFigures(items).Grow()))),
         InDock(Row({.gap = theme::largeGap}, kit::IconTile("icons/wrench", theme::violet, 132), timer.Grow(),
-            kit::TextButton("speed-up", Phrase("Rocket_SpeedUp"), [&rockets] { rockets.SpeedUpTimeAds(); },
+            kit::TextButton("speed-up", Phrase("Rocket_SpeedUp"), [&rockets] { rockets.production.SpeedUpTimeAds(); },
                 {.ramp = theme::teal, .icon = "icons/bolt", .height = 156})
                 .Width(420)
                 .Into(rockets.production.speedUpTimer_btn))))

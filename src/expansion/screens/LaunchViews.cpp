@@ -66,10 +66,10 @@ View ChosenRocket(RocketLabManager& rockets, ChosenRocketPanel& panel, std::size
             Into(panel.sliderReliability.accent)),
         FigureRows(panel)));
     View buttons = Row({.gap = theme::gap},
-        kit::TextButton("test", Phrase("Launch_Test"), [&rockets] { rockets.RocketTestLaunchOn(); },
+        kit::TextButton("test", Phrase("Launch_Test"), [&rockets] { rockets.launch.RocketTestLaunchOn(); },
             {.ramp = theme::blue, .icon = "icons/flask", .height = 126})
             .Grow(),
-        kit::TextButton("contract", Phrase("Launch_Contract"), [&rockets] { rockets.RocketContractLaunchOn(); },
+        kit::TextButton("contract", Phrase("Launch_Contract"), [&rockets] { rockets.launch.RocketContractLaunchOn(); },
             {.icon = "icons/contract", .height = 126})
             .Grow());
     return UnderTopBar("chosen",
@@ -113,7 +113,7 @@ View RefuelPanel(RocketLabManager& rockets) {
             kit::Ring(theme::teal, 220, 26)
                 .With(Picture("expansion/fuel").Size(120))
                 .Into(rockets.launch.reFuelFill_img),
-            kit::PriceTag(kit::Currency::Coins, Grouped(rockets.fuelPrice), true),
+            kit::PriceTag(kit::Currency::Coins, Grouped(rockets.launch.fuelPrice), true),
             kit::PrimaryButton("refuel", Phrase("Launch_Refuel"), {}).FillWidth().Into(rockets.launch.reFuel_btn)))
         .Width(400)
         .Scaled(0, 1)
@@ -130,7 +130,9 @@ View LaunchChooser(RocketLabManager& rockets) {
         DarkBackdrop("chooser-backdrop").Into(panel.launchTypeBlackBg_btn, rockets.launch.launchTypeBlackBg_btn);
     View chosen = ChosenRocket(rockets, panel, models);
     View list = kit::Window(Phrase("Launch_Choose"),
-        {.icon = "icons/rocket", .size = {1200, 740}, .onClose = [&rockets] { rockets.SelectYourLaunchTypeOff(); }},
+        {.icon = "icons/rocket",
+            .size = {1200, 740},
+            .onClose = [&rockets] { rockets.launch.SelectYourLaunchTypeOff(); }},
         Column({.gap = 18},
             Row({.gap = theme::gap}, Each(models, [&](int model) { return ChooserSlot(model, panel); })).Grow(),
             Text(Phrase("Launch_ChooseHint"), text::caption)));

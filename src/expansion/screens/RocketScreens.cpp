@@ -63,7 +63,7 @@ View Menu(RocketLabManager& rockets, RocketContract& contracts) {
 
     // Locked buttons would only be in the way of the launch.
     auto giveWay = [&rockets](Node& menu, float) {
-        menu.SetOpacity(menu.Opacity() + (rockets.IsLaunching() ? -0.05f : 0.05f));
+        menu.SetOpacity(menu.Opacity() + (rockets.launch.IsLaunching() ? -0.05f : 0.05f));
     };
     return Screen("space-menu", left.Anchor(anchor::topLeft, {15, -theme::gap}),
         right.Anchor(anchor::topRight, {-30, -theme::gap}),

@@ -105,6 +105,7 @@ View NoticeBox(std::string name, View picture, const Words& words, const Ramp& r
             .FillWidth())
         .Named(std::move(name))
         .Width(900)
+        .Readable()
         .Scaled(0)
         .Hidden();
 }

@@ -114,11 +114,11 @@ View SitesPanel(RocketLabManager& rockets) {
         {.icon = "expansion/tower-icon",
             .ramp = theme::teal,
             .size = {1600, 860},
-            .onClose = [&rockets] { rockets.StarBaseOff(); },
+            .onClose = [&rockets] { rockets.spaceport.StarBaseOff(); },
             .headerExtra = std::move(land)},
         Grid({.columns = sites.siteCount, .gap = theme::gap},
             Each(sites.siteCount, [&](int index) { return SiteCard(sites, index); })));
-    return Stack(DarkBackdrop("sites-backdrop", [&rockets] { rockets.StarBaseOff(); })
+    return Stack(DarkBackdrop("sites-backdrop", [&rockets] { rockets.spaceport.StarBaseOff(); })
                      .Into(rockets.spaceport.starBaseBlackBg_btn),
         UnderTopBar("sites", std::move(window))
             .Scaled(1, 0)

@@ -13,11 +13,12 @@ public:
     /// The middle of a rocket that stands on the launch table, above the ground.
     static constexpr float standingHeight = 110 + typeLength / 2;
 
-    Field<DrawMyRocket> drawing;
+    Field<DrawMyRocket> drawing{"drawing"};
     /// `pad` stands on `ground`, and `rocket` on `pad`.
-    Field<Node> ground, pad, rocket;
-    Field<Node> space, earth, satellite, upperNozzle;
-    Field<Node> boosterFlame, upperFlame, exhaustTrail, vapourCone, faultSmoke, stagingPuff;
+    Field<Node> ground{"ground"}, pad{"pad"}, rocket{"rocket"};
+    Field<Node> space{"space"}, earth{"earth"}, satellite{"satellite"}, upperNozzle{"upperNozzle"};
+    Field<Node> boosterFlame{"boosterFlame"}, upperFlame{"upperFlame"}, exhaustTrail{"exhaustTrail"},
+        vapourCone{"vapourCone"}, faultSmoke{"faultSmoke"}, stagingPuff{"stagingPuff"};
 
     /// Stands the rocket on the pad, whole, under a daytime sky.
     void Reset();

@@ -13,8 +13,9 @@ public:
 
     /// The menu puts its buttons here; they are locked until the rocket is gone.
     std::vector<Ref<Button>> allMainMenu_btns;
-    Field<Node> starBase, padSmoke, padFire, rocket, rocketExplosion;
-    Field<Animator> rocketAnimator;
+    Field<Node> starBase{"starBase"}, padSmoke{"padSmoke"}, padFire{"padFire"}, rocket{"rocket"},
+        rocketExplosion{"rocketExplosion"};
+    Field<Animator> rocketAnimator{"rocketAnimator"};
 
     static constexpr float flightSeconds = 12;
 

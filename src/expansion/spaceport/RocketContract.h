@@ -13,9 +13,9 @@ namespace wm {
 class RocketContract : public RocketComponent {
 public:
     struct ClientButton {
-        Field<Button> button;
-        Field<Graphic> frame, lamp;
-        Field<Label> price_txt, name_txt;
+        Field<Button> button{"button"};
+        Field<Graphic> frame{"frame"}, lamp{"lamp"};
+        Field<Label> price_txt{"price_txt"}, name_txt{"name_txt"};
     };
 
     /// Some client can be served now.
@@ -25,19 +25,22 @@ public:
     int contractAmount = 0;
     int btnIndex = 0;
 
-    std::array<ClientButton, launchClients.size()> contractCompany_btns;
-    Field<Button> contractMail_btn;
-    Field<Graphic> mail_img, mailBadge;
-    Field<Label> mailBadge_txt;
+    FieldGroup<std::array<ClientButton, launchClients.size()>> contractCompany_btns{"contractCompany_btns"};
+    Field<Button> contractMail_btn{"contractMail_btn"};
+    Field<Graphic> mail_img{"mail_img"}, mailBadge{"mailBadge"};
+    Field<Label> mailBadge_txt{"mailBadge_txt"};
 
-    Field<Node> contractDarkBg, contractDataList, dataListLock, stamp, payloadOzoSatelites_txt;
-    Field<Button> contractAccept_btn;
-    Field<Label> relaibilityIndex_txt, payloadIndex_txt, altitude_txt, pricePerKg_txt, totalBudjet_txt, companyName_txt;
-    Field<Image> logo;
+    Field<Node> contractDarkBg{"contractDarkBg"}, contractDataList{"contractDataList"}, dataListLock{"dataListLock"},
+        stamp{"stamp"}, payloadOzoSatelites_txt{"payloadOzoSatelites_txt"};
+    Field<Button> contractAccept_btn{"contractAccept_btn"};
+    Field<Label> relaibilityIndex_txt{"relaibilityIndex_txt"}, payloadIndex_txt{"payloadIndex_txt"},
+        altitude_txt{"altitude_txt"}, pricePerKg_txt{"pricePerKg_txt"}, totalBudjet_txt{"totalBudjet_txt"},
+        companyName_txt{"companyName_txt"};
+    Field<Image> logo{"logo"};
 
-    Field<Node> warningMessageBox, contractfinishGreeting_Box;
-    Field<Label> warningMessage_txt;
-    Field<Image> greetingLogo;
+    Field<Node> warningMessageBox{"warningMessageBox"}, contractfinishGreeting_Box{"contractfinishGreeting_Box"};
+    Field<Label> warningMessage_txt{"warningMessage_txt"};
+    Field<Image> greetingLogo{"greetingLogo"};
 
     /// Where the data panel waits, left of the screen.
     static constexpr float dataListAway = -500;

@@ -17,14 +17,14 @@ public:
     static constexpr std::array<int, siteCount> priceHearts{300, 700, 2'000};
 
     struct SiteButton {
-        Field<Button> button;
-        Field<Node> prices, select, unbuiltMark;
-        Field<Label> coins_txt, hearts_txt, status_txt;
+        Field<Button> button{"button"};
+        Field<Node> prices{"prices"}, select{"select"}, unbuiltMark{"unbuiltMark"};
+        Field<Label> coins_txt{"coins_txt"}, hearts_txt{"hearts_txt"}, status_txt{"status_txt"};
     };
 
     static inline Ref<StarBaseManager> Instance;
 
-    std::array<SiteButton, siteCount> starBaseBtns;
+    FieldGroup<std::array<SiteButton, siteCount>> starBaseBtns{"starBaseBtns"};
     std::vector<Ref<Graphic>> landCircles;
 
     void StarBaseUpdater();

@@ -8,6 +8,10 @@ struct SaveData;
 
 namespace wm::accounts {
 
+/// A record dated before this year, or in this month or a later one, was never written by the calendar: it takes the
+/// device's date when the calendar starts. Months 13 to 33 turn into January of the next year at its first step.
+inline constexpr int earliestYear = 2020, corruptMonth = 34;
+
 /// 0 for a month that is not 1 to 12. February never has 29.
 int DaysIn(int month);
 /// Always in English; empty for a month that is not 1 to 12.

@@ -1,6 +1,7 @@
 #include "management/calendar/Expences.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/effects/vfxController.h"
 #include "core/money/Game.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int longDaySeconds = 9;
 constexpr float creditDelay = 9;
-constexpr int earliestYear = 2020, corruptMonth = 34;
 /// Fans leave more slowly while the last bike's reviews were better than this.
 constexpr float goodReviews = 5;
 constexpr int slowDrainSeconds = 7, quickDrainSeconds = 2;
@@ -45,7 +45,7 @@ void ShowNewBalance() {
 
 void Expences::Start() {
     SaveData& record = Record();
-    if (record.year < earliestYear || record.month >= corruptMonth) {
+    if (record.year < accounts::earliestYear || record.month >= accounts::corruptMonth) {
         const CivilTime today = Clock().LocalNow().Civil();
         record.days = today.day;
         record.month = today.month;
@@ -78,7 +78,8 @@ void Expences::CalculateTime(float seconds) {
     CalculateMonth();
     if (record.month > 12) {
         record.month = 1;
-        ++record.year;
+        // Two thousand million years of play would take the year to the end of an int; there it stays.
+        if (record.year < std::numeric_limits<int>::max()) ++record.year;
         (*OnYearChanged)();
         TextCallFunction();
     }

@@ -14,11 +14,11 @@ public:
     static inline Global<Event<>> OnYearChanged;
 
     int timeInterval = 5;  ///< Seconds of play per day.
-    Field<Label> dayText, monthText, yearText;
+    Field<Label> dayText{"dayText"}, monthText{"monthText"}, yearText{"yearText"};
     float timer = 0;  ///< What is left of today.
-    Field<Node> expensesEffect;
-    Field<Node> expensesMessageAlerrt;
-    Field<Node> incomeMessageAlerrt;
+    Field<Node> expensesEffect{"expensesEffect"};
+    Field<Node> expensesMessageAlerrt{"expensesMessageAlerrt"};
+    Field<Node> incomeMessageAlerrt{"incomeMessageAlerrt"};
     /// Cleared from the choice of a batch size until its sale is booked. Stops the fan drain too.
     bool isTimerAllowed = false;
 
@@ -26,8 +26,8 @@ public:
     /// Cleared while something covers the office.
     bool fansTimer = true;
     float fansActualTime = 0;
-    Field<Node> fansEffect;
-    Field<Label> fansText;
+    Field<Node> fansEffect{"fansEffect"};
+    Field<Label> fansText{"fansText"};
 
     /// Starts today over.
     void SessionStart();

@@ -9,8 +9,8 @@ class AchivementSmallDreams : public Component {
 public:
     static constexpr float openY = -480, closedY = 680;
 
-    Field<Node> dreamPanel;
-    Field<Node> circlekDreamTut_effect;
+    Field<Node> dreamPanel{"dreamPanel"};
+    Field<Node> circlekDreamTut_effect{"circlekDreamTut_effect"};
 
     void DreamPanelOn();
     void DreamsPanelOff();

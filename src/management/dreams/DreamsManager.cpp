@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/money/Game.h"
 #include "core/record/SaveDataFamilies.h"
 #include "core/sound/SoundManager.h"
 #include "management/OfficeCover.h"
@@ -38,6 +39,10 @@ void DreamsManager::SetFreeDreamTaken(bool taken) {
     if (!taken) return;
     drawerButton->SetUsable(true);
     dreamIconHandTut_img2->Hide();
+}
+
+void DreamsManager::OnCreated() {
+    if (Game::Instance) Listen(Game::Instance->onCoinsChanged, [this](float) { SliderPriceSetup(); });
 }
 
 void DreamsManager::SliderPriceSetup() {

@@ -18,38 +18,41 @@ public:
     static constexpr float openY = -365, closedY = 230;
 
     bool isDataOpen = false;
-    Field<Node> dreamPanel;
-    Field<Button> drawerButton;
-    Field<Node> arrowUp, arrowDown;
-    Field<Node> dreamIconHandTut_img1, dreamIconHandTut_img2, shadowMask_img;
-    Field<Label> smallDreamAmount, bigDreamAmount;
+    Field<Node> dreamPanel{"dreamPanel"};
+    Field<Button> drawerButton{"drawerButton"};
+    Field<Node> arrowUp{"arrowUp"}, arrowDown{"arrowDown"};
+    Field<Node> dreamIconHandTut_img1{"dreamIconHandTut_img1"}, dreamIconHandTut_img2{"dreamIconHandTut_img2"},
+        shadowMask_img{"shadowMask_img"};
+    Field<Label> smallDreamAmount{"smallDreamAmount"}, bigDreamAmount{"bigDreamAmount"};
 
     // The small dreams. The free one is the first of each list; `smallDreamsBtn` holds the others.
-    Field<Button> smallFreeDream;
-    Field<Node> smallFreeDreamLight;
-    std::array<Field<Button>, dreams::smallCount> arraySmallFreeDreams;
-    std::array<Field<Node>, dreams::smallCount> arraySmallFreeDreamLights;
-    std::array<Field<Graphic>, dreams::smallCount> sliderInstanceSmall;
+    Field<Button> smallFreeDream{"smallFreeDream"};
+    Field<Node> smallFreeDreamLight{"smallFreeDreamLight"};
+    Fields<Button, dreams::smallCount> arraySmallFreeDreams{"arraySmallFreeDreams"};
+    Fields<Node, dreams::smallCount> arraySmallFreeDreamLights{"arraySmallFreeDreamLights"};
+    Fields<Graphic, dreams::smallCount> sliderInstanceSmall{"sliderInstanceSmall"};
     std::vector<Ref<Button>> smallDreamsBtn;
 
     // The chosen big dream.
-    Field<Node> smallBigDreamImageBlock;
-    Field<Graphic> sliderInstanceBigDream;
-    Field<Label> smallBigDreamName_txt, smallBigDreamHearts_txt, smallBigDreamMoney_txt;
-    Field<Image> iconSmallBigDreamSprite;
-    Field<Button> smallBigDreamButton;
+    Field<Node> smallBigDreamImageBlock{"smallBigDreamImageBlock"};
+    Field<Graphic> sliderInstanceBigDream{"sliderInstanceBigDream"};
+    Field<Label> smallBigDreamName_txt{"smallBigDreamName_txt"}, smallBigDreamHearts_txt{"smallBigDreamHearts_txt"},
+        smallBigDreamMoney_txt{"smallBigDreamMoney_txt"};
+    Field<Image> iconSmallBigDreamSprite{"iconSmallBigDreamSprite"};
+    Field<Button> smallBigDreamButton{"smallBigDreamButton"};
 
     // The card.
-    Field<Node> bigDreamImageBlock;
-    Field<Node> priceCoin_img;
-    Field<Label> dreamName_txt, smallDreamDescription_txt, bigDreamMoney_txt, bigDreamHearts_txt;
-    Field<Image> iconBigDreamSprite;
-    Field<Button> bigDreamBuyButton;
+    Field<Node> bigDreamImageBlock{"bigDreamImageBlock"};
+    Field<Node> priceCoin_img{"priceCoin_img"};
+    Field<Label> dreamName_txt{"dreamName_txt"}, smallDreamDescription_txt{"smallDreamDescription_txt"},
+        bigDreamMoney_txt{"bigDreamMoney_txt"}, bigDreamHearts_txt{"bigDreamHearts_txt"};
+    Field<Image> iconBigDreamSprite{"iconBigDreamSprite"};
+    Field<Button> bigDreamBuyButton{"bigDreamBuyButton"};
 
     // The celebration.
-    Field<Label> heartText, coinsText;
-    Field<Animator> heartAnim;
-    Field<Node> heartFx;
+    Field<Label> heartText{"heartText"}, coinsText{"coinsText"};
+    Field<Animator> heartAnim{"heartAnim"};
+    Field<Node> heartFx{"heartFx"};
 
     /// Shows how near the coins are to each small dream.
     void SliderPriceSetup();
@@ -66,8 +69,10 @@ public:
     bool isDreamBought() const { return payment_.IsRunning(); }
 
 private:
+    void OnCreated() override;
     void Start() override;
-    void OnSceneEnding() override;
+    void OnSceneEnding() override { PayAll(); }
+    void OnSettle() override { PayAll(); }
     void OpenDrawer();
     void CloseDrawer();
     void OpenCard(int dream, Action buy);
@@ -82,6 +87,8 @@ private:
     Routine HeartBoolOff();
     std::optional<int> NextUnpaid() const;
     void PayNextDream();
+    /// Books every dream bought and not yet paid for, the one counting up and those still to begin.
+    void PayAll();
     void DreamPaid();
     void HeartCoinsAmountUpdate();
 

@@ -126,7 +126,7 @@ void DreamsManager::HeartCoinsAmountUpdate() {
     coinsText->SetText(Grouped(CountUp::ShownCoins()));
 }
 
-void DreamsManager::OnSceneEnding() {
+void DreamsManager::PayAll() {
     PayNextDream();
     while (payment_.IsRunning()) payment_.Finish();
 }

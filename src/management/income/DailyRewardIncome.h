@@ -16,9 +16,9 @@ public:
     static inline Global<bool> chargerCanClaimReward;
     static inline Global<bool> sharingCanClaimReward;
 
-    Field<Label> chargerIncomText, sharingIncomText;
-    Field<Node> incomeMessageAlert;
-    Field<Label> incomeMessageAlertAmount;
+    Field<Label> chargerIncomText{"chargerIncomText"}, sharingIncomText{"sharingIncomText"};
+    Field<Node> incomeMessageAlert{"incomeMessageAlert"};
+    Field<Label> incomeMessageAlertAmount{"incomeMessageAlertAmount"};
 
     std::optional<TimeStamp> chargerLastClaimTime() const { return charger_.lastClaim.Get(); }
     std::optional<TimeStamp> sharingLastClaimTime() const { return sharing_.lastClaim.Get(); }

@@ -29,6 +29,7 @@ View Notice(std::string name, int place, const Ramp& ramp, std::string_view icon
         .Named(std::move(name))
         .Size(660, height)
         .Anchor(anchor::topRight, {-228, -top})
+        .Readable()
         .Scaled(0);
 }
 

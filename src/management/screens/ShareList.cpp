@@ -78,6 +78,7 @@ void BuildTicker() {
                                    .Height(theme::tickerHeight)
                                    .Anchor(anchor::top, {0, -theme::topBarHeight})
                                    .Clipped()
+                                   .Readable()
                                    .Hidden()
                                    .Carry(ticker)
                                    .Into(office.stockTicker_Btn));

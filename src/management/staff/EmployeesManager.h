@@ -13,14 +13,14 @@ class EmployeesManager : public Component {
 public:
     static inline Ref<EmployeesManager> Instance;
 
-    std::array<Field<Node>, staff::deskCount> hireBtn, fireBtn, hiredStamps;
+    Fields<Node, staff::deskCount> hireBtn{"hireBtn"}, fireBtn{"fireBtn"}, hiredStamps{"hiredStamps"};
     /// One set of figures for each building, from the first office to the giga factory.
     std::array<std::vector<Ref<Node>>, staff::buildingCount> employeeAvatars;
     /// Each desk's figures while they count, else 0.
     std::array<float, staff::deskCount> salary{}, rating{};
-    Field<Label> salaryText, employeePanelRatingText;
-    Field<Graphic> ratingFillImg;
-    Field<Label> seatsText;
+    Field<Label> salaryText{"salaryText"}, employeePanelRatingText{"employeePanelRatingText"};
+    Field<Graphic> ratingFillImg{"ratingFillImg"};
+    Field<Label> seatsText{"seatsText"};
 
     /// Rebuilds desks, figures, payroll and rating from the record, and saves.
     void GetHired();

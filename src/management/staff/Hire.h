@@ -11,7 +11,7 @@ public:
 
     explicit Hire(int desk) : index(desk) {}
 
-    Field<Node> hiredStampImg;
+    Field<Node> hiredStampImg{"hiredStampImg"};
     int index;
 
     /// Takes the candidate on, or offers the next building when this one is full.

@@ -76,11 +76,13 @@ public:
     float y_cut = 100;
     float xmin = 0, xmax = 1, ymin = 0, ymax = 1;
 
-    Field<Label> title, capital_txt, benefit_txt, buy_txt, sell_txt, timerText;
-    std::array<Field<Graphic>, 2> benefitArrows;  ///< Gain, loss.
-    Field<Label> input_Volume_txt, input_Money_Volume_txt;
-    Field<Node> volumePlus_btn, volumeMinus_btn, closeTransaction_Btn;
-    Field<Node> menu_Trade, menu_Historic;
+    Field<Label> title{"title"}, capital_txt{"capital_txt"}, benefit_txt{"benefit_txt"}, buy_txt{"buy_txt"},
+        sell_txt{"sell_txt"}, timerText{"timerText"};
+    Fields<Graphic, 2> benefitArrows{"benefitArrows"};  ///< Gain, loss.
+    Field<Label> input_Volume_txt{"input_Volume_txt"}, input_Money_Volume_txt{"input_Money_Volume_txt"};
+    Field<Node> volumePlus_btn{"volumePlus_btn"}, volumeMinus_btn{"volumeMinus_btn"},
+        closeTransaction_Btn{"closeTransaction_Btn"};
+    Field<Node> menu_Trade{"menu_Trade"}, menu_Historic{"menu_Historic"};
     RowTemplate positionPrefab, historicPrefab;
 
     const Series& Current() const { return series_[static_cast<std::size_t>(selectedData)]; }

@@ -11,10 +11,10 @@ namespace wm {
 /// The row of an open or a closed position.
 class Position : public Component {
 public:
-    Field<Label> text_name;
-    std::array<Field<Graphic>, 2> arrow;  ///< Gain, loss.
-    int index = 0;                        ///< Its place among the open positions; it changes as others close.
-    std::string type;                     ///< "BUY" or "SELL".
+    Field<Label> text_name{"text_name"};
+    Fields<Graphic, 2> arrow{"arrow"};  ///< Gain, loss.
+    int index = 0;                      ///< Its place among the open positions; it changes as others close.
+    std::string type;                   ///< "BUY" or "SELL".
     float benefit = 0;
 
     void UpdateValues(float newBenefit);

@@ -13,7 +13,7 @@ public:
     static inline Ref<StockPanelManager> Instance;
     static constexpr float sharesY = -185, stockY = -190, awayY = -1200;
 
-    Field<Node> stockPanel, stockSharesPanel;
+    Field<Node> stockPanel{"stockPanel"}, stockSharesPanel{"stockSharesPanel"};
     /// One of each for every share. The buttons carry a `StockSharesEnumSetup`.
     std::vector<Ref<Node>> stockBtn;
     std::vector<Ref<Image>> iconSprite;

@@ -14,8 +14,8 @@ class ViewOf;
 /// One quote on its way across the ticker.
 class StockTickerItem : public Component {
 public:
-    Field<Label> name_txt, quote_txt;
-    Field<Image> chart_img;
+    Field<Label> name_txt{"name_txt"}, quote_txt{"quote_txt"};
+    Field<Image> chart_img{"chart_img"};
 };
 
 /// The strip of quotes over the office. They are for show, but lean the way the news does.

@@ -1,6 +1,8 @@
 #include "office/finance/FinanceRules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace wm::finance {
 namespace {
@@ -17,12 +19,18 @@ int HeartsGift(float amount) {
 
 LoanRange LoanRangeFor(float coins) {
     if (coins < 1'000'000) return {100'000, 1'000'000};
-    return {coins / 10, coins * 2};
+    // Past a third of what a float holds, twice the coins would leave the coins without end once the loan is paid.
+    float most = std::min(coins * 2, std::numeric_limits<float>::max() - coins);
+    // That difference may round up by half a step, just enough for the sum to have no end: one step down is room.
+    if (!std::isfinite(coins + most)) most = std::nextafter(most, 0.0F);
+    return {std::min(coins / 10, most), most};
 }
 
 LoanTerms TermsOfLoan(float amount) {
     constexpr float feePercent = 10;
-    const float fee = amount * feePercent / 100;
+    // Ten times the largest amounts would have no end; a hundredth first gives the same fee, give or take a rounding.
+    const bool isHuge = amount > std::numeric_limits<float>::max() / feePercent;
+    const float fee = isHuge ? amount / 100 * feePercent : amount * feePercent / 100;
     return {fee, fee + amount / loanMonths, HeartsGift(amount)};
 }
 

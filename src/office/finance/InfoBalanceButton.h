@@ -9,7 +9,7 @@ class InfoBalanceButton : public Component {
 public:
     static constexpr float openY = -145, closedY = 480;
 
-    Field<Node> dreamPanel;  ///< The drawer.
+    Field<Node> dreamPanel{"dreamPanel"};  ///< The drawer.
 
     void InfoBalancePanelOn();
     void InfoBalancePanelOff();

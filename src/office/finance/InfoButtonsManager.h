@@ -19,26 +19,29 @@ public:
     /// The page of `myCompanyScrollSnap` that holds the rocket company.
     static constexpr int spaceCompanyPage = 2;
 
-    Field<RocketLabManager> rocketLabManager;
-    Field<RocketContract> rocketContract;
+    Field<RocketLabManager> rocketLabManager{"rocketLabManager"};
+    Field<RocketContract> rocketContract{"rocketContract"};
 
     /// Each starts hidden; opening scales it to 1 and closing to 0.
-    Field<Node> factoriesPanel, storesPanel, shopOnlinePanel, myCompaniesPanel, contractHomePanel, contractSharingPanel,
-        insurancePanel, contractRocketPanel;
-    Field<PagedScrollList> factoryScrollSnap, storeScrollSnap, insuranceScrollSnap, myCompanyScrollSnap;
+    Field<Node> factoriesPanel{"factoriesPanel"}, storesPanel{"storesPanel"}, shopOnlinePanel{"shopOnlinePanel"},
+        myCompaniesPanel{"myCompaniesPanel"}, contractHomePanel{"contractHomePanel"},
+        contractSharingPanel{"contractSharingPanel"}, insurancePanel{"insurancePanel"},
+        contractRocketPanel{"contractRocketPanel"};
+    Field<PagedScrollList> factoryScrollSnap{"factoryScrollSnap"}, storeScrollSnap{"storeScrollSnap"},
+        insuranceScrollSnap{"insuranceScrollSnap"}, myCompanyScrollSnap{"myCompanyScrollSnap"};
 
     /// The controls on the page of a building or a store. The first of each kind has no lock.
     struct Listing {
-        Field<Node> bought_img;
-        Field<Button> buy_btn;
+        Field<Node> bought_img{"bought_img"};
+        Field<Button> buy_btn{"buy_btn"};
         Ref<Node> lock_btn;
     };
-    std::array<Listing, 4> buildingListings;
-    std::array<Listing, 2> storeListings;
+    FieldGroup<std::array<Listing, 4>> buildingListings{"buildingListings"};
+    FieldGroup<std::array<Listing, 2>> storeListings{"storeListings"};
 
-    Field<Node> badNewsBought_img;
-    Field<Button> badNewsBuy_btn1, badNewsCancel_btn;
-    Field<Label> premiumText;
+    Field<Node> badNewsBought_img{"badNewsBought_img"};
+    Field<Button> badNewsBuy_btn1{"badNewsBuy_btn1"}, badNewsCancel_btn{"badNewsCancel_btn"};
+    Field<Label> premiumText{"premiumText"};
 
     /// The accessory shop was opened from here and not from the workshop.
     bool isShopOnLineFromInfo = false;

@@ -19,16 +19,16 @@ public:
     using Figure = std::vector<Ref<Label>>;
     Figure rentText, salaryText, totalExpenceText, eHeartsText, fansText, insuranceText, passiveIncomeText,
         totalIncomeText, totalBudgetText, monthlyPaymentLoanInfoText;
-    Field<Label> loanText;
+    Field<Label> loanText{"loanText"};
 
     /// The panel's row of buttons; the bank's is the first.
     std::vector<Ref<Button>> infoButtons;
-    Field<Graphic> bankButtonGround;
-    Field<Node> bankBadge;  ///< Calls a company in debt to the bank.
-    Field<Node> shadowPointLifght_img;
-    Field<Node> bankButtonArrow;
+    Field<Graphic> bankButtonGround{"bankButtonGround"};
+    Field<Node> bankBadge{"bankBadge"};  ///< Calls a company in debt to the bank.
+    Field<Node> shadowPointLifght_img{"shadowPointLifght_img"};
+    Field<Node> bankButtonArrow{"bankButtonArrow"};
     /// One for each heart pack, then the free coins' and the loan's.
-    std::array<Field<Node>, 6> vfx_Coins;
+    Fields<Node, 6> vfx_Coins{"vfx_Coins"};
     static constexpr int freeCoinsEffect = 4, loanEffect = 5;
 
     /// A request for the free coins waits for its video to be watched to the end.
@@ -51,15 +51,17 @@ public:
     void Free1MOn();
 
     // The bank.
-    Field<Node> bankPanel;
-    Field<Node> loanPanel;  ///< The badge that stays in the office while a loan runs.
-    Field<Node> loanPanelEffect;
-    Field<Node> refuseMesswgeAlert;
-    Field<Slider> sliderInstance;
-    Field<Label> loanAmountUI, percentageofLoanUI, monthlyPaymentLoanUI, heartText;
-    Field<Label> BankAgreamentText, loanBalanceText, monthLeftText, loanFeeText;
-    Field<Label> payOffPriceText, smallPrintText;
-    Field<Button> buyBtn, payOffBtn;
+    Field<Node> bankPanel{"bankPanel"};
+    Field<Node> loanPanel{"loanPanel"};  ///< The badge that stays in the office while a loan runs.
+    Field<Node> loanPanelEffect{"loanPanelEffect"};
+    Field<Node> refuseMesswgeAlert{"refuseMesswgeAlert"};
+    Field<Slider> sliderInstance{"sliderInstance"};
+    Field<Label> loanAmountUI{"loanAmountUI"}, percentageofLoanUI{"percentageofLoanUI"},
+        monthlyPaymentLoanUI{"monthlyPaymentLoanUI"}, heartText{"heartText"};
+    Field<Label> BankAgreamentText{"BankAgreamentText"}, loanBalanceText{"loanBalanceText"},
+        monthLeftText{"monthLeftText"}, loanFeeText{"loanFeeText"};
+    Field<Label> payOffPriceText{"payOffPriceText"}, smallPrintText{"smallPrintText"};
+    Field<Button> buyBtn{"buyBtn"}, payOffBtn{"payOffBtn"};
 
     float loanPayOutPenalty = 0.2f;
     /// The monthly fee and the gift of the amount on the slider.

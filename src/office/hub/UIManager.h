@@ -48,68 +48,79 @@ public:
     float progress = 0;
 
     // The office. Both canvases fill the screen, and are hidden while a full screen covers them.
-    Field<Node> staticUiCanvas;  ///< Its buttons.
-    Field<Node> mainMenuCanvas;  ///< Its drawers, badges and strips.
-    Field<Node> companyName;
-    Field<Button> info_Btn, spinner_Btn, stockMarket_Btn, map_Btn, rocket_Btn, balance_Btn, home_Btn, marketing_Btn;
-    Field<Node> pointLightHomeBtn, homeButtonArrow, checkBalancePointArrow;
-    Field<Node> pointLightMarketing, circleEffectMarketing, pointArrowMarketing;
-    Field<Button> info_Btn2;  ///< The finance button beside the prototyping and production bars.
-    Field<Button> freeBackpack_Btn, loan_Btn, earningPanel_Btn;
-    Field<Node> stockTicker_Btn;
-    Field<Node> dreamPanel;  ///< The dreams button with its drawer.
-    Field<Node> shadowMask_img, handClickDreamTut_img;
+    Field<Node> staticUiCanvas{"staticUiCanvas"};  ///< Its buttons.
+    Field<Node> mainMenuCanvas{"mainMenuCanvas"};  ///< Its drawers, badges and strips.
+    Field<Node> companyName{"companyName"};
+    Field<Button> info_Btn{"info_Btn"}, spinner_Btn{"spinner_Btn"}, stockMarket_Btn{"stockMarket_Btn"},
+        map_Btn{"map_Btn"}, rocket_Btn{"rocket_Btn"}, balance_Btn{"balance_Btn"}, home_Btn{"home_Btn"},
+        marketing_Btn{"marketing_Btn"};
+    Field<Node> pointLightHomeBtn{"pointLightHomeBtn"}, homeButtonArrow{"homeButtonArrow"},
+        checkBalancePointArrow{"checkBalancePointArrow"};
+    Field<Node> pointLightMarketing{"pointLightMarketing"}, circleEffectMarketing{"circleEffectMarketing"},
+        pointArrowMarketing{"pointArrowMarketing"};
+    Field<Button> info_Btn2{"info_Btn2"};  ///< The finance button beside the prototyping and production bars.
+    Field<Button> freeBackpack_Btn{"freeBackpack_Btn"}, loan_Btn{"loan_Btn"}, earningPanel_Btn{"earningPanel_Btn"};
+    Field<Node> stockTicker_Btn{"stockTicker_Btn"};
+    Field<Node> dreamPanel{"dreamPanel"};  ///< The dreams button with its drawer.
+    Field<Node> shadowMask_img{"shadowMask_img"}, handClickDreamTut_img{"handClickDreamTut_img"};
     /// The notice badges of the two finance buttons, which opening the finance panel puts out.
     Ref<Node> infoBadge, infoBadge2;
 
     // Backgrounds.
-    Field<Node> bg_Img, bgOfficeUpdate_Img, bgMiniFactory_Img, bgMegaFactory_Img, bgGigaFactory_Img;
-    Field<Node> bgStore_Img, bgSmallStore_Img, bgBigStore_Img;
+    Field<Node> bg_Img{"bg_Img"}, bgOfficeUpdate_Img{"bgOfficeUpdate_Img"}, bgMiniFactory_Img{"bgMiniFactory_Img"},
+        bgMegaFactory_Img{"bgMegaFactory_Img"}, bgGigaFactory_Img{"bgGigaFactory_Img"};
+    Field<Node> bgStore_Img{"bgStore_Img"}, bgSmallStore_Img{"bgSmallStore_Img"}, bgBigStore_Img{"bgBigStore_Img"};
 
     // The home menu.
-    Field<Node> home_Panel, myActives_Panel;
-    Field<PagedScrollList> mainMenuScroll;
-    Field<Button> creatBike_Btn, employee_Btn, myBike_Btn, rating_Btn, leaderBoard_Btn;
-    Field<Graphic> reddotContract, reddotContractRocket;
-    Field<Node> pointArrowEmployees, pointArrowCreatBike;
+    Field<Node> home_Panel{"home_Panel"}, myActives_Panel{"myActives_Panel"};
+    Field<PagedScrollList> mainMenuScroll{"mainMenuScroll"};
+    Field<Button> creatBike_Btn{"creatBike_Btn"}, employee_Btn{"employee_Btn"}, myBike_Btn{"myBike_Btn"},
+        rating_Btn{"rating_Btn"}, leaderBoard_Btn{"leaderBoard_Btn"};
+    Field<Graphic> reddotContract{"reddotContract"}, reddotContractRocket{"reddotContractRocket"};
+    Field<Node> pointArrowEmployees{"pointArrowEmployees"}, pointArrowCreatBike{"pointArrowCreatBike"};
 
     // Panels. Each starts hidden.
-    Field<Node> employees_Panel, marketing_Panel, rating_Panel, news_Panel, info_Panel, spinWheelPanel, myBikes_Panel;
-    Field<PagedScrollList> employeesScroll;
-    Field<Node> bankButtonArrow;
-    Field<Node> rocket_Canvas;
-    Field<Node> bikeName_Panel, frameSetUp_Panel, chooseFrameScroll_Panel, frameScroll_Panel;
+    Field<Node> employees_Panel{"employees_Panel"}, marketing_Panel{"marketing_Panel"}, rating_Panel{"rating_Panel"},
+        news_Panel{"news_Panel"}, info_Panel{"info_Panel"}, spinWheelPanel{"spinWheelPanel"},
+        myBikes_Panel{"myBikes_Panel"};
+    Field<PagedScrollList> employeesScroll{"employeesScroll"};
+    Field<Node> bankButtonArrow{"bankButtonArrow"};
+    Field<Node> rocket_Canvas{"rocket_Canvas"};
+    Field<Node> bikeName_Panel{"bikeName_Panel"}, frameSetUp_Panel{"frameSetUp_Panel"},
+        chooseFrameScroll_Panel{"chooseFrameScroll_Panel"}, frameScroll_Panel{"frameScroll_Panel"};
     std::vector<Ref<Toggle>> shopToggles;
-    Field<Node> messageBoxBankruptInvestors, investorsCard;
+    Field<Node> messageBoxBankruptInvestors{"messageBoxBankruptInvestors"}, investorsCard{"investorsCard"};
 
     // The road of a bike.
-    Field<Node> creatTimer, productionAnim;
-    Field<Node> designRating_img;
-    Field<Label> designRatingText;
-    Field<Graphic> designRatingFillImg;
-    Field<Node> messageBoxPrezentacion, prezentacionPanel;
-    Field<Label> prezentationText;
-    Field<Button> prezentationApplyBtn, prezentationExitBtn;
-    Field<Node> review_Panel;
-    Field<Button> fastReview_Btn;
+    Field<Node> creatTimer{"creatTimer"}, productionAnim{"productionAnim"};
+    Field<Node> designRating_img{"designRating_img"};
+    Field<Label> designRatingText{"designRatingText"};
+    Field<Graphic> designRatingFillImg{"designRatingFillImg"};
+    Field<Node> messageBoxPrezentacion{"messageBoxPrezentacion"}, prezentacionPanel{"prezentacionPanel"};
+    Field<Label> prezentationText{"prezentationText"};
+    Field<Button> prezentationApplyBtn{"prezentationApplyBtn"}, prezentationExitBtn{"prezentationExitBtn"};
+    Field<Node> review_Panel{"review_Panel"};
+    Field<Button> fastReview_Btn{"fastReview_Btn"};
     /// Frame, battery, engine, price, average. Each slides between its two places in "office/hub/ReviewCardPlaces.h".
-    std::array<Field<Node>, reviewCardCount> feedBacks;
-    Field<Node> creatBikeCopies_Panel, sliderCopiesApplyBtn, sliderCopiesApplyBtn2;
-    Field<Graphic> discriptionLineLevel2, discriptionLineLevel2_txt;
-    Field<Node> messageBoxStartSelling;
+    Fields<Node, reviewCardCount> feedBacks{"feedBacks"};
+    Field<Node> creatBikeCopies_Panel{"creatBikeCopies_Panel"}, sliderCopiesApplyBtn{"sliderCopiesApplyBtn"},
+        sliderCopiesApplyBtn2{"sliderCopiesApplyBtn2"};
+    Field<Graphic> discriptionLineLevel2{"discriptionLineLevel2"},
+        discriptionLineLevel2_txt{"discriptionLineLevel2_txt"};
+    Field<Node> messageBoxStartSelling{"messageBoxStartSelling"};
 
     // The offer of a building.
-    Field<Node> messageBoxOfficeFactoryUpdate;
-    Field<Label> messageOfficeFactoryMainText;
-    Field<Node> messageOfficeFactoryGreetingText;
-    Field<Image> officeFactoryPicture;
-    Field<Label> officeFactoryCoinsText, officeFactoryHeartsText;
-    Field<Button> buyOfficeFactoryBtn, exitOfficeFactoryBtn;
+    Field<Node> messageBoxOfficeFactoryUpdate{"messageBoxOfficeFactoryUpdate"};
+    Field<Label> messageOfficeFactoryMainText{"messageOfficeFactoryMainText"};
+    Field<Node> messageOfficeFactoryGreetingText{"messageOfficeFactoryGreetingText"};
+    Field<Image> officeFactoryPicture{"officeFactoryPicture"};
+    Field<Label> officeFactoryCoinsText{"officeFactoryCoinsText"}, officeFactoryHeartsText{"officeFactoryHeartsText"};
+    Field<Button> buyOfficeFactoryBtn{"buyOfficeFactoryBtn"}, exitOfficeFactoryBtn{"exitOfficeFactoryBtn"};
 
-    Field<RocketLabManager> rocketLabManager;
-    Field<RocketContract> rocketContract;
-    Field<FreeBackpackTimer> freeBackpackTimer;
-    Field<RewardsTimer> rewardsTimer;
+    Field<RocketLabManager> rocketLabManager{"rocketLabManager"};
+    Field<RocketContract> rocketContract{"rocketContract"};
+    Field<FreeBackpackTimer> freeBackpackTimer{"freeBackpackTimer"};
+    Field<RewardsTimer> rewardsTimer{"rewardsTimer"};
 
     // Kept at hand for the screens; the office itself does nothing with them.
     Ref<Button> setting_Btn, exitMainButtons_Btn, shopExitBtn;

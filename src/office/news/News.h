@@ -27,13 +27,13 @@ public:
     /// The rivals that a story may name.
     static const std::array<std::string_view, 10> companyName;
 
-    Field<Node> newsBlock;  ///< The card.
-    Field<Label> headText, newsText;
-    Field<Image> iconSprite;
-    Field<Node> news_Panel;
-    Field<Label> newsMainText;
-    Field<Image> iconNewsPanelSprite;
-    Field<Node> speedupTimer;
+    Field<Node> newsBlock{"newsBlock"};  ///< The card.
+    Field<Label> headText{"headText"}, newsText{"newsText"};
+    Field<Image> iconSprite{"iconSprite"};
+    Field<Node> news_Panel{"news_Panel"};
+    Field<Label> newsMainText{"newsMainText"};
+    Field<Image> iconNewsPanelSprite{"iconNewsPanelSprite"};
+    Field<Node> speedupTimer{"speedupTimer"};
 
     /// Which way the last market-moving news leaned.
     bool isPositive = false, isNegative = false;

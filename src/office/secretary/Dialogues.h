@@ -23,52 +23,59 @@ public:
     static constexpr float introArrowY = 210, dreamChooserInY = -430, dreamChooserOutY = 400;
 
     // The message box.
-    Field<Node> bgPanel, asistent, dot_1, dot_2, asistentMessageBox;
-    Field<Label> mainText;
-    Field<Image> figure;
-    Field<Label> speakerText;
+    Field<Node> bgPanel{"bgPanel"}, asistent{"asistent"}, dot_1{"dot_1"}, dot_2{"dot_2"},
+        asistentMessageBox{"asistentMessageBox"};
+    Field<Label> mainText{"mainText"};
+    Field<Image> figure{"figure"};
+    Field<Label> speakerText{"speakerText"};
     std::vector<Ref<Image>> portraits;  ///< Her face on the smaller boxes.
-    Field<Button> map_Btn, registerSpaceCompany_Btn;
-    Field<Button> tapCatcher;  ///< Beneath the boxes' own buttons, for as long as a message waits for a tap.
+    Field<Button> map_Btn{"map_Btn"}, registerSpaceCompany_Btn{"registerSpaceCompany_Btn"};
+    Field<Button> tapCatcher{
+        "tapCatcher"};  ///< Beneath the boxes' own buttons, for as long as a message waits for a tap.
 
     // The other boxes.
-    Field<Node> messageBoxNoManey;
-    Field<Label> nomoneyText;
-    Field<Node> mapBgPanel, mapMessageBox;
-    Field<Label> mapMainText;
-    Field<Node> boxPriceTohigh;
-    Field<Label> questionText;
-    Field<Button> priceTohighApplyBtn, priceTohighExitBtn;
-    Field<Node> loanMessage, loanMessageText1, loanMessageText2;
+    Field<Node> messageBoxNoManey{"messageBoxNoManey"};
+    Field<Label> nomoneyText{"nomoneyText"};
+    Field<Node> mapBgPanel{"mapBgPanel"}, mapMessageBox{"mapMessageBox"};
+    Field<Label> mapMainText{"mapMainText"};
+    Field<Node> boxPriceTohigh{"boxPriceTohigh"};
+    Field<Label> questionText{"questionText"};
+    Field<Button> priceTohighApplyBtn{"priceTohighApplyBtn"}, priceTohighExitBtn{"priceTohighExitBtn"};
+    Field<Node> loanMessage{"loanMessage"}, loanMessageText1{"loanMessageText1"}, loanMessageText2{"loanMessageText2"};
 
     // The opening.
-    Field<Node> messageIntro, introStartText, introText1, introText2, introText3, mainText2;
-    Field<Node> messageIntroHeart, messageIntroArrow;
-    Field<Label> introPageText;
-    Field<Node> secretaryPanel;
-    Field<Button> homeButton, settingButton;
-    Field<Node> pointLightHomeBtn, homeButtonArrow;
+    Field<Node> messageIntro{"messageIntro"}, introStartText{"introStartText"}, introText1{"introText1"},
+        introText2{"introText2"}, introText3{"introText3"}, mainText2{"mainText2"};
+    Field<Node> messageIntroHeart{"messageIntroHeart"}, messageIntroArrow{"messageIntroArrow"};
+    Field<Label> introPageText{"introPageText"};
+    Field<Node> secretaryPanel{"secretaryPanel"};
+    Field<Button> homeButton{"homeButton"}, settingButton{"settingButton"};
+    Field<Node> pointLightHomeBtn{"pointLightHomeBtn"}, homeButtonArrow{"homeButtonArrow"};
 
     // Who she is: the same widgets that the picker writes to.
-    Field<Image> currentAvatarImage, currentAvatarImageResume;
-    Field<Label> nameText, secretaryNameText, conractFeeText, secretarySalaryText, secretaryEmployeesSalaryText;
+    Field<Image> currentAvatarImage{"currentAvatarImage"}, currentAvatarImageResume{"currentAvatarImageResume"};
+    Field<Label> nameText{"nameText"}, secretaryNameText{"secretaryNameText"}, conractFeeText{"conractFeeText"},
+        secretarySalaryText{"secretarySalaryText"}, secretaryEmployeesSalaryText{"secretaryEmployeesSalaryText"};
 
     // Pointers in other screens. Each starts hidden.
-    Field<Node> colorHandSlide;  ///< A hand that moves by itself for as long as it is shown.
-    Field<Node> pricePointArrow, shareButton, sharePointArrow, createBtnCircleLightEffect;
-    Field<Node> bankInfoArrow, sliderBankInfoArrow, checkBalancePointArrow, shopHandClick, shopBtnCircleEffect;
-    Field<Node> produceTimer;
+    Field<Node> colorHandSlide{"colorHandSlide"};  ///< A hand that moves by itself for as long as it is shown.
+    Field<Node> pricePointArrow{"pricePointArrow"}, shareButton{"shareButton"}, sharePointArrow{"sharePointArrow"},
+        createBtnCircleLightEffect{"createBtnCircleLightEffect"};
+    Field<Node> bankInfoArrow{"bankInfoArrow"}, sliderBankInfoArrow{"sliderBankInfoArrow"},
+        checkBalancePointArrow{"checkBalancePointArrow"}, shopHandClick{"shopHandClick"},
+        shopBtnCircleEffect{"shopBtnCircleEffect"};
+    Field<Node> produceTimer{"produceTimer"};
     Ref<Node> handClick, partsHandClick;
 
     // The big-dream chooser.
-    Field<Node> dreamBg_Panel, dreamPanel;
-    Field<PagedScrollList> dreamScroll;
+    Field<Node> dreamBg_Panel{"dreamBg_Panel"}, dreamPanel{"dreamPanel"};
+    Field<PagedScrollList> dreamScroll{"dreamScroll"};
     std::vector<Ref<Node>> discriptionText;
-    Field<Node> dreamPanel2;  ///< The chosen dream's card.
+    Field<Node> dreamPanel2{"dreamPanel2"};  ///< The chosen dream's card.
 
     // The market-news draw.
     static inline Global<int> loadCount{0};
-    Field<Node> speedupTimer, insurranceProtection_icon;
+    Field<Node> speedupTimer{"speedupTimer"}, insurranceProtection_icon{"insurranceProtection_icon"};
     int indexNews = 0;
     int indexMarketRateNews = 0;
     float indexBadGoodNews = 0;

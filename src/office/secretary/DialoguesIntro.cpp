@@ -87,8 +87,10 @@ void Dialogues::IntroPanelOff() {
 }
 
 void Dialogues::SecretaryContractFee() {
-    if (const Secretary* secretary = ChosenSecretary())
-        Record().coinsCost -= static_cast<float>(secretary->contractFee);
+    const Secretary* secretary = ChosenSecretary();
+    if (secretary == nullptr) return;
+    Record().coinsCost -= static_cast<float>(secretary->contractFee);
+    Game::PassOnCoins(-static_cast<float>(secretary->contractFee));
 }
 
 void Dialogues::SecretaryUpdate() {

@@ -146,8 +146,8 @@ void FrameChanges::Uploaded(int texture, const Rect& share) {
 const std::vector<Rect>& FrameChanges::Compare(const DrawList& list, Vec2 pixelSize) {
     const int columns = static_cast<int>(std::ceil(pixelSize.x / tile)),
               rows = static_cast<int>(std::ceil(pixelSize.y / tile));
-    // The pixels of a screen of another size are not the last frame's.
-    if (pixelSize != std::exchange(size_, pixelSize)) last_.clear();
+    // The pixels of a screen of another size are not the last frame's, nor those of the frames before.
+    if (pixelSize != std::exchange(size_, pixelSize)) Forget(), unshown_.clear();
     columns_ = columns;
     rows_ = rows;
     Fingerprint(list);
@@ -161,9 +161,26 @@ const std::vector<Rect>& FrameChanges::Compare(const DrawList& list, Vec2 pixelS
     }
     shareChanged_ = now_.empty() ? 0 : static_cast<float>(count) / static_cast<float>(now_.size());
     std::swap(last_, now_);
+    unshown_.resize(changed.size());
+    for (std::size_t cell = 0; cell < changed.size(); ++cell) unshown_[cell] = unshown_[cell] || changed[cell];
     JoinIntoBoxes(changed);
-    for (Rect& box : boxes_) box = box.Intersection({{}, pixelSize});
     return boxes_;
+}
+
+const std::vector<Rect>* FrameChanges::ChangedSince(int age) {
+    if (age < 1 || static_cast<std::size_t>(age - 1) > shown_.size()) return nullptr;
+    std::vector<bool> changed = unshown_;
+    for (std::size_t frame = 0; frame + 1 < static_cast<std::size_t>(age); ++frame) {
+        if (shown_[frame].size() != changed.size()) return nullptr;
+        for (std::size_t cell = 0; cell < changed.size(); ++cell) changed[cell] = changed[cell] || shown_[frame][cell];
+    }
+    JoinIntoBoxes(changed);
+    return &boxes_;
+}
+
+void FrameChanges::Shown() {
+    shown_.insert(shown_.begin(), std::exchange(unshown_, std::vector<bool>(unshown_.size())));
+    if (shown_.size() > framesKept - 1) shown_.pop_back();
 }
 
 void FrameChanges::Fingerprint(const DrawList& list) {
@@ -249,7 +266,8 @@ void FrameChanges::JoinIntoBoxes(const std::vector<bool>& changed) {
         boxes_[a] = Union(boxes_[a], boxes_[b]);
         boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(b));
     }
-    for (Rect& box : boxes_) box = {box.min * static_cast<float>(tile), box.max * static_cast<float>(tile)};
+    for (Rect& box : boxes_)
+        box = Rect{box.min * static_cast<float>(tile), box.max * static_cast<float>(tile)}.Intersection({{}, size_});
 }
 
 float WindowsFilled(const DrawList& list, const std::vector<Rect>& boxes, Vec2 pixelSize) {

@@ -16,12 +16,21 @@ class FrameChanges {
 public:
     static constexpr int tile = 32;
 
-    /// The next frame is drawn whole, as is one of another size than the last.
-    void Forget() { last_.clear(); }
+    /// Of the frames shown last, as many as a chain of three buffers needs.
+    static constexpr int framesKept = 3;
+
+    /// The next frame is drawn whole, as is one of another size than the last, and so is a buffer older than it.
+    void Forget() { last_.clear(), shown_.clear(); }
     /// Texels of a texture, as a share of its size from its top left, were written since the last frame.
     void Uploaded(int texture, const Rect& share);
     /// The boxes, in pixels from the top left, to draw again; none when the frame is the same as the last.
     const std::vector<Rect>& Compare(const DrawList& list, Vec2 pixelSize);
+
+    /// The boxes that changed in the frames compared since the last one shown and in the `age` - 1 frames shown before
+    /// it: what a buffer that holds the frame shown `age` frames ago lacks. None when that is not known.
+    const std::vector<Rect>* ChangedSince(int age);
+    /// The frames compared since the last one shown were shown.
+    void Shown();
 
     /// Of the last frame compared.
     float ShareOfTilesChanged() const { return shareChanged_; }
@@ -43,6 +52,9 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<std::uint64_t> last_, now_;
     std::vector<Upload> uploads_;
+    /// The tiles changed since the last frame shown, and those that each frame shown changed, the last first.
+    std::vector<bool> unshown_;
+    std::vector<std::vector<bool>> shown_;
     std::vector<bool> sampledUpload_;
     std::vector<Rect> boxes_;
     std::vector<Rect> batchReach_;

@@ -67,11 +67,12 @@ Vec2 TextureAt(const Sprite& sprite, Vec2 share) { return sprite.uv.At(ShareOf(s
 
 }  // namespace
 
-Painter::Painter(DrawList& list, TextureCache& textures, Vec2 pixelSize, float pixelsPerUnit)
+Painter::Painter(DrawList& list, TextureCache& textures, Vec2 pixelSize, float pixelsPerUnit, bool leavingOut)
     : state{{{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, pixelSize / 2}, {{}, pixelSize}, pixelsPerUnit},
       list_(list),
       textures_(textures),
-      pixelSize_(pixelSize) {}
+      pixelSize_(pixelSize),
+      leavingOut_(leavingOut) {}
 
 int Painter::Begin(const Sprite& sprite, Blend blend) {
     const DrawList::Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
@@ -107,9 +108,9 @@ void Painter::SpriteQuad(const Sprite& sprite, Rect rect, Rect part, Color top, 
     const bool opaque = sprite.opaque && solid;
     const bool isUpright = IsUpright(state.toPixels);
     const Rect pixels = state.clip.Intersection(state.toPixels.Bounds(rect));
-    if (solid && isUpright) LeaveOutWhatIsHidden(sprite, opaque, isWhole ? &picture : nullptr, pixels);
+    if (solid && isUpright && leavingOut_) LeaveOutWhatIsHidden(sprite, opaque, isWhole ? &picture : nullptr, pixels);
     const int first = opaque ? Begin(sprite, Blend::Opaque) : Begin(sprite);
-    if (opaque && isUpright) {
+    if (opaque && isUpright && leavingOut_) {
         cover_ = Cover{pixels, list_.batches.size() - 1};
         CutOffWhatABarHides(Inward(pixels));
     }
@@ -192,16 +193,18 @@ void Painter::NineSlice(
 }
 
 void Painter::Rounded(const Rect& rect, float radius, float stroke, float blur, Color top, Color bottom) {
-    if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0) || IsOutOfSight(rect.Grown(blur))) return;
+    if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0)) return;
     radius = std::min(std::max({radius, stroke + 1, blur}), std::min(rect.Width(), rect.Height()) / 2);
     float pixels = std::ceil(Clamp(radius * state.pixelsPerUnit / (blur > 0 ? 2 : 1), 1, largestCorner));
     if (pixels > 24) pixels = std::ceil(pixels / 4) * 4;
     const float unit = radius / pixels;
     const float blurPixels = std::ceil(std::min(blur, radius) / unit);
+    // The corners' texture has a margin of a texel past the blur, which filtering reaches into.
+    const float margin = (blurPixels + 1) * unit;
+    if (IsOutOfSight(rect.Grown(margin))) return;
 
     const Sprite& sprite =
         textures_.Rounded(static_cast<int>(pixels), std::min(stroke, radius) / unit, static_cast<int>(blurPixels));
-    const float margin = (blurPixels + 1) * unit;
     const float share = (pixels + blurPixels + 1.5f) / sprite.size.x;
     NineSlice(sprite, rect.Grown(margin), radius + margin, {share, share}, top, bottom, true);
     const Rect middle = rect.Grown(-radius);

@@ -33,7 +33,9 @@ public:
         bool additive = false;
     };
 
-    Painter(DrawList& list, TextureCache& textures, Vec2 pixelSize, float pixelsPerUnit);
+    /// `leavingOut`: whether what cannot be seen is left out of the list; drawn with nothing left out, a frame is the
+    /// reference that one drawn only where it changed is compared with.
+    Painter(DrawList& list, TextureCache& textures, Vec2 pixelSize, float pixelsPerUnit, bool leavingOut = true);
 
     void FillRect(const Rect& rect, Color color) { FillRect(rect, color, color); }
     void FillRect(const Rect& rect, Color top, Color bottom);
@@ -72,7 +74,9 @@ public:
     State state;
     void Apply(const Transform& transform) { state.toPixels = state.toPixels * transform; }
     void Clip(const Rect& rect) { state.clip = state.clip.Intersection(state.toPixels.Bounds(rect)); }
-    bool IsOutOfSight(const Rect& rect) const { return state.clip.Intersection(state.toPixels.Bounds(rect)).IsEmpty(); }
+    bool IsOutOfSight(const Rect& rect) const {
+        return leavingOut_ && state.clip.Intersection(state.toPixels.Bounds(rect)).IsEmpty();
+    }
 
     /// Multiplies all that has been drawn so far.
     void Brighten(float factor);
@@ -108,6 +112,7 @@ private:
     DrawList& list_;
     TextureCache& textures_;
     Vec2 pixelSize_;
+    bool leavingOut_;
     std::optional<Cover> cover_;
 };
 

@@ -29,10 +29,7 @@ const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictu
     // A frame drawn only with all its pictures takes in every one that is ready: it has no present to make.
     textures_.BeginFrame(pictures == Pictures::AsReady);
     for (int pass = 0;; ++pass) {
-        list_.Clear();
-        Painter painter(list_, textures_, display_.PixelSize(), PixelsPerUnit());
-        Guarded([&] { scene.Root().Paint(painter); });
-        painter.Brighten(brightness);
+        Paint(scene, brightness, list_, true);
         // Painting starts the pictures it lacks; once some are ready, the frame is painted again with them. A frame
         // that is drawn only with all of them does not wait: the next one takes in what is ready by then.
         const bool again = pictures == Pictures::Complete
@@ -43,10 +40,24 @@ const DrawList& Renderer::Compose(Scene& scene, float brightness, Pictures pictu
     }
 }
 
+void Renderer::Paint(Scene& scene, float brightness, DrawList& list, bool leavingOut) {
+    list.Clear();
+    Painter painter(list, textures_, display_.PixelSize(), PixelsPerUnit(), leavingOut);
+    Guarded([&] { scene.Root().Paint(painter); });
+    painter.Brighten(brightness);
+}
+
+void Renderer::Submit(Scene& scene, float brightness, const DrawList& list) {
+    if (!display_.ChecksFrames()) return display_.Submit(list);
+    // With the same pictures as the frame: nothing is taken in between.
+    Paint(scene, brightness, unculled_, false);
+    display_.SubmitChecked(list, unculled_);
+}
+
 bool Renderer::Draw(Scene& scene, float brightness, Pictures pictures) {
     const DrawList& list = Compose(scene, brightness, pictures);
     if (pictures == Pictures::AllOrNothing && textures_.LacksPictures()) return false;
-    display_.Submit(list);
+    Submit(scene, brightness, list);
     display_.Present();
     return true;
 }
@@ -56,7 +67,7 @@ Bitmap Renderer::Capture(Scene& scene, float brightness, std::optional<Rect> are
     if (area)
         pixels = pixels.Intersection({ToPixel(area->At(anchor::topLeft)), ToPixel(area->At(anchor::bottomRight))});
     if (!(pixels.Width() >= 1 && pixels.Height() >= 1)) return {};
-    display_.Submit(Compose(scene, brightness, Pictures::Complete));
+    Submit(scene, brightness, Compose(scene, brightness, Pictures::Complete));
     auto whole = [](float value) { return static_cast<int>(value); };
     return display_.ReadPixels(whole(pixels.min.x), whole(pixels.min.y), whole(pixels.Width()), whole(pixels.Height()));
 }

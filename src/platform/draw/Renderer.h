@@ -30,9 +30,14 @@ public:
     Bitmap Capture(Scene& scene, float brightness, std::optional<Rect> area);
 
 private:
+    /// Hands the list to the display, with the frame composed again with nothing left out where the display checks.
+    void Submit(Scene& scene, float brightness, const DrawList& list);
+    void Paint(Scene& scene, float brightness, DrawList& list, bool leavingOut);
+
     Display& display_;
     TextureCache textures_;
     DrawList list_;
+    DrawList unculled_;
 };
 
 }  // namespace wm

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <map>
+#include <algorithm>
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
@@ -46,19 +46,34 @@ void Component::Update(float) { updates_ = false; }
 
 void Component::FixedUpdate(float) { updatesFixed_ = false; }
 
-std::vector<std::string> Component::UnwiredFields() const {
-    std::map<const RefBase*, std::string> names;
-    if (fieldNamer != nullptr) {
-        fieldNamer(
-            *this, [&names](const RefBase& field, std::string name) { names.try_emplace(&field, std::move(name)); });
+std::string Component::NameOfField(const FieldRecord& record) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(record.field);
+    std::vector<const FieldGroupRecord*> around;
+    for (const FieldGroupRecord& group : groups_) {
+        if (at - group.start < group.size) around.push_back(&group);
     }
+    // Outermost first: a group begins before those inside it, or with them and is larger.
+    std::ranges::sort(around, [](const FieldGroupRecord* a, const FieldGroupRecord* b) {
+        return a->start != b->start ? a->start < b->start : a->size > b->size;
+    });
+    std::string name;
+    for (const FieldGroupRecord* group : around) {
+        if (!name.empty()) name += '.';
+        name += group->name;
+        if (group->elementSize != 0) name += fmt::format("[{}]", (at - group->start) / group->elementSize);
+    }
+    if (record.name != nullptr) name += (name.empty() ? "" : ".") + std::string(record.name);
+    return name;
+}
+
+std::vector<std::string> Component::UnwiredFields() const {
     std::vector<std::string> unwired;
     for (std::size_t index = 0; index < fields_.size(); ++index) {
         const FieldRecord& record = fields_[index];
         if (*record.field) continue;
-        const auto named = names.find(record.field);
-        unwired.push_back(named != names.end()
-                ? fmt::format("{}.{}", NameOf(typeid(*this)), named->second)
+        const std::string name = NameOfField(record);
+        unwired.push_back(!name.empty()
+                ? fmt::format("{}.{}", NameOf(typeid(*this)), name)
                 : fmt::format("{}: field {} ({})", NameOf(typeid(*this)), index + 1, NameOf(*record.type)));
     }
     return unwired;
@@ -74,6 +89,9 @@ void ComponentMaker::Finish(Component* component, const void* object, std::size_
     const auto start = reinterpret_cast<std::uintptr_t>(object);
     for (const Component::FieldRecord& record : fields_) {
         if (reinterpret_cast<std::uintptr_t>(record.field) - start < size) component->fields_.push_back(record);
+    }
+    for (const Component::FieldGroupRecord& group : groups_) {
+        if (group.start - start < size) component->groups_.push_back(group);
     }
     Scene& scene = Scene::Current();
     component->serial_ = ++scene.serials_;

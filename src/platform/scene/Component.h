@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Event.h"
@@ -35,7 +37,7 @@ class Toggle;
 ///     class Bank : public Component {
 ///     public:
 ///         static inline Ref<Bank> Instance;  // set by the scene
-///         Field<Label> amount_txt;           // filled by the screen
+///         Field<Label> amount_txt{"amount_txt"};  // filled by the screen
 ///         void Sign();
 ///     };
 class Component : public Tracked {
@@ -57,15 +59,17 @@ public:
     /// Drops the pending calls of that name, or all of them.
     void CancelCalls(std::string_view name = {});
 
-    /// "Bank.amount_txt" for each `Field` that is empty, or "Bank: field 3 (Label)", counted from 1 in declaration
-    /// order, where `fieldNamer` does not know it.
-    std::vector<std::string> UnwiredFields() const;
+    /// Binds `listener` to an event that may outlive this component: once the component is gone, it hears nothing.
+    template <class... Args>
+    void Listen(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> listener) {
+        event.Bind([self = Ref<Component>(this), listener = std::move(listener)](Args... args) {
+            if (self) listener(args...);
+        });
+    }
 
-    /// Calls `name` with each field of a component that it knows, and what the field is called.
-    using FieldNamer = void (*)(
-        const Component& component, const std::function<void(const RefBase&, std::string)>& name);
-    /// The game's, which is written from its headers when it is built.
-    static inline FieldNamer fieldNamer = nullptr;
+    /// "Bank.amount_txt" for each `Field` that is empty, with the names of the groups around it
+    /// ("Bank.cards[1].price"), or "Bank: field 3 (Label)", counted from 1 in declaration order, for one with no name.
+    std::vector<std::string> UnwiredFields() const;
 
 protected:
     /// Once, shown or not, when the whole scene is built and wired and before anything in it is shown.
@@ -83,6 +87,9 @@ protected:
     virtual void OnFocus(bool /*focused*/) {}
     /// Shown or not, before a scene change or an orderly quit, while everything is still alive.
     virtual void OnSceneEnding() {}
+    /// Shown or not, when the game may end without another call: book what is under way and save it. The scene goes
+    /// on after it.
+    virtual void OnSettle() {}
     virtual void OnDestroyed() {}
 
     /// Components are called in the order of their making; a lower number here goes before all that.
@@ -97,10 +104,18 @@ private:
     struct FieldRecord {
         const RefBase* field;
         const std::type_info* type;
+        const char* name;
     };
+    struct FieldGroupRecord {
+        std::uintptr_t start;
+        std::size_t size, elementSize;
+        const char* name;
+    };
+    std::string NameOfField(const FieldRecord& record) const;
 
     Node* node_ = nullptr;
     std::vector<FieldRecord> fields_;
+    std::vector<FieldGroupRecord> groups_;
     int serial_ = 0;
     bool created_ = false;
     bool toldShown_ = false;
@@ -119,9 +134,11 @@ public:
 
 private:
     friend class RefBase;
+    friend void RegisterFieldGroup(const void* start, std::size_t size, std::size_t elementSize, const char* name);
     static inline ComponentMaker* current_ = nullptr;
     ComponentMaker* outer_;
     std::vector<Component::FieldRecord> fields_;
+    std::vector<Component::FieldGroupRecord> groups_;
 };
 
 /// Makes a component in the current scene. The first of its class becomes `T::Instance`, if the class declares one.

@@ -6,6 +6,7 @@
 #include "platform/Portable.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Preferences.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 
@@ -113,5 +114,10 @@ void Director::DrawFrame(Pictures firstFrame) {
 Bitmap Director::Capture(std::optional<Rect> area) { return renderer_.Capture(*scene_, brightness_, area); }
 
 void Director::Close() { scene_->Close(); }
+
+void Director::Settle() {
+    scene_->Settle();
+    Prefs().Save();
+}
 
 }  // namespace wm

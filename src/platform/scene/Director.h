@@ -57,6 +57,9 @@ public:
     bool IsWaitingForPictures() const { return waiting_; }
     /// The orderly end: the scene gets its last calls.
     void Close();
+    /// For a pause, after which a phone's system or a browser may end the game without a word: what is under way is
+    /// booked, and the company and the preferences are on disk when this returns. The game goes on as before.
+    void Settle();
     bool IsQuitRequested() const { return quitRequested_; }
     /// What draws its scenes, which knows where on the window a canvas point is.
     const Renderer& GetRenderer() const { return renderer_; }

@@ -149,6 +149,9 @@ public:
     // Touch. Only controls and nodes that block take part; the rest lets touches through.
     void SetBlocksTaps(bool blocks) { blocksTaps_ = blocks; }
     bool BlocksTaps() const { return blocksTaps_; }
+    /// A strip that the player reads, as a ticker or a notice: a neighbour's hit area stops at it as at a control.
+    void SetReadable(bool readable) { readable_ = readable; }
+    bool IsReadable() const { return readable_; }
     /// Where it takes touches: a small control reaches past what it draws (`SettleHitAreas`).
     Rect HitArea() const { return LocalRect().Inset({-reach_.left, -reach_.top, -reach_.right, -reach_.bottom}); }
     void SetReach(Insets reach) { reach_ = reach; }
@@ -231,6 +234,7 @@ private:
     bool needsArranging_ = true;
     bool clips_ = false;
     bool blocksTaps_ = false;
+    bool readable_ = false;
 };
 
 }  // namespace wm

@@ -48,8 +48,14 @@ void RefBase::ThrowMissing(const std::type_info& pointerType) {
     throw std::logic_error("An empty reference to a " + NameOf(pointerType) + " was used");
 }
 
-void RefBase::RegisterField(const std::type_info& pointerType) const {
-    if (ComponentMaker::current_ != nullptr) ComponentMaker::current_->fields_.push_back({this, &pointerType});
+void RefBase::RegisterField(const std::type_info& pointerType, const char* name) const {
+    if (ComponentMaker::current_ != nullptr) ComponentMaker::current_->fields_.push_back({this, &pointerType, name});
+}
+
+void RegisterFieldGroup(const void* start, std::size_t size, std::size_t elementSize, const char* name) {
+    if (ComponentMaker::current_ != nullptr) {
+        ComponentMaker::current_->groups_.push_back({reinterpret_cast<std::uintptr_t>(start), size, elementSize, name});
+    }
 }
 
 }  // namespace wm

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace wm {
 
@@ -41,7 +44,7 @@ protected:
     ~RefBase();
 
     [[noreturn]] static void ThrowMissing(const std::type_info& pointerType);
-    void RegisterField(const std::type_info& pointerType) const;
+    void RegisterField(const std::type_info& pointerType, const char* name) const;
 
 private:
     Tracked::Life* life_ = nullptr;
@@ -71,12 +74,36 @@ private:
     T* object_ = nullptr;
 };
 
-/// A component's reference that its screen must fill. Playtest's audit reports the ones left empty.
+/// A component's reference that its screen must fill. Playtest's audit reports the ones left empty, by the name it is
+/// given where it is declared: `Field<Label> amount_txt{"amount_txt"};`.
 template <class T>
 class Field : public Ref<T> {
 public:
-    Field() { this->RegisterField(typeid(T*)); }
+    explicit Field(const char* name) { this->RegisterField(typeid(T*), name); }
+    /// One of a `Fields` list, named by its place in it.
+    Field() { this->RegisterField(typeid(T*), nullptr); }
     using Ref<T>::operator=;
 };
+
+/// Notes the place of a member that holds fields, so that they are reported under its name.
+void RegisterFieldGroup(const void* start, std::size_t size, std::size_t elementSize, const char* name);
+
+/// A member that holds fields, a struct of them or a list, whose fields are reported under its name:
+/// `FieldGroup<Gauges> partGauges{"partGauges"};` names `partGauges.fill`, and a list's `cards[1].price`.
+template <class T>
+class FieldGroup : public T {
+public:
+    template <class... Args>
+    explicit FieldGroup(const char* name, Args&&... args) : T{std::forward<Args>(args)...} {
+        std::size_t elementSize = 0;
+        if constexpr (requires { std::tuple_size<T>::value; }) elementSize = sizeof(typename T::value_type);
+        RegisterFieldGroup(static_cast<const T*>(this), sizeof(T), elementSize, name);
+    }
+    using T::operator=;
+};
+
+/// A list of fields, each reported as `doors[1]`.
+template <class T, std::size_t N>
+using Fields = FieldGroup<std::array<Field<T>, N>>;
 
 }  // namespace wm

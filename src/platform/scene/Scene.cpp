@@ -204,6 +204,10 @@ void Scene::Close() {
     for (Component* component : Components()) Guarded([component] { component->OnDestroyed(); });
 }
 
+void Scene::Settle() {
+    for (Component* component : Components()) Guarded([component] { component->OnSettle(); });
+}
+
 void Scene::SetPaused(bool paused) {
     for (Component* component : Components()) {
         if (component->IsShown()) Guarded([=] { component->OnPause(paused); });

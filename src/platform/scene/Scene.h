@@ -49,6 +49,7 @@ public:
     void Step(float seconds);
     /// Tells every component that the scene is about to go.
     void Close();
+    void Settle();
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     void SetCanvasSize(Vec2 size) { canvas_ = size; }

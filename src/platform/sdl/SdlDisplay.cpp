@@ -115,32 +115,78 @@ SDL_Texture* SdlDisplay::KeptFrame() {
 }
 
 void SdlDisplay::KeepFrameOnScreen(bool on) {
-    on = on && screenKeeps_;
-    if (std::exchange(onScreen_, on) == on) return;
+    const Keeping way = on ? screenKeeps_ : Keeping::InATexture;
+    if (std::exchange(keeping_, way) == way) return;
     if (frame_ != nullptr) SDL_DestroyTexture(std::exchange(frame_, nullptr));
     DrawWholeNextTime();
 }
 
-void SdlDisplay::Submit(const DrawList& list) {
+void SdlDisplay::ChooseHowToKeep(bool tellsAge, const std::function<bool()>& preserve) {
+    if (tellsAge && HoldsWhatItPromises(Keeping::ByAge)) {
+        screenKeeps_ = Keeping::ByAge;
+    } else if (preserve && preserve() && HoldsWhatItPromises(Keeping::Preserved)) {
+        screenKeeps_ = Keeping::Preserved;
+    }
+    keeping_ = screenKeeps_;
+    DrawWholeNextTime();
+    constexpr const char* ways[] = {
+        "The screen's buffers tell their age: each frame is drawn in the buffer where it changed since that buffer "
+        "was shown",
+        "The screen keeps its frame in its own buffer, drawn over where it changes",
+        "The screen keeps its frame in a texture, copied to it before each present"};
+    LogInfo(ways[static_cast<int>(keeping_)]);
+}
+
+bool SdlDisplay::HoldsWhatItPromises(Keeping way) {
+    // Steps of 8, which a buffer of 16 bits a pixel keeps too; dark, like the first frame that follows.
+    constexpr std::array<std::array<std::uint8_t, 3>, FrameChanges::framesKept> known{
+        {{8, 16, 40}, {24, 16, 40}, {40, 16, 40}}};
+    const Keeping was = std::exchange(keeping_, way);
+    const SDL_Rect screen = ToSdl({{}, PixelSize()});
+    for (const auto& colour : known) {
+        SDL_SetRenderTarget(renderer_, Screen());
+        Clear(screen, colour);
+        newPixels_ = true;
+        Present();
+    }
+    SDL_SetRenderTarget(renderer_, Screen());
+    const int age = way == Keeping::ByAge ? BufferAge() : 1;
+    bool holds = age >= 1 && age <= FrameChanges::framesKept;
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(screen.w - 1, 0), std::pair(screen.w / 2, screen.h / 2),
+             std::pair(0, screen.h - 1), std::pair(screen.w - 1, screen.h - 1)}) {
+        if (!holds) break;
+        const Bitmap pixel = ReadPixels(x, y, 1, 1);
+        holds = std::equal(pixel.pixels.begin(), pixel.pixels.begin() + 3, known[known.size() - age].begin());
+    }
+    keeping_ = was;
+    return holds;
+}
+
+void SdlDisplay::SubmitChecked(const DrawList& list, const DrawList& unculled) {
     MakeReady();
     const Rect screen{{}, PixelSize()};
-    if (onScreen_ && ScreenWasRemade()) framesToDrawWhole_ = framesOfAResize;
+    if (keeping_ == Keeping::Preserved && ScreenWasRemade()) framesToDrawWhole_ = framesOfAResize;
     if (framesToDrawWhole_ > 0) {
         --framesToDrawWhole_;
         DrawWholeNextTime();
     }
-    const std::vector<Rect>& changed = changes_.Compare(list, PixelSize());
+    const std::vector<Rect>& compared = changes_.Compare(list, PixelSize());
+    const bool changedAny = !compared.empty();
+    const std::vector<Rect> whole{screen};
+    // A buffer that tells its age lacks what changed since it was last shown, or everything, when that is unknown.
+    const std::vector<Rect>* changed = &compared;
+    if (keeping_ == Keeping::ByAge && changedAny) changed = changes_.ChangedSince(BufferAge());
+    if (changed == nullptr) changed = &whole;
     float covered = 0;
-    for (const Rect& box : changed) covered += box.Width() * box.Height();
+    for (const Rect& box : *changed) covered += box.Width() * box.Height();
     // A frame that changes nearly everywhere is drawn whole. Where the frame is kept in a texture, such a frame goes
     // straight to the screen, and the kept frame is then drawn whole in the next frame that does not, even one that
     // changes nothing, so that it can be read.
-    const bool nearlyEverywhere = !changed.empty() && covered >= nearlyAll * screen.Width() * screen.Height();
-    straightToScreen_ = !onScreen_ && HasScreen() && nearlyEverywhere;
-    const std::vector<Rect> whole{screen};
+    const bool nearlyEverywhere = !changed->empty() && covered >= nearlyAll * screen.Width() * screen.Height();
+    straightToScreen_ = keeping_ == Keeping::InATexture && HasScreen() && nearlyEverywhere;
     const bool drawsWhole = std::exchange(keptIsStale_, straightToScreen_) || nearlyEverywhere;
-    const std::vector<Rect>& boxes = drawsWhole ? whole : changed;
-    if (SDL_SetRenderTarget(renderer_, DrewOnScreen() ? nullptr : KeptFrame()) != 0) Fail("Cannot keep the frame");
+    const std::vector<Rect>& boxes = drawsWhole ? whole : *changed;
+    if (SDL_SetRenderTarget(renderer_, DrewOnScreen() ? Screen() : KeptFrame()) != 0) Fail("Cannot keep the frame");
     if (counting_) {
         ++counts_.frames;
         counts_.drawn += boxes.empty() ? 0 : 1;
@@ -149,26 +195,39 @@ void SdlDisplay::Submit(const DrawList& list) {
         counts_.windowsFilledWhole += WindowsFilled(list, whole, PixelSize());
     }
     if (!boxes.empty()) Draw(list, boxes);
-    if (!changed.empty()) newPixels_ = true;
+    if (changedAny) newPixels_ = true;
     // While the window is resized its buffer can be made anew between drawing a frame and reading it back.
-    if (checking_ && framesToDrawWhole_ == 0) Check(list);
+    if (checking_ && framesToDrawWhole_ == 0) Check(unculled);
 }
 
-void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach) {
+void SdlDisplay::Clear(const SDL_Rect& area, const std::array<std::uint8_t, 3>& colour) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+void SdlDisplay::DrawBatch(
+    const DrawList& list, std::size_t index, const SDL_Rect& clip, const int* indices, int count) {
+    const DrawList::Batch& batch = list.batches[index];
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_Texture* texture = batch.texture != noTexture ? textures_[batch.texture] : nullptr;
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
+    SDL_SetRenderDrawBlendMode(renderer_, ModeOf(batch.blend));
+    const std::size_t vertexEnd =
+        index + 1 == list.batches.size() ? list.vertices.size() : list.batches[index + 1].firstVertex;
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
+        static_cast<int>(vertexEnd - batch.firstVertex), indices, count);
+}
+
+void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes) {
     for (const Rect& box : boxes) {
         // What is drawn in the box before a batch that paints over all of it cannot be seen.
-        const std::optional<std::size_t> cover = clearingEach ? std::nullopt : LastPaintingOver(list, box);
-        if (!cover) {
-            const SDL_Rect area = ToSdl(box);
-            SDL_RenderSetClipRect(renderer_, &area);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 9, 13, 34, 255);
-            SDL_RenderFillRect(renderer_, &area);
-        }
+        const std::optional<std::size_t> cover = LastPaintingOver(list, box);
+        if (!cover) Clear(ToSdl(box));
         for (std::size_t index = cover.value_or(0); index < list.batches.size(); ++index) {
-            const DrawList::Batch& batch = list.batches[index];
             const BatchRange range = IndicesOf(list, index);
-            const SDL_Rect clip = ToSdl(WholeClip(batch).Intersection(box));
+            const SDL_Rect clip = ToSdl(WholeClip(list.batches[index]).Intersection(box));
             if (range.endIndex == range.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
             if (changes_.ReachOf(index).Intersection(box).IsEmpty()) continue;
 
@@ -185,28 +244,30 @@ void SdlDisplay::Draw(const DrawList& list, const std::vector<Rect>& boxes, bool
             }
             const int* indices = isWhole ? list.indices.data() + range.firstIndex : someIndices_.data();
             const auto count = static_cast<int>(isWhole ? range.endIndex - range.firstIndex : someIndices_.size());
-            if (count == 0) continue;
-
-            SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_Texture* texture = batch.texture != noTexture ? textures_[batch.texture] : nullptr;
-            if (texture != nullptr) SDL_SetTextureBlendMode(texture, ModeOf(batch.blend));
-            SDL_SetRenderDrawBlendMode(renderer_, ModeOf(batch.blend));
-            const std::size_t vertexEnd =
-                index + 1 == list.batches.size() ? list.vertices.size() : list.batches[index + 1].firstVertex;
-            SDL_RenderGeometry(renderer_, texture,
-                reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
-                static_cast<int>(vertexEnd - batch.firstVertex), indices, count);
+            if (count > 0) DrawBatch(list, index, clip, indices, count);
         }
     }
 }
 
-void SdlDisplay::Check(const DrawList& list) {
+void SdlDisplay::DrawAll(const DrawList& list) {
+    const Rect screen{{}, PixelSize()};
+    Clear(ToSdl(screen));
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const BatchRange range = IndicesOf(list, index);
+        const SDL_Rect clip = ToSdl(WholeClip(list.batches[index]).Intersection(screen));
+        if (range.endIndex == range.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
+        DrawBatch(list, index, clip, list.indices.data() + range.firstIndex,
+            static_cast<int>(range.endIndex - range.firstIndex));
+    }
+}
+
+void SdlDisplay::Check(const DrawList& unculled) {
     const int width = Whole(PixelSize().x), height = Whole(PixelSize().y);
     const Bitmap drawn = ReadPixels(0, 0, width, height);
     // Drawn whole again where it was drawn, since a window and a texture do not fill the same pixels along an edge
-    // through their centres. It is cleared first and drawn from its first batch, so nothing of what was there stays,
-    // even where a batch was wrongly taken to paint over a box.
-    Draw(list, {Rect{{}, PixelSize()}}, true);
+    // through their centres. It is cleared first and every triangle of every batch is drawn, so nothing of what was
+    // there stays and nothing that a rule left out is missing.
+    DrawAll(unculled);
     const Bitmap whole = ReadPixels(0, 0, width, height);
     for (std::size_t at = 0; at < drawn.pixels.size(); at += 4) {
         if (std::memcmp(&drawn.pixels[at], &whole.pixels[at], 4) == 0) continue;
@@ -236,7 +297,9 @@ void OffscreenDisplay::MakeReady() {
 
 // Nothing is shown, but a frame that drew must be finished.
 void OffscreenDisplay::Present() {
-    if (TakeNewPixels()) ReadPixels(0, 0, 1, 1);
+    if (!TakeNewPixels()) return;
+    ReadPixels(0, 0, 1, 1);
+    Presented();
 }
 
 }  // namespace wm

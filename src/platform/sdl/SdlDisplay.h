@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "platform/draw/Display.h"
 #include "platform/draw/FrameChanges.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -34,16 +38,23 @@ public:
     int CreateTexture(int width, int height) override;
     void UpdateTexture(int texture, int x, int y, const Bitmap& bitmap) override;
     void DestroyTexture(int texture) override;
-    void Submit(const DrawList& list) override;
+    void Submit(const DrawList& list) override { SubmitChecked(list, list); }
+    bool ChecksFrames() const override { return checking_; }
+    void SubmitChecked(const DrawList& list, const DrawList& unculled) override;
     Bitmap ReadPixels(int x, int y, int width, int height) override;
 
-    /// Draws each frame whole a second time, over itself, and logs an error where the two differ. Also on when the
-    /// environment holds WATTMOOR_CHECK_FRAMES=1.
+    /// Draws each frame whole a second time, over itself, from the list with nothing left out that cannot be seen,
+    /// and logs an error where the two differ. Also on when the environment holds WATTMOOR_CHECK_FRAMES=1.
     void CheckFrames(bool on) { checking_ = on; }
     int FramesThatDiffered() const { return framesThatDiffered_; }
-    /// On by default where the screen keeps its pixels; off, the frame is kept in a texture there too.
+    /// How the last frame is kept, to be drawn over where the next one differs: in the screen's buffer, which tells
+    /// how many frames ago it was last shown; in a buffer that keeps its pixels when presented; or in a texture, which
+    /// is copied to the screen before each present.
+    enum class Keeping { ByAge, Preserved, InATexture };
+    Keeping KeepsFrame() const { return keeping_; }
+    /// On by default where the screen keeps its frame; off, the frame is kept in a texture there too.
     void KeepFrameOnScreen(bool on);
-    bool KeepsFrameOnScreen() const { return onScreen_; }
+    bool KeepsFrameOnScreen() const { return keeping_ != Keeping::InATexture; }
     void Count(bool on) { counting_ = on, counts_ = {}; }
     const Counts& GetCounts() const { return counts_; }
 
@@ -61,10 +72,18 @@ protected:
     virtual bool ScreenWasRemade() { return false; }
     /// After the window's pixels were lost.
     void DrawWholeNextTime() { changes_.Forget(); }
-    /// What is drawn on the screen stays there after it is presented, so the frame is kept there.
-    void ScreenKeepsItsPixels() { screenKeeps_ = onScreen_ = true; }
+    /// Takes the first way of keeping the frame that the screen offers and that holds what it promises when tried
+    /// with known frames: the buffer's age where it `tellsAge`, then a buffer that keeps its pixels once `preserve`
+    /// has asked it to, then a texture. Logs the way taken.
+    void ChooseHowToKeep(bool tellsAge, const std::function<bool()>& preserve);
+    /// Of the buffer that the next frame is drawn on, in frames shown: 1 when it holds the last one, 0 when unknown.
+    virtual int BufferAge() { return 0; }
+    /// The target that draws on the screen.
+    virtual SDL_Texture* Screen() { return nullptr; }
+    /// After the screen's buffers were swapped.
+    void Presented() { changes_.Shown(); }
     /// The last frame was drawn on the screen, not on a kept frame of its own.
-    bool DrewOnScreen() const { return onScreen_ || straightToScreen_; }
+    bool DrewOnScreen() const { return keeping_ != Keeping::InATexture || straightToScreen_; }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -77,18 +96,23 @@ protected:
 private:
     /// The texture that keeps the frame, made anew when the display's size has changed.
     SDL_Texture* KeptFrame();
-    /// Draws each box from the last batch that paints over all of it, or, `clearingEach`, clears it and draws every
-    /// batch, as a reference that owes nothing to that rule.
-    void Draw(const DrawList& list, const std::vector<Rect>& boxes, bool clearingEach = false);
-    void Check(const DrawList& list);
+    /// Draws each box from the last batch that paints over all of it, with the triangles that reach into it.
+    void Draw(const DrawList& list, const std::vector<Rect>& boxes);
+    /// Clears the screen and draws every triangle: the reference, which owes nothing to any rule that leaves out.
+    void DrawAll(const DrawList& list);
+    void Clear(const SDL_Rect& area, const std::array<std::uint8_t, 3>& colour = {9, 13, 34});
+    /// Draws three frames of known colours on the screen, presenting each, and reads the buffer back after.
+    bool HoldsWhatItPromises(Keeping way);
+    void DrawBatch(const DrawList& list, std::size_t index, const SDL_Rect& clip, const int* indices, int count);
+    void Check(const DrawList& unculled);
 
     std::vector<SDL_Texture*> textures_;
     FrameChanges changes_;
     std::vector<int> someIndices_;
     bool hasVideo_ = false;
     bool newPixels_ = false;
-    bool screenKeeps_ = false;
-    bool onScreen_ = false;
+    Keeping screenKeeps_ = Keeping::InATexture;
+    Keeping keeping_ = Keeping::InATexture;
     bool straightToScreen_ = false;
     bool keptIsStale_ = false;
     int framesToDrawWhole_ = 0;  ///< While the window is being resized.

@@ -4,9 +4,11 @@
 #include <SDL_egl.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/draw/Renderer.h"
@@ -22,6 +24,11 @@ namespace {
 constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
     {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}};
+
+/// In points, the least that the canvas is drawn in.
+constexpr std::pair<int, int> smallest{480, 270};
+/// Of the desktop's width and height, left around a window that opens at its largest.
+constexpr float margin = 0.1f;
 
 #if defined(__linux__) && !defined(__ANDROID__)
 constexpr bool onLinuxDesktop = true;
@@ -70,6 +77,27 @@ std::function<std::optional<std::pair<int, int>>()> BufferSize() {
     };
 }
 
+/// How old the buffer of the surface that the renderer draws on is; empty where EGL does not tell.
+std::function<int()> BufferAge() {
+    const auto currentDisplay = Egl<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = Egl<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto querySurface = Egl<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    const auto queryString = Egl<PFNEGLQUERYSTRINGPROC>("eglQueryString");
+    if (!currentDisplay || !currentSurface || !querySurface || !queryString) return {};
+    const EGLDisplay display = currentDisplay();
+    const EGLSurface surface = currentSurface(EGL_DRAW);
+    const char* extensions = display != EGL_NO_DISPLAY ? queryString(display, EGL_EXTENSIONS) : nullptr;
+    if (surface == EGL_NO_SURFACE || extensions == nullptr) return {};
+    // Updating a surface in part answers the same query, but there a buffer whose damage is not set is whole
+    // damage, which a tiling GPU need not load: what it held cannot be relied on, so only the plain age will do.
+    if (std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos) return {};
+    return [display, surface, querySurface] {
+        constexpr EGLint bufferAge = 0x313D;  // EGL_BUFFER_AGE_EXT
+        EGLint age = 0;
+        return querySurface(display, surface, bufferAge, &age) ? static_cast<int>(age) : 0;
+    };
+}
+
 /// Asks the surface that the renderer draws on to keep its pixels when it is presented; true once it does.
 bool KeepPixelsOnPresent() {
     const auto currentDisplay = Egl<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
@@ -101,10 +129,11 @@ bool KeepPixelsOnPresent() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, bool hidden) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto open = [&] {
-        return Open(DesktopDriver(), title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        return Open(DesktopDriver(), title.c_str(), width, height,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? unsigned{SDL_WINDOW_HIDDEN} : 0u));
     };
     if (onLinuxDesktop) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     bool opened = open();
@@ -117,14 +146,78 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     if (!opened) {
         throw std::runtime_error(std::string("There is no display to open a window on (") + SDL_GetError() + ")");
     }
-    if (UsesEgl(renderer_) && KeepPixelsOnPresent()) {
-        ScreenKeepsItsPixels();
+    Measure();
+    const bool usesEgl = UsesEgl(renderer_);
+    if (usesEgl) bufferAge_ = wm::BufferAge();
+    ChooseHowToKeep(bufferAge_ != nullptr, [usesEgl] { return usesEgl && KeepPixelsOnPresent(); });
+    if (KeepsFrame() == Keeping::Preserved) {
         bufferSize_ = BufferSize();
         bufferWas_ = bufferSize_().value_or(bufferWas_);
     }
-    LogInfo(KeepsFrameOnScreen() ? "The window keeps its frame in its own buffer, drawn over where it changes"
-                                 : "The window keeps its frame in a texture, copied to it before each present");
-    SDL_SetWindowMinimumSize(window_, 480, 270);
+    SDL_SetWindowMinimumSize(window_, smallest.first, smallest.second);
+    windowed_ = GetPlace();
+}
+
+SdlWindow::Place SdlWindow::FirstPlace() const {
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop);
+    const float width = std::min(static_cast<float>(desktop.w) * (1 - margin),
+        static_cast<float>(desktop.h) * (1 - margin) * Scene::smallestCanvas.x / Scene::smallestCanvas.y);
+    const int height =
+        std::max(static_cast<int>(width * Scene::smallestCanvas.y / Scene::smallestCanvas.x), smallest.second);
+    const int wide = std::max(static_cast<int>(width), smallest.first);
+    return {desktop.x + (desktop.w - wide) / 2, desktop.y + (desktop.h - height) / 2, wide, height};
+}
+
+void SdlWindow::MoveTo(Place place) {
+    const Place first = FirstPlace();
+    // The place was read from a file: no number there may overflow its middle.
+    auto middle = [](int from, int size) {
+        const long long at = static_cast<long long>(from) + size / 2;
+        return static_cast<int>(std::clamp<long long>(at, INT_MIN, INT_MAX));
+    };
+    const SDL_Point centre{middle(place.x, place.width), middle(place.y, place.height)};
+    SDL_Rect desktop{};
+    int display = 0;
+    for (; display < SDL_GetNumVideoDisplays(); ++display) {
+        if (SDL_GetDisplayUsableBounds(display, &desktop) == 0 && SDL_PointInRect(&centre, &desktop)) break;
+    }
+    if (display == SDL_GetNumVideoDisplays() || place.width < smallest.first || place.height < smallest.second) {
+        place = Place{first.x, first.y, first.width, first.height, place.fullScreen};
+    } else {
+        place.width = std::min(place.width, desktop.w);
+        place.height = std::min(place.height, desktop.h);
+        place.x = std::clamp(place.x, desktop.x, desktop.x + desktop.w - place.width);
+        place.y = std::clamp(place.y, desktop.y, desktop.y + desktop.h - place.height);
+    }
+    SDL_SetWindowSize(window_, place.width, place.height);
+    SDL_SetWindowPosition(window_, place.x, place.y);
+    windowed_ = place;
+    // A window that the window system has only just been asked to show may not take full screen yet.
+    fullScreenWhenShown_ = place.fullScreen;
+    SDL_ShowWindow(window_);
+    Measure();
+}
+
+SdlWindow::Place SdlWindow::GetPlace() {
+    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullScreen && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+    windowed_.fullScreen = fullScreen || fullScreenWhenShown_;
+    return windowed_;
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+    // Its place as a window is kept, to go back to.
+    if (on) GetPlace();
+    fullScreenWhenShown_ = false;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     Measure();
 }
 
@@ -165,6 +258,7 @@ void SdlWindow::Present() {
         if (counting_) counts_.windowsFilled += 1;
     }
     SDL_RenderPresent(renderer_);
+    Presented();
     if (counting_) ++counts_.presented;
     SDL_SetRenderTarget(renderer_, frame_);
 }
@@ -188,6 +282,9 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
     };
     switch (event.type) {
         case SDL_QUIT: director.RequestQuit(); break;
+        // The system may end a game in the background without another word.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: director.Settle(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event, director); break;
         // Render targets, the kept frame among them, lost their pixels, as a Direct3D renderer's do when reset.
         case SDL_RENDER_TARGETS_RESET:
@@ -213,6 +310,7 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
                 input.Release(onCanvas(event.button.x, event.button.y));
             break;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11) SetFullScreen(!GetPlace().fullScreen);
             for (const auto& [code, key] : keys) {
                 if (code == event.key.keysym.sym) input.PressKey(key);
             }
@@ -250,6 +348,8 @@ void SdlWindow::HandleWindowEvent(int what, Director& director) {
     Scene& scene = director.GetScene();
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_DISPLAY_CHANGED) Measure();
     if (what == SDL_WINDOWEVENT_EXPOSED) DrawWholeNextTime();
+    if (what == SDL_WINDOWEVENT_SHOWN && std::exchange(fullScreenWhenShown_, false)) SetFullScreen(true);
+    if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) director.Settle();
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocused(true);
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
         // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.

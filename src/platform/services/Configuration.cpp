@@ -9,9 +9,7 @@
 namespace wm {
 namespace {
 
-using Values = std::map<std::string, std::string, std::less<>>;
-
-void Flatten(const nlohmann::json& object, const std::string& prefix, Values& values) {
+void Flatten(const nlohmann::json& object, const std::string& prefix, Configuration::Values& values) {
     for (const auto& [key, value] : object.items()) {
         if (value.is_object()) {
             Flatten(value, prefix + key + ".", values);
@@ -28,17 +26,22 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, Values& va
 Configuration::Configuration(const std::string& packagedFile, const std::string& overrideFile) {
     const nlohmann::json packaged = nlohmann::json::parse(ReadFile(packagedFile).value_or(""), nullptr, false);
     if (packaged.is_object()) {
-        Flatten(packaged, "", values_);
+        Flatten(packaged, "", packaged_);
     } else {
         LogWarning(packagedFile + " is missing or damaged; links, videos and achievements will do nothing");
     }
+    values_ = packaged_;
     ReadJsonFile(overrideFile, [this](const nlohmann::json& contents) { Flatten(contents, "", values_); });
 }
 
-std::string Configuration::Text(std::string_view key) const {
-    const auto found = values_.find(key);
-    return found != values_.end() ? found->second : "";
+std::string Configuration::Find(const Values& values, std::string_view key) {
+    const auto found = values.find(key);
+    return found != values.end() ? found->second : "";
 }
+
+std::string Configuration::Text(std::string_view key) const { return Find(values_, key); }
+
+std::string Configuration::Packaged(std::string_view key) const { return Find(packaged_, key); }
 
 bool Configuration::Flag(std::string_view key) const { return Text(key) == "true"; }
 

@@ -5,10 +5,12 @@
 #include "platform/services/Services.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -21,8 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void ThrowWriteFailure(const std::string& path, int errorNumber) {
-    throw std::runtime_error("Cannot write " + path + ": " + std::generic_category().message(errorNumber));
+/// What went wrong, and where when it was not at the file itself.
+struct WriteFailure {
+    int number = 0;
+    std::string place;
+};
+
+[[noreturn]] void ThrowWriteFailure(const std::string& path, const WriteFailure& failure) {
+    const std::string place = failure.place.empty() ? "" : "cannot make a file in " + failure.place + ": ";
+    throw std::runtime_error("Cannot write " + path + ": " + place + std::generic_category().message(failure.number));
 }
 
 constexpr std::string_view temporaryPrefix = ".writing-";
@@ -43,7 +52,8 @@ bool IsOnSameDevice(const std::string& one, const std::string& other) {
 /// cannot cross file systems, and any folder may lie on another disk: then the file is staged beside its target.
 std::string StagingFolderFor(const std::string& path, const std::string& ownFolder) {
     if (!Services::IsAlive() || !path.starts_with(DataFolder() + "/")) return ownFolder;
-    CreateFolder(StagingFolder());
+    // A file or a link to nowhere in its place is no staging folder at all.
+    if (!CreateFolder(StagingFolder())) return ownFolder;
     return IsOnSameDevice(StagingFolder(), ownFolder) ? StagingFolder() : ownFolder;
 }
 
@@ -75,16 +85,16 @@ bool WriteAndSync(int descriptor, std::string_view bytes) {
     return fsync(descriptor) == 0;
 }
 
-/// Writes a temporary file in `staging` and renames it to `path`. The error number, or 0.
-int WriteThrough(const std::string& staging, const std::string& path, std::string_view bytes) {
+/// Writes a temporary file in `staging` and renames it to `path`. A number of 0 when it went well.
+WriteFailure WriteThrough(const std::string& staging, const std::string& path, std::string_view bytes) {
     std::string temporary = staging + "/" + std::string(temporaryPrefix) + "XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return errno;
+    if (descriptor < 0) return {errno, staging};
     int failure = WriteAndSync(descriptor, bytes) ? 0 : errno;
     if (close(descriptor) != 0 && failure == 0) failure = errno;
     if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
     if (failure != 0) DeleteFile(temporary);
-    return failure;
+    return {failure, {}};
 }
 
 template <class Iterator>
@@ -101,7 +111,36 @@ std::vector<std::string> List(const std::string& folder) {
     return files;
 }
 
+bool IsNameInside(std::string_view name) {
+    const bool hasDrive = name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+    if (name.empty() || name.front() == '/' || name.front() == '\\' || hasDrive) return false;
+    if (name.find('\0') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+/// For a log line: a NUL or another control character would cut or garble it.
+std::string Printable(std::string_view text) {
+    std::string printable(text);
+    for (char& letter : printable) {
+        if (static_cast<unsigned char>(letter) < ' ') letter = '?';
+    }
+    return printable;
+}
+
 }  // namespace
+
+std::string JoinInside(std::string_view folder, std::string_view name, std::string_view fallback) {
+    std::string joined = std::string(folder) + "/";
+    if (IsNameInside(name)) return joined.append(name);
+    LogWarning("Not using \"" + Printable(name) + "\", which does not name a file inside " + joined + "; using " +
+        std::string(fallback) + " instead");
+    return joined.append(fallback);
+}
 
 std::string AssetPath(std::string_view relative) {
     static const std::string folder = [] {
@@ -143,12 +182,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t larg
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = fs::absolute(path).parent_path().string();
     CreateFolder(folder);
-    int failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
-    if (failure == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
-    if (failure != 0) ThrowWriteFailure(path, failure);
+    WriteFailure failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
+    if (failure.number == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
+    if (failure.number != 0) ThrowWriteFailure(path, failure);
     page::KeepWrites();
     // What the browser would not keep the last time is lost with the page: not saved, until it is kept again.
-    if (page::StorageRefused() && path.starts_with(DataFolder())) ThrowWriteFailure(path, ENOSPC);
+    if (page::StorageRefused() && path.starts_with(DataFolder())) ThrowWriteFailure(path, {ENOSPC, {}});
 }
 
 bool FileExists(const std::string& path) {
@@ -193,7 +232,7 @@ void DeleteFolder(const std::string& path) {
 std::string CreateTemporaryFolder() {
     std::string path = (fs::temp_directory_path() / "wattmoor-XXXXXX").string();
     if (mkdtemp(path.data()) == nullptr) {
-        ThrowWriteFailure(path, errno);
+        ThrowWriteFailure(path, {errno, {}});
     }
     return path;
 }
@@ -213,17 +252,33 @@ void SetAsideDamagedFile(const std::string& path) {
     LogWarning(path + " is damaged; going on with defaults" + (moved ? " and keeping it as " + aside : ""));
 }
 
-void ClearStaleTemporaries(const std::string& dataFolder) {
-    std::vector<fs::path> folders{dataFolder};
+FolderLock::FolderLock(const std::string& folder) {
+    const std::string file = folder + "/.lock";
+    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor_ < 0) return;
+    int result = 0;
+    do {
+        result = flock(descriptor_, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    isRefused_ = result != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+void ClearStaleTemporaries(const std::string& folder) {
+    std::vector<fs::path> folders{folder};
     std::error_code error;
-    for (fs::directory_iterator entry(dataFolder, error); !error && entry != fs::directory_iterator();
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
         std::error_code ignored;
         if (entry->is_directory(ignored)) folders.push_back(entry->path());
     }
     // Only the game's own temporary names, even in its staging folder: any of these folders may be a link elsewhere.
-    for (const fs::path& folder : folders) {
-        for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+    for (const fs::path& place : folders) {
+        for (fs::directory_iterator entry(place, error); !error && entry != fs::directory_iterator();
              entry.increment(error)) {
             if (IsTemporary(entry->path()) && IsStale(entry->path())) {
                 DeleteFile(entry->path().string());

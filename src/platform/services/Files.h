@@ -11,11 +11,20 @@ namespace wm {
 /// Where everything the player owns is kept. Absolute, with no trailing slash; it exists. Needs a live Services.
 const std::string& DataFolder();
 
+/// True when another copy of the game holds the data folder: then this one reads there only the preferences, for the
+/// language, and writes nothing at all. Needs a live Services.
+bool IsDataFolderInUseElsewhere();
+
 /// Where files that may be lost at any time go. Absolute, with no trailing slash. Needs a live Services.
 const std::string& CacheFolder();
 
 /// `<folder of the executable>/assets/<relative>`. Usable at any time.
 std::string AssetPath(std::string_view relative);
+
+/// `folder/name` when `name`, read from a file that anyone may have edited, names something inside the folder: it is
+/// not empty, holds no NUL and no `..` between slashes, and starts with no slash, backslash or drive. Otherwise a
+/// warning and `folder/fallback`, which is the game's own.
+std::string JoinInside(std::string_view folder, std::string_view name, std::string_view fallback);
 
 /// Large enough for anything the game writes; the save files and the preferences set tighter limits.
 inline constexpr std::uintmax_t largestReadFile = std::uintmax_t{64} * 1024 * 1024;
@@ -57,8 +66,27 @@ std::string RoomForDamagedCopy(const std::string& path);
 /// Logs a warning and renames the file to `<path>.damaged`, so that the next write does not destroy it.
 void SetAsideDamagedFile(const std::string& path);
 
-/// Deletes what writes cut off by a crash left behind, in the data folder and the folders directly in it. A file
-/// only minutes old is left, as another copy of the game may be writing it.
-void ClearStaleTemporaries(const std::string& dataFolder);
+/// Deletes what writes cut off by a crash left behind, in the data or cache folder and the folders directly in it. A
+/// file only minutes old is left, as another copy of the game may be writing it.
+void ClearStaleTemporaries(const std::string& folder);
+
+/// Keeps a data folder to one copy of the game while it lives, by a lock on its file `.lock`. The system lets the lock
+/// go when the process ends in any way, so a kill never leaves the folder taken. Children the game starts do not
+/// inherit it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    /// False when another process holds the folder. A folder where no lock can be taken at all (one that cannot be
+    /// written, or a file system without locks) is not refused: nothing can tell another copy there.
+    bool IsHeld() const { return !isRefused_; }
+
+private:
+    int descriptor_ = -1;
+    bool isRefused_ = false;
+};
 
 }  // namespace wm

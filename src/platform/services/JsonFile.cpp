@@ -16,25 +16,27 @@ constexpr std::uintmax_t largestJsonFile = std::uintmax_t{1024} * 1024;
 
 }  // namespace
 
-void ReadJsonFile(const std::string& path, const std::function<void(const nlohmann::json&)>& read) {
+void ReadJsonFile(
+    const std::string& path, const std::function<void(const nlohmann::json&)>& read, bool setsAsideDamaged) {
+    const auto damaged = [&] {
+        if (setsAsideDamaged) SetAsideDamagedFile(path);
+    };
     const std::optional<std::string> text = ReadFile(path, largestJsonFile);
     if (!text) {
-        if (IsTaken(path)) {
-            SetAsideDamagedFile(path);
-        }
+        if (IsTaken(path)) damaged();
         return;
     }
     const nlohmann::json contents = IsShallowJson(*text) ? nlohmann::json::parse(*text, nullptr, false) : nullptr;
     if (!contents.is_object()) {
-        SetAsideDamagedFile(path);
+        damaged();
         return;
     }
     try {
         read(contents);
     } catch (const nlohmann::json::exception&) {
-        SetAsideDamagedFile(path);
+        damaged();
     } catch (const DamagedJson&) {
-        SetAsideDamagedFile(path);
+        damaged();
     }
 }
 
@@ -49,11 +51,13 @@ std::int64_t WholeNumberIn(const nlohmann::json& value, std::int64_t lowest, std
     return value.get<std::int64_t>();
 }
 
-void WriteJsonFile(const std::string& path, const nlohmann::json& contents) {
+bool WriteJsonFile(const std::string& path, const nlohmann::json& contents, bool warns) {
     try {
         WriteFileAtomically(path, contents.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        return true;
     } catch (const std::runtime_error& error) {
-        LogWarning(error.what());
+        if (warns) LogWarning(error.what());
+        return false;
     }
 }
 

@@ -41,14 +41,17 @@ std::optional<Preferences::Value> FromJson(const nlohmann::json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::string file) : file_(std::move(file)) {
-    ReadJsonFile(file_, [this](const nlohmann::json& contents) {
-        decltype(values_) values;
-        for (const auto& [key, value] : contents.items()) {
-            if (std::optional<Value> read = FromJson(value)) values.emplace(key, std::move(*read));
-        }
-        values_ = std::move(values);
-    });
+Preferences::Preferences(std::string file, bool isReadOnly) : file_(std::move(file)), isReadOnly_(isReadOnly) {
+    ReadJsonFile(
+        file_,
+        [this](const nlohmann::json& contents) {
+            decltype(values_) values;
+            for (const auto& [key, value] : contents.items()) {
+                if (std::optional<Value> read = FromJson(value)) values.emplace(key, std::move(*read));
+            }
+            values_ = std::move(values);
+        },
+        !isReadOnly_);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return ValueOr(Find(key), fallback); }
@@ -77,16 +80,18 @@ bool Preferences::HasKey(std::string_view key) const { return values_.contains(k
 
 void Preferences::DeleteKey(std::string_view key) { isChanged_ |= values_.erase(std::string(key)) > 0; }
 
-void Preferences::Save() {
-    if (!isChanged_) {
-        return;
-    }
-    isChanged_ = false;
+bool Preferences::Save() {
+    if (!isChanged_) return true;
+    if (isReadOnly_) return false;
     nlohmann::json contents = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         contents[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
-    WriteJsonFile(file_, contents);
+    // Only a write that reached the disk counts: until then every call tries again, but warns only the first time.
+    const bool isWritten = WriteJsonFile(file_, contents, !isFailing_);
+    isChanged_ = !isWritten;
+    isFailing_ = !isWritten;
+    return isWritten;
 }
 
 void Preferences::Set(std::string_view key, Value value) {

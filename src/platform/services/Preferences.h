@@ -15,7 +15,8 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    explicit Preferences(std::string file);
+    /// Read-only preferences read the file but never set it aside, and never write it.
+    explicit Preferences(std::string file, bool isReadOnly = false);
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -36,15 +37,18 @@ public:
     }
     void DeleteKey(std::string_view key);
 
-    /// Writes now if anything changed. A failure is logged, and the next change tries again.
-    void Save();
+    /// Writes now if anything changed; true once the file on disk holds every change. A failure is logged once, and
+    /// the next call tries again.
+    bool Save();
 
 private:
     void Set(std::string_view key, Value value);
 
     std::string file_;
     std::map<std::string, Value, std::less<>> values_;
+    bool isReadOnly_;
     bool isChanged_ = false;
+    bool isFailing_ = false;
 };
 
 Preferences& Prefs();

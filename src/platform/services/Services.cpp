@@ -18,6 +18,7 @@
 #include "platform/services/Videos.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -28,6 +29,9 @@ namespace {
 
 constexpr std::uint64_t simulatedSeed = 1;
 constexpr std::size_t journalCapacity = 1000;
+/// How long preferences that could not be written wait before a frame tries them again, so that a full disk is not
+/// written at every frame; a save that the game asks for tries at once.
+constexpr double preferencesRetrySeconds = 5;
 
 std::string XdgFolder(const char* variable, const char* underHome) {
     const char* configured = std::getenv(variable);
@@ -42,7 +46,8 @@ std::string Absolute(const std::string& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path().string();
 }
 
-/// The data and cache folders; a temporary data folder is deleted with this.
+/// The data and cache folders, and the lock that keeps other copies of the game off the data folder; a temporary data
+/// folder is deleted with this.
 struct Folders {
     explicit Folders(const ServiceOptions& options) : isTemporary(options.simulated && options.dataFolder.empty()) {
         if (options.dataFolder.empty() && !isTemporary) {
@@ -55,7 +60,10 @@ struct Folders {
         if (!CreateFolder(data)) {
             throw std::runtime_error("Cannot create the data folder " + data);
         }
+        lock = options.folderLock != nullptr ? options.folderLock : &ownLock.emplace(data);
+        if (IsInUseElsewhere()) return;
         ClearStaleTemporaries(data);
+        ClearStaleTemporaries(cache);
     }
 
     ~Folders() {
@@ -67,9 +75,15 @@ struct Folders {
     Folders(const Folders&) = delete;
     Folders& operator=(const Folders&) = delete;
 
+    bool IsInUseElsewhere() const { return !lock->IsHeld(); }
+    /// A file of the data folder, or none while another copy of the game holds it.
+    std::string Own(std::string_view name) const { return IsInUseElsewhere() ? "" : data + "/" + std::string(name); }
+
     bool isTemporary;
     std::string data;
     std::string cache;
+    std::optional<FolderLock> ownLock;
+    const FolderLock* lock = nullptr;
 };
 
 std::uint64_t SeedFor(const ServiceOptions& options) {
@@ -94,13 +108,14 @@ struct Services::Parts {
           folders(options),
           clock(simulated, options.now),
           random(SeedFor(options)),
-          preferences(folders.data + "/preferences.json"),
-          configuration(AssetPath("configuration.json"), folders.data + "/configuration.json"),
+          // Read even in a folder held elsewhere, to speak the player's language; written only in our own.
+          preferences(folders.data + "/preferences.json", folders.IsInUseElsewhere()),
+          configuration(AssetPath("configuration.json"), folders.Own("configuration.json")),
           phrases(PhraseTable::Packaged(), preferences),
           audio(std::move(options.audioDevice)),
           reachability(ProbeModeFor(options)),
-          achievements(folders.data + "/achievements.json"),
-          notifications(folders.data + "/notifications.json", clock.UtcNow()),
+          achievements(folders.Own("achievements.json")),
+          notifications(folders.Own("notifications.json"), clock.UtcNow()),
           opener(simulated ? "" : "xdg-open"),
           crashReports(simulated) {}
 
@@ -119,6 +134,8 @@ struct Services::Parts {
     SystemOpener opener;
     CrashReporter crashReports;
     std::vector<JournalEntry> journal;
+    double preferencesRetryAt = 0;
+    std::size_t journalNoted = 0;
 };
 
 namespace {
@@ -138,6 +155,8 @@ Services::Services(ServiceOptions options) {
     if (IsAlive()) {
         throw std::logic_error("Only one Services object may be alive at a time");
     }
+    // Past a limit on the size of files the system would end the game; ignored, the write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     parts_ = std::make_unique<Parts>(options);
     if (!options.language.empty() && !parts_->phrases.SetLanguage(options.language)) {
         LogWarning("Unknown language " + options.language);
@@ -161,11 +180,17 @@ void Services::BeginFrame(float seconds) {
     parts_->crashReports.Poll();
 }
 
-void Services::EndFrame() { parts_->preferences.Save(); }
+void Services::EndFrame() {
+    Parts& parts = *parts_;
+    if (parts.clock.SecondsSinceStart() < parts.preferencesRetryAt) return;
+    if (!parts.preferences.Save()) parts.preferencesRetryAt = parts.clock.SecondsSinceStart() + preferencesRetrySeconds;
+}
 
 void Services::SkipTime(double seconds) { parts_->clock.Skip(seconds); }
 
 const std::vector<JournalEntry>& Services::Journal() const { return parts_->journal; }
+
+std::size_t Services::JournalNoted() const { return parts_->journalNoted; }
 
 void NoteInJournal(std::string_view service, std::string_view action, std::string_view detail) {
     if (liveParts == nullptr || !liveParts->simulated) {
@@ -177,9 +202,11 @@ void NoteInJournal(std::string_view service, std::string_view action, std::strin
         journal.erase(oldestSound != journal.end() ? oldestSound : journal.begin());
     }
     journal.push_back({std::string(service), std::string(action), std::string(detail)});
+    ++liveParts->journalNoted;
 }
 
 const std::string& DataFolder() { return Live().folders.data; }
+bool IsDataFolderInUseElsewhere() { return Live().folders.IsInUseElsewhere(); }
 const std::string& CacheFolder() { return Live().folders.cache; }
 DeviceClock& Clock() { return Live().clock; }
 Random& Rng() { return Live().random; }

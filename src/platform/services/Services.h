@@ -12,6 +12,8 @@
 
 namespace wm {
 
+class FolderLock;
+
 struct ServiceOptions {
     /// Empty: the XDG data folder or, when simulated, a temporary folder that goes with the services.
     std::string dataFolder{};
@@ -27,6 +29,9 @@ struct ServiceOptions {
     bool offline = false;
     /// Null: silence.
     std::unique_ptr<AudioDevice> audioDevice{};
+    /// A lock on `dataFolder` that the caller holds past these services, so that the game can be started again in the
+    /// same process without letting the folder go in between. Null: the services take one of their own.
+    const FolderLock* folderLock = nullptr;
 };
 
 /// Owns every service while it lives; each is reached through the short function in its own header
@@ -45,7 +50,7 @@ public:
     /// Samples the clock, moves audio fades and the video on, and polls the web requests.
     void BeginFrame(float seconds);
 
-    /// Writes the preferences if this frame changed them.
+    /// Writes the preferences if this frame changed them; after a failed write, only every few seconds.
     void EndFrame();
 
     /// Moves the device clock with no time played.
@@ -53,6 +58,8 @@ public:
 
     /// The latest requests, oldest first; empty unless simulated. Sounds never crowd out the other entries.
     const std::vector<JournalEntry>& Journal() const;
+    /// How many entries were ever added, those crowded out included.
+    std::size_t JournalNoted() const;
 
     struct Parts;
 

@@ -1,6 +1,7 @@
 // Where a touch lands. A control smaller than a fingertip answers in a larger area than it draws, as phones do: toward
 // a fingertip's side, but only half way to each neighbour (or further, where the neighbour leaves its half), so that no
-// two areas overlap, and never past the screen or the edge of a list.
+// two areas overlap, and never past the screen or the edge of a list. A strip that the player reads is a neighbour too,
+// one that keeps all of its own ground.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -34,9 +35,10 @@ struct Meeting {
     float gap;  ///< Between the two as drawn.
 };
 
-/// A control as it lies on the canvas.
+/// A control, or a strip that is read, as it lies on the canvas.
 struct Target {
     Node* node;
+    bool isControl;
     Transform toCanvas;
     Rect rect;     ///< What it draws.
     Rect visible;  ///< The part of it that is not cut off.
@@ -54,21 +56,50 @@ void Collect(Node& node, const Transform& parent, const Rect& clip, std::vector<
     const Transform toCanvas = parent * node.ToParent();
     const Rect rect = toCanvas.Bounds(node.LocalRect());
     const Rect visible = rect.Intersection(clip);
-    if (dynamic_cast<Control*>(&node) != nullptr && !visible.IsEmpty()) {
+    const bool isControl = dynamic_cast<Control*>(&node) != nullptr;
+    if ((isControl || node.IsReadable()) && !visible.IsEmpty()) {
         // A list cuts touches off at its edge, so it cannot reach past it.
-        const bool grows = !node.Clips() && toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0;
+        const bool grows = isControl && !node.Clips() && toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0;
         const Vec2 need = grows
             ? Vec2{std::max(Scene::fingertip - rect.Width(), 0.0f), std::max(Scene::fingertip - rect.Height(), 0.0f)}
             : Vec2{};
-        found.push_back({&node, toCanvas, rect, visible, clip, need});
+        found.push_back({&node, isControl, toCanvas, rect, visible, clip, need});
     }
     const Rect inner = node.Clips() ? visible : clip;
     for (int index = 0; index < node.ChildCount(); ++index) Collect(node.Child(index), toCanvas, inner, found);
 }
 
-/// Whether a touch at its middle reaches it, or whether something lies over it there.
+/// Its ancestors, from the root down, and itself.
+std::vector<const Node*> Line(const Node& node) {
+    std::vector<const Node*> line;
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) line.insert(line.begin(), at);
+    return line;
+}
+
+int PlaceOf(const Node& child) {
+    const Node& parent = *child.Parent();
+    int index = 0;
+    while (&parent.Child(index) != &child) ++index;
+    return index;
+}
+
+/// Whether `one` is drawn after `other`, and so over it, rather than around it or before it.
+bool IsDrawnOver(const Node& one, const Node& other) {
+    const std::vector<const Node*> a = Line(one), b = Line(other);
+    std::size_t depth = 0;
+    while (depth < a.size() && depth < b.size() && a[depth] == b[depth]) ++depth;
+    if (depth == a.size() || depth == b.size()) return false;
+    return PlaceOf(*a[depth]) > PlaceOf(*b[depth]);
+}
+
+/// Whether a touch at its middle reaches it, or whether something lies over it there. A strip takes no touches, so
+/// only what is drawn over it there covers it.
 bool IsReachable(Target& target, Node& root) {
-    if (!target.reachable) target.reachable = IsWithin(HitTest(root, target.visible.Centre()), *target.node);
+    if (!target.reachable) {
+        const Node* hit = HitTest(root, target.visible.Centre());
+        target.reachable =
+            IsWithin(hit, *target.node) || (!target.isControl && (hit == nullptr || !IsDrawnOver(*hit, *target.node)));
+    }
     return *target.reachable;
 }
 
@@ -156,8 +187,8 @@ void Spread(Node& root, Vec2 canvas) {
         for (std::size_t index = 0; index < targets.size(); ++index) {
             Target& other = targets[index];
             // A list below is the ground it lies on, as for the list's own items; a list on top takes the touches.
-            if (index == at || (index < at && other.node->Clips()) || IsWithin(other.node, *target.node) ||
-                IsWithin(target.node, *other.node) || !IsReachable(other, root)) {
+            if (index == at || (index < at && other.isControl && other.node->Clips()) ||
+                IsWithin(other.node, *target.node) || IsWithin(target.node, *other.node) || !IsReachable(other, root)) {
                 continue;
             }
             if (const auto meeting = Meet(target, other, index)) target.meetings.push_back(*meeting);
@@ -166,7 +197,9 @@ void Spread(Node& root, Vec2 canvas) {
     // First each takes up to half of every gap; then the part of a gap that a neighbour leaves may be taken too.
     Settle(targets, false);
     Settle(targets, true);
-    for (const Target& target : targets) Reach(target);
+    for (const Target& target : targets) {
+        if (target.isControl) Reach(target);
+    }
 }
 
 /// The revision they were settled at. No two states of any scenes share one, so this alone tells when to do it again.

@@ -115,6 +115,7 @@ public:
     ViewOf Pivot(Vec2 pivot) { return node_->SetPivot(pivot), Pass(); }
     ViewOf Clipped() { return node_->SetClips(true), Pass(); }
     ViewOf BlockTaps() { return node_->SetBlocksTaps(true), Pass(); }
+    ViewOf Readable() { return node_->SetReadable(true), Pass(); }
 
     // Life.
     /// Poses the node every frame while it is shown: `pose(T& node, float secondsShown)`.

@@ -24,9 +24,9 @@ public:
     static constexpr int tutorialBox = 5;
 
     int cardIndex = 0;  ///< The kind of the box.
-    Field<Label> time;
-    Field<Image> timeIcon;
-    Field<Node> tutorialMarker;
+    Field<Label> time{"time"};
+    Field<Image> timeIcon{"timeIcon"};
+    Field<Node> tutorialMarker{"tutorialMarker"};
 
     /// Null for an empty slot, whose one child is its background.
     static CardEnumIndex* In(const Node& slot);
@@ -40,10 +40,10 @@ public:
 
     std::vector<ChanceItems> chanceItems;  ///< By kind.
     std::string tutIcon;
-    Field<Node> slotRow;  ///< Hidden while every slot is empty.
-    Field<Node> claimRewardPanelParent;
-    std::array<Field<Node>, boxSlotCount> cardSlotsParent;
-    Field<Node> handPointTut;
+    Field<Node> slotRow{"slotRow"};  ///< Hidden while every slot is empty.
+    Field<Node> claimRewardPanelParent{"claimRewardPanelParent"};
+    Fields<Node, boxSlotCount> cardSlotsParent{"cardSlotsParent"};
+    Field<Node> handPointTut{"handPointTut"};
     int scrollIndex = 0;
     std::array<int, boxSlotCount> intBPSlots{emptySlot, emptySlot, emptySlot, emptySlot};
     double accumulatedWeight = 0;

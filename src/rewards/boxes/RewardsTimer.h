@@ -11,7 +11,7 @@ namespace wm {
 ///     timer.SetDuration(180, slot).OnChange(redraw).Begin();
 class RewardsTimer : public Component {
 public:
-    Field<Node> smallRewardUI_Parent;
+    Field<Node> smallRewardUI_Parent{"smallRewardUI_Parent"};
     int Duration = 0;
     int buttonIndex = 0;  ///< The slot being counted.
     int remainigDuration = 0;

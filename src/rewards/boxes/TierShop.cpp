@@ -16,7 +16,7 @@ namespace wm {
 namespace {
 
 /// Brings the screens that show the new property up to date.
-void Announce(const Technology& prize) {
+void AnnouncePrize(const Technology& prize) {
     switch (prize.kind) {
         case Technology::Building:
             // The card was its celebration; the office holds no second one.
@@ -61,13 +61,20 @@ TierShop& TierShop::Of(Rarity tier) {
     }
 }
 
-void TierShop::OnShopOfferClicked(int itemIndex) {
+void TierShop::Grant(int itemIndex) {
     const std::span<const Technology> list = TechnologyOf(tier_);
-    if (itemIndex >= 0 && itemIndex < std::ssize(list)) {
-        list[itemIndex].Acquire();
-        Announce(list[itemIndex]);
-    }
+    if (itemIndex >= 0 && itemIndex < std::ssize(list)) list[itemIndex].Acquire();
     Game::Instance->OnSaveGame();
+}
+
+void TierShop::Announce(int itemIndex) const {
+    const std::span<const Technology> list = TechnologyOf(tier_);
+    if (itemIndex >= 0 && itemIndex < std::ssize(list)) AnnouncePrize(list[itemIndex]);
+}
+
+void TierShop::OnShopOfferClicked(int itemIndex) {
+    Grant(itemIndex);
+    Announce(itemIndex);
 }
 
 }  // namespace wm

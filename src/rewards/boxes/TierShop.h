@@ -19,6 +19,10 @@ public:
     std::vector<ShopItem> shopItemsList;
 
     /// Grants the entry for free and saves.
+    void Grant(int itemIndex);
+    /// Brings the screens that show the entry's prize up to date, and tells the player of it where there is more to do.
+    void Announce(int itemIndex) const;
+    /// Grants and announces it.
     void OnShopOfferClicked(int itemIndex);
 
     /// Throws for the casual tier, which has no technology.

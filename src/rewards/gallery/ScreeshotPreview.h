@@ -15,14 +15,14 @@ class ScreeshotPreview : public Component {
 public:
     static inline Ref<ScreeshotPreview> Instance;
 
-    Field<Node> panel;
-    Field<Image> listBgImage;
-    Field<Button> left_btn;
-    Field<Button> right_btn;
-    Field<Label> unsoldBike_txt;
-    Field<Label> position_txt;
-    Field<Node> album;      ///< Shown when there are pictures...
-    Field<Node> emptyNote;  ///< ...and this when there are none.
+    Field<Node> panel{"panel"};
+    Field<Image> listBgImage{"listBgImage"};
+    Field<Button> left_btn{"left_btn"};
+    Field<Button> right_btn{"right_btn"};
+    Field<Label> unsoldBike_txt{"unsoldBike_txt"};
+    Field<Label> position_txt{"position_txt"};
+    Field<Node> album{"album"};          ///< Shown when there are pictures...
+    Field<Node> emptyNote{"emptyNote"};  ///< ...and this when there are none.
     AudioSnapshot Normal = AudioSnapshot::Normal;
     std::vector<std::string> files;
     int whichScreenShotIsShown = 0;

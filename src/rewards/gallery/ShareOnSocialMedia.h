@@ -10,11 +10,11 @@ namespace wm {
 /// Shares a card of the new bike, and pays for it.
 class ShareOnSocialMedia : public Component {
 public:
-    Field<Label> dateText;
-    Field<Node> share_Panel;     ///< The card, shown for the one frame in which it is captured.
-    Field<Node> preShare_Panel;  ///< What gives way to it.
-    Field<Node> ebikeLogo;
-    Field<Node> dataInfo;
+    Field<Label> dateText{"dateText"};
+    Field<Node> share_Panel{"share_Panel"};        ///< The card, shown for the one frame in which it is captured.
+    Field<Node> preShare_Panel{"preShare_Panel"};  ///< What gives way to it.
+    Field<Node> ebikeLogo{"ebikeLogo"};
+    Field<Node> dataInfo{"dataInfo"};
     std::string shareMessage;
     float shareReward = 1'000'000;
 

@@ -9,7 +9,7 @@ class DailyDealsTimer : public ClaimTimer {
 public:
     DailyDealsTimer() : ClaimTimer(LastTimeDailyDealsChange, claimCoolDown, canClaimReward, statusShopDailyDeals) {}
 
-    Field<Label> statusShopDailyDeals;
+    Field<Label> statusShopDailyDeals{"statusShopDailyDeals"};
     bool canClaimReward = false;
     float claimCoolDown = 24;  ///< Hours.
     const StoredStamp LastTimeDailyDealsChange{"LastTimeDailyDealsChanged"};

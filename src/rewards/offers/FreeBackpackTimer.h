@@ -10,7 +10,7 @@ public:
     FreeBackpackTimer()
         : ClaimTimer(LastTimeFreeBackpackChange, claimFreeCoolDown, canClaimFreeBackpack, statusFreeBackpack) {}
 
-    Field<Label> statusFreeBackpack;
+    Field<Label> statusFreeBackpack{"statusFreeBackpack"};
     bool canClaimFreeBackpack = false;
     float claimFreeCoolDown = 4;  ///< Hours.
     const StoredStamp LastTimeFreeBackpackChange{"LastTimeFreeBackpackChanged"};

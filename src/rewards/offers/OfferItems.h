@@ -40,23 +40,23 @@ struct DRMainPanelItems {
 
 /// The parts that the daily deal's card and the free box's button have in common.
 struct GiftWidgets {
-    Field<Button> button;
-    Field<Graphic> face;
-    Field<Node> readyDecoration;
-    Field<Image> picture;
-    Field<Label> caption;
-    Field<Label> state;
-    Field<Node> coinEffect;
-    Field<Node> heartEffect;
+    Field<Button> button{"button"};
+    Field<Graphic> face{"face"};
+    Field<Node> readyDecoration{"readyDecoration"};
+    Field<Image> picture{"picture"};
+    Field<Label> caption{"caption"};
+    Field<Label> state{"state"};
+    Field<Node> coinEffect{"coinEffect"};
+    Field<Node> heartEffect{"heartEffect"};
 };
 
 struct RocketOffer {
-    Field<Button> button;
-    Field<Label> companyName;
-    Field<Label> caption;
-    Field<Label> count;
-    Field<Label> price;
-    Field<Node> lock;
+    Field<Button> button{"button"};
+    Field<Label> companyName{"companyName"};
+    Field<Label> caption{"caption"};
+    Field<Label> count{"count"};
+    Field<Label> price{"price"};
+    Field<Node> lock{"lock"};
     int cards = 0;
     int hearts = 0;
 };
@@ -64,28 +64,28 @@ struct RocketOffer {
 /// The preview of a box. It is made anew each time, and carries this.
 class BoxPreview : public Component {
 public:
-    Field<Label> title;
-    Field<Image> picture;
-    Field<Image> coinsPicture;
-    Field<Label> coins;
-    std::array<Field<Label>, 4> partCounts;  ///< By rarity.
-    Field<Label> rocketCount;
-    Field<Button> buyButton;
-    Field<Label> price;
-    Field<Button> closeButton;
+    Field<Label> title{"title"};
+    Field<Image> picture{"picture"};
+    Field<Image> coinsPicture{"coinsPicture"};
+    Field<Label> coins{"coins"};
+    Fields<Label, 4> partCounts{"partCounts"};  ///< By rarity.
+    Field<Label> rocketCount{"rocketCount"};
+    Field<Button> buyButton{"buyButton"};
+    Field<Label> price{"price"};
+    Field<Button> closeButton{"closeButton"};
     // For a box that waits in a slot.
-    Field<Node> countdown;
-    Field<Image> countdownIcon;
-    Field<Label> countdownText;
+    Field<Node> countdown{"countdown"};
+    Field<Image> countdownIcon{"countdownIcon"};
+    Field<Label> countdownText{"countdownText"};
 };
 
 struct RevealWidgets {
-    Field<Button> button;  ///< The whole screen.
-    Field<Node> box;
-    Field<Image> boxPicture;
-    Field<Label> cardsLeft;
-    Field<Label> caption;
-    Field<Node> summaryHint;
+    Field<Button> button{"button"};  ///< The whole screen.
+    Field<Node> box{"box"};
+    Field<Image> boxPicture{"boxPicture"};
+    Field<Label> cardsLeft{"cardsLeft"};
+    Field<Label> caption{"caption"};
+    Field<Node> summaryHint{"summaryHint"};
 };
 
 }  // namespace wm

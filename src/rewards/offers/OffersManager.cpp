@@ -28,6 +28,7 @@ struct OffersManager::Grant {
     int (*units)(const OffersManager&);
     float coinsPerUnit;
     float heartsPerUnit;
+    bool isBookedWithBox = false;
 };
 
 const std::array<OffersManager::Grant, OffersManager::grantCount>& OffersManager::Grants() {
@@ -41,9 +42,9 @@ const std::array<OffersManager::Grant, OffersManager::grantCount>& OffersManager
         {&Self::isRocketCard_DailyOffer_CanChargeHearts, true, offerPrice, 0, -1},
         {&Self::isFreeCoinsCollected, false, deal, 1, 0},
         {&Self::isFreeHeartCollected, false, deal, 0, 1},
-        {&Self::isFreeBackpackCoinsCollected, false, goldCard, 1, 0},
-        {&Self::isFreeBackpackHeartsCollected, false, heartCard, 0, 1},
-        {&Self::isBuyBackpackCollected, false, goldCard, 1, 0},
+        {&Self::isFreeBackpackCoinsCollected, false, goldCard, 1, 0, true},
+        {&Self::isFreeBackpackHeartsCollected, false, heartCard, 0, 1, true},
+        {&Self::isBuyBackpackCollected, false, goldCard, 1, 0, true},
         {&Self::isCoinsBuy1MAds, true, one, 1'000'000, 0},
         {&Self::isCoinsBuy1M, true, one, 1'000'000, -100},
         {&Self::isCoinsBuy10M, true, one, 10'000'000, -500},
@@ -97,11 +98,12 @@ std::string OffersManager::FormatNumber(float value) { return Compact(value); }
 void OffersManager::StartQueuedGrants() {
     for (int index = 0; index < grantCount; ++index) {
         const Grant& grant = Grants()[index];
+        if (grant.isBookedWithBox) continue;
         if (this->*grant.flag == grant.queued && !countUps_[index].IsRunning()) StartGrant(grant, countUps_[index]);
     }
 }
 
-void OffersManager::StartGrant(const Grant& grant, CountUp& countUp) {
+void OffersManager::StartGrant(const Grant& grant, CountUp& countUp, bool isBooked) {
     const auto units = static_cast<float>(grant.units(*this));
     const float coins = units * grant.coinsPerUnit;
     const float hearts = units * grant.heartsPerUnit;
@@ -110,15 +112,27 @@ void OffersManager::StartGrant(const Grant& grant, CountUp& countUp) {
     // An exchange is queued a moment after its test, and the hearts may have been spent in between.
     if (hearts < 0 && !Game::Instance->HasEnoughHearts(-hearts)) return dequeue();
 
-    countUp.Start({.seconds = countUpSeconds, .coins = coins, .hearts = hearts, .book = dequeue, .then = [] {
-                       InfoPanel::Instance->UpdateInfoUI();
-                   }});
+    countUp.Start({.seconds = countUpSeconds,
+        .coins = coins,
+        .hearts = hearts,
+        .book = dequeue,
+        .then = [] { InfoPanel::Instance->UpdateInfoUI(); },
+        .isBooked = isBooked});
+}
+
+CountUp& OffersManager::CountUpOf(GrantFlag flag) {
+    return countUps_[std::ranges::find(Grants(), flag, &Grant::flag) - Grants().begin()];
+}
+
+void OffersManager::BookWithBox(GrantFlag flag) {
+    StartGrant(*std::ranges::find(Grants(), flag, &Grant::flag), CountUpOf(flag), true);
 }
 
 /// Books the last grant of this kind, if it is still counting, so that the two are not taken for one.
 void OffersManager::Queue(GrantFlag flag) {
     const auto grant = ranges::find(Grants(), flag, &Grant::flag);
-    CountUp& countUp = countUps_[grant - Grants().begin()];
+    CountUp& countUp = CountUpOf(flag);
+    if (grant->isBookedWithBox) return countUp.Release();
     countUp.Finish();
     this->*flag = grant->queued;
     StartGrant(*grant, countUp);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,18 +29,19 @@ class OffersManager : public Component, public PartTierLookups {
 public:
     static inline Ref<OffersManager> Instance;
 
-    Field<DailyDealsTimer> dailyDealsTimer;
-    Field<FreeBackpackTimer> freeBackpackTimer;
-    Field<RewardsTimer> rewardsTimer;
-    Field<NotificationManager> pushNotification;
-    Field<UpgradeItemsSystem> upgradeItemsSystem;
-    Field<RocketSaveLoadData> rocketSaveLoadData;
+    Field<DailyDealsTimer> dailyDealsTimer{"dailyDealsTimer"};
+    Field<FreeBackpackTimer> freeBackpackTimer{"freeBackpackTimer"};
+    Field<RewardsTimer> rewardsTimer{"rewardsTimer"};
+    Field<NotificationManager> pushNotification{"pushNotification"};
+    Field<UpgradeItemsSystem> upgradeItemsSystem{"upgradeItemsSystem"};
+    Field<RocketSaveLoadData> rocketSaveLoadData{"rocketSaveLoadData"};
 
     /// At each opening of the finance panel.
     void Initialize();
     static std::string FormatNumber(float value);
 
-    // Grants. Flipping a flag queues one; it counts up for three seconds, is booked, and the flag flips back.
+    // Grants. Flipping a flag queues one; it counts up for three seconds, is booked, and the flag flips back. A box's
+    // own coins and hearts are booked with the box instead, and only counted up at their cue: their flags stay put.
     bool isRocketCard_DailyOffer_CanChargeHearts = false;
     bool isFreeCoinsCollected = true;
     bool isFreeHeartCollected = true;
@@ -56,8 +58,8 @@ public:
     void StartQueuedGrants();
 
     // The daily deal and the rocket-card offers.
-    GiftWidgets goldHeartCard;
-    std::array<RocketOffer, 2> RocketCard;
+    FieldGroup<GiftWidgets> goldHeartCard{"goldHeartCard"};
+    FieldGroup<std::array<RocketOffer, 2>> RocketCard{"RocketCard"};
     std::vector<ShopCardItems> shopCardItems;
     int heartChanceIndex = 10;  ///< A roll of 0 to 100 below this makes the deal hearts.
     int random_Heart_Index = 0;
@@ -78,7 +80,7 @@ public:
     static int rocketItemPrice_dailyOffer(int index);
 
     // The free box.
-    GiftWidgets freeBackpackBtn;
+    FieldGroup<GiftWidgets> freeBackpackBtn{"freeBackpackBtn"};
     bool isBuyFreeBackpack = false;
 
     void AcivateFreeBackpackBtn();
@@ -89,11 +91,11 @@ public:
     // Buying a box.
     std::vector<BuyBackpackItems> buyBackpackItems;
     std::vector<DRMainPanelItems> mainPanelItems;
-    std::array<Field<Button>, soldBoxKinds> mainBackpackBtns;
-    std::array<Field<Node>, soldBoxKinds> mainBackpackCoinEffects;
-    std::array<Field<Button>, boxSlotCount> backpack_btns;
-    Field<Node> smallRewardUI_Parent;
-    Field<Button> smallClaimRewardPanel_Shadow;
+    Fields<Button, soldBoxKinds> mainBackpackBtns{"mainBackpackBtns"};
+    Fields<Node, soldBoxKinds> mainBackpackCoinEffects{"mainBackpackCoinEffects"};
+    Fields<Button, boxSlotCount> backpack_btns{"backpack_btns"};
+    Field<Node> smallRewardUI_Parent{"smallRewardUI_Parent"};
+    Field<Button> smallClaimRewardPanel_Shadow{"smallClaimRewardPanel_Shadow"};
     int priceForOpenNow = 0;
     bool isBuyBackpack = false;
 
@@ -115,9 +117,9 @@ public:
     int casualChanceIndex = 10, rareChanceIndex = 10, epicChanceIndex = 10, legendChanceIndex = 10;
 
     // The reveal.
-    RevealWidgets bigClaimRewardPanel_Parent;
-    Field<Node> cardItemsParent;
-    Field<Node> cardLayoutParent;
+    FieldGroup<RevealWidgets> bigClaimRewardPanel_Parent{"bigClaimRewardPanel_Parent"};
+    Field<Node> cardItemsParent{"cardItemsParent"};
+    Field<Node> cardLayoutParent{"cardLayoutParent"};
     int tapIndex = 1;  ///< 1 before the summary, 0 after it.
     int goldCardSum = 0;
     int heartCardSum = 0;
@@ -197,7 +199,10 @@ private:
     void OnSceneEnding() override;
 
     static const std::array<Grant, grantCount>& Grants();
-    void StartGrant(const Grant& grant, CountUp& countUp);
+    void StartGrant(const Grant& grant, CountUp& countUp, bool isBooked = false);
+    CountUp& CountUpOf(GrantFlag flag);
+    /// Books a box's grant along with the box; `Queue` lets it count up.
+    void BookWithBox(GrantFlag flag);
     void Queue(GrantFlag flag);
     void QueueLater(GrantFlag flag, float seconds, Node& effect);
 
@@ -210,6 +215,8 @@ private:
     void GrantPartCard(Rarity rarity);
 
     void DrawContents(int kind, BoxPreview& preview);
+    /// Draws, and grants, all that the box holds.
+    void DrawAll(int kind);
     void ResetBox();
     void OpenReveal(int kind, int slot, const std::string& picture);
     void EmptySlot(int slot);
@@ -232,6 +239,15 @@ private:
     Ref<BoxPreview> preview_;
     std::optional<int> openKind_;  ///< Set while a reveal is open.
     CardFace face_;                ///< Of the card drawn last.
+    /// A card of the open box, drawn and granted the moment the box was paid for, so that no end of the game can part
+    /// the price from the goods. Its tap shows it, and only then is its prize announced.
+    struct DrawnCard {
+        CardSort sort;
+        CardFace face;
+        std::function<void()> announce = {};
+    };
+    std::vector<DrawnCard> drawn_;
+    std::size_t shownCards_ = 0;
     RoutineId tapPause_{};
     /// Grants that are earned and wait for their cue.
     std::vector<GrantFlag> promised_;

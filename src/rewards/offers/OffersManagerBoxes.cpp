@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "rewards/boxes/TierShop.h"
+#include "rewards/offers/FreeBackpackTimer.h"
 #include "rewards/offers/OffersManager.h"
 #include "rewards/screens/BoxViews.h"
 #include "rewards/services/NotificationManager.h"
@@ -102,7 +103,8 @@ void OffersManager::BuyBackpack(int kind) {
     Record().heartAmount -= price;
     SmallClaimRewardPanelOff();
     BigRewardPanelOn(kind, kind);
-    Game::Instance->OnSaveGame();
+    // Saves the hearts with the box's gold and cards.
+    BookWithBox(&OffersManager::isBuyBackpackCollected);
 }
 
 void OffersManager::CollectFreeBackpack() {
@@ -124,6 +126,10 @@ void OffersManager::CollectFreeBackpack() {
     rocketCardAmount = Record().isRocketCompanyName ? 1 : 0;
 
     OpenReveal(freeBoxKind, freeBoxKind, buyBackpackItems.at(freeBoxKind).Icon);
+    // The box's wait is stamped with its goods: the close stamps it again as the wait begins to show.
+    BookWithBox(&OffersManager::isFreeBackpackCoinsCollected);
+    BookWithBox(&OffersManager::isFreeBackpackHeartsCollected);
+    freeBackpackTimer->LastTimeFreeBackpackChange.SetToNow();
     pushNotification->SendNotification_Backpack_Free(freeBoxMinutes);
 }
 
@@ -162,7 +168,8 @@ void OffersManager::GrantPartCard(Rarity rarity) {
     if (group == PrizeGroup::Technology) {
         TierShop& shop = TierShop::Of(rarity);
         ShowCard(SortOf(rarity), {shop.shopItemsList.at(item).image, shop.shopItemsList.at(item).name});
-        shop.OnShopOfferClicked(item);
+        shop.Grant(item);
+        drawn_.back().announce = [&shop, item] { shop.Announce(item); };
     } else {
         ShowCard(SortOf(rarity), AccessoryFace(group, item));
         GrantAccessory(group, item);

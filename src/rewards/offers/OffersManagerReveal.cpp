@@ -47,8 +47,8 @@ void OffersManager::EmptySlot(int slot) {
 
 void OffersManager::OpenReveal(int kind, int slot, const std::string& picture) {
     openKind_ = kind;
-    cardsTotal = 0;
-    for (int sort = 0; sort < cardSortCount; ++sort) cardsTotal += CardsLeftOf(CardSort{sort});
+    DrawAll(kind);
+    cardsTotal = static_cast<int>(drawn_.size());
 
     const RevealWidgets& reveal = bigClaimRewardPanel_Parent;
     reveal.boxPicture->SetPicture(picture);
@@ -70,10 +70,14 @@ void OffersManager::BigRewardPanelOff(int kind, int /*slot*/) {
     if (!openKind_) return;
     SoundManager::PlaySound(Sound::MessageOff);
     cardItemsParent->DestroyChildren();
-    if (const std::optional<CardSort> sort = NextCard()) {
+    if (shownCards_ < drawn_.size()) {
+        const DrawnCard card = drawn_[shownCards_++];
+        face_ = card.face;
         BackpackAnim();
-        After(0.3f, [this, sort] { PresentCard(*sort); });
-        DrawCard(*sort, kind);
+        After(0.3f, [this, sort = card.sort] { PresentCard(sort); });
+        InstantiateCard(card.sort);
+        InstantiateSummaryCard(card.sort);
+        if (card.announce) card.announce();
     } else if (tapIndex > 0) {
         ShowSummary();
     } else {
@@ -95,6 +99,12 @@ std::optional<CardSort> OffersManager::NextCard() {
         if (CardsLeftOf(CardSort{sort}) > 0) return CardSort{sort};
     }
     return std::nullopt;
+}
+
+void OffersManager::DrawAll(int kind) {
+    drawn_.clear();
+    shownCards_ = 0;
+    while (const std::optional<CardSort> sort = NextCard()) Guarded([&] { DrawCard(*sort, kind); });
 }
 
 void OffersManager::DrawCard(CardSort sort, int kind) {
@@ -126,11 +136,7 @@ void OffersManager::DrawRocketCards(int kind) {
     AddRocketUpgrades(xNumber);
 }
 
-void OffersManager::ShowCard(CardSort sort, CardFace face) {
-    face_ = std::move(face);
-    InstantiateCard(sort);
-    InstantiateSummaryCard(sort);
-}
+void OffersManager::ShowCard(CardSort sort, CardFace face) { drawn_.push_back({sort, std::move(face)}); }
 
 Node& OffersManager::InstantiateCard(CardSort sort) {
     return cardItemsParent->Add(RevealedCard(sort, face_).At(0, boxRestY).Scaled(0));
@@ -211,11 +217,9 @@ void OffersManager::PayBoughtBox(int kind) {
     After(3, [showPayout] { showPayout(false); });
 }
 
-/// The game is ending with a box open: the player gets all that it still holds.
+/// The game is ending with a box open: what it holds is the player's already, and its coins count no more.
 void OffersManager::SettleOpenBox() {
-    if (!openKind_) return;
-    while (const std::optional<CardSort> sort = NextCard()) Guarded([&] { DrawCard(*sort, *openKind_); });
-    CloseReveal(*openKind_);
+    if (openKind_) CloseReveal(*openKind_);
 }
 
 void OffersManager::IgnoreTapsFor(float seconds) {

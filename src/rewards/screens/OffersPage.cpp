@@ -13,7 +13,7 @@
 namespace wm {
 namespace {
 
-constexpr float cardGap = 18;
+constexpr float cardGap = theme::spendingGap;
 constexpr float cardLip = 9;
 /// White and grey, so that a tint gives it a light top and a shaded lip.
 constexpr BoxStyle tintedFace{

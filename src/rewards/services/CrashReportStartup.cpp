@@ -11,7 +11,7 @@ void CrashReportStartup::Start() {
     if (database.empty()) return;
     client = &CrashReports();
     client->Initialize({.endpoint = Config().Text("crashReports.endpoint"),
-        .databaseFolder = DataFolder() + "/" + database,
+        .databaseFolder = JoinInside(DataFolder(), database, Config().Packaged("crashReports.database")),
         .attributes = {{Config().Text("crashReports.attributeName"), Config().Text("crashReports.attributeValue")}}});
 }
 

@@ -18,12 +18,12 @@ class NewUpdatePopUpUI : public Component {
 public:
     static inline Global<bool> isAlreadyCheckedForUpdates{false};
 
-    Field<Node> newUpdatePanel;
-    Field<Button> notNow_btn;
-    Field<Button> update_btn;
+    Field<Node> newUpdatePanel{"newUpdatePanel"};
+    Field<Button> notNow_btn{"notNow_btn"};
+    Field<Button> update_btn{"update_btn"};
     std::string versionNumber;
-    Field<Label> versionNumber_txt_1;  ///< On the notice.
-    Field<Label> versionNumber_txt_2;
+    Field<Label> versionNumber_txt_1{"versionNumber_txt_1"};  ///< On the notice.
+    Field<Label> versionNumber_txt_2{"versionNumber_txt_2"};
     std::string jsonDataUrl;
     std::string jsonDataIOSUrl;
     GameData latestGameData;

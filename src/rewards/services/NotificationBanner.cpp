@@ -2,9 +2,11 @@
 
 #include "core/sound/SoundManager.h"
 #include "platform/services/Clock.h"
+#include "platform/services/Files.h"
 #include "platform/services/Notifications.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "rewards/services/NotificationManager.h"
 
 namespace wm {
 
@@ -16,7 +18,8 @@ Routine NotificationBanner::Watch() {
 }
 
 Routine NotificationBanner::Present(Notification notification) {
-    icon->SetPicture("rewards/" + notification.largeIcon);
+    // The icon's name comes from the notifications' file, which anyone may have edited.
+    icon->SetPicture(JoinInside("rewards", notification.largeIcon, NotificationManager::icon));
     title->SetText(notification.title);
     text->SetText(notification.text);
     SoundManager::PlaySound(Sound::NewsNotification);

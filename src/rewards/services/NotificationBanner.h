@@ -11,10 +11,10 @@ class NotificationBanner : public Component {
 public:
     static constexpr float hiddenY = 320;
 
-    Field<Node> banner;
-    Field<Image> icon;
-    Field<Label> title;
-    Field<Label> text;
+    Field<Node> banner{"banner"};
+    Field<Image> icon{"icon"};
+    Field<Label> title{"title"};
+    Field<Label> text{"text"};
 
 private:
     void Start() override { StartRoutine(Watch()); }

@@ -49,7 +49,7 @@ void NotificationManager::Send(Topic topic, int minutes) {
         .title = texts.title,
         .text = Phrase(texts.textKey).Text(),
         .fireTime = Clock().LocalNow().PlusMinutes(minutes),
-        .largeIcon = "icon_2"});
+        .largeIcon = std::string(icon)});
 }
 
 }  // namespace wm

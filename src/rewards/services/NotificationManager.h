@@ -2,11 +2,16 @@
 
 #include "platform/scene/Component.h"
 
+#include <string_view>
+
 namespace wm {
 
 /// Tells the player when a gift is ready again. Delays are in minutes.
 class NotificationManager : public Component {
 public:
+    /// The large icon of every notification the game sends.
+    static constexpr std::string_view icon = "icon_2";
+
     void SendNotification_DR() { Send(Topic::DailyReward, 24 * 60); }
     void SendNotification_Backpack_Free(int delay) { Send(Topic::Free, delay); }
     void SendNotification_Backpack_Pro(int delay) { Send(Topic::Pro, delay); }

@@ -12,7 +12,7 @@ public:
     /// The chances to ask since the application started.
     static inline Global<int> loadCount{0};
 
-    Field<Node> ratePanel;
+    Field<Node> ratePanel{"ratePanel"};
 
     /// A chance to ask. It is taken from the fifth sale on, once in thirteen, until the player has answered.
     void ShowRatingPanel();

@@ -17,12 +17,12 @@ struct Reward {
 /// One day of a calendar of daily rewards.
 class RewardPref : public Component {
 public:
-    Field<Graphic> background;
+    Field<Graphic> background{"background"};
     Color defaultColor;
     Color currentStreakColor;
-    Field<Label> dayText;
-    Field<Label> rewardValue;
-    Field<Image> rewardIcon;
+    Field<Label> dayText{"dayText"};
+    Field<Label> rewardValue{"rewardValue"};
+    Field<Image> rewardIcon{"rewardIcon"};
     std::string rewardCoins = "icons/coin";
     std::string rewardHeart = "icons/heart";
 

@@ -9,7 +9,7 @@ class ScoresPanel : public Component {
 public:
     static inline Ref<ScoresPanel> Instance;
 
-    Field<Node> panel;
+    Field<Node> panel{"panel"};
 
     void Open();
     void Close();

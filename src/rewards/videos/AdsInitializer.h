@@ -17,8 +17,8 @@ public:
     std::string _androidGameId;
     std::string _iOSGameId;
     bool _testMode = false;
-    Field<InterstitialAds> interstitialAds;
-    Field<RewardedAds> rewardedAds;
+    Field<InterstitialAds> interstitialAds{"interstitialAds"};
+    Field<RewardedAds> rewardedAds{"rewardedAds"};
     std::string _gameId;  ///< The one in use.
 
 private:

@@ -19,18 +19,18 @@ public:
 
     SpinActivator();
 
-    Field<Node> panel;
-    Field<Node> backdrop;
-    Field<Node> wheelStand;  ///< What grows and shrinks: the wheel with its frame.
-    Field<Button> spinButtonPay;
-    Field<Label> spinButtonPayText;
-    Field<Button> spinButtonFree;
-    Field<PrizeWheel> wheelWidget;
-    Field<Node> claimRewardPanel;
-    Field<Image> claimPicture;
-    Field<Label> claimName;
-    Field<Label> claimGroup;  ///< What kind of part a part is, which its name does not say.
-    Field<Button> claimRewardButton;
+    Field<Node> panel{"panel"};
+    Field<Node> backdrop{"backdrop"};
+    Field<Node> wheelStand{"wheelStand"};  ///< What grows and shrinks: the wheel with its frame.
+    Field<Button> spinButtonPay{"spinButtonPay"};
+    Field<Label> spinButtonPayText{"spinButtonPayText"};
+    Field<Button> spinButtonFree{"spinButtonFree"};
+    Field<PrizeWheel> wheelWidget{"wheelWidget"};
+    Field<Node> claimRewardPanel{"claimRewardPanel"};
+    Field<Image> claimPicture{"claimPicture"};
+    Field<Label> claimName{"claimName"};
+    Field<Label> claimGroup{"claimGroup"};  ///< What kind of part a part is, which its name does not say.
+    Field<Button> claimRewardButton{"claimRewardButton"};
     // What the claim panel shows for each prize, in the order in which they are given out.
     std::vector<CardFace> factoryTextures;
     std::vector<CardFace> partsTextures;

@@ -25,6 +25,14 @@ constexpr std::array<Color, SliderCopies::lineCount> levelColors{
 
 }  // namespace
 
+void SliderCopies::OnCreated() {
+    // An open panel takes its base, range and money left anew.
+    if (!Game::Instance) return;
+    Listen(Game::Instance->onCoinsChanged, [this](float) {
+        if (UIManager::Instance && UIManager::Instance->isSliderCopiesOn) StartSliderValue();
+    });
+}
+
 void SliderCopies::StartSliderValue() {
     const SaveData& record = Record();
     MarketingManager::Instance->tempCoinsCost = record.coinsCost;

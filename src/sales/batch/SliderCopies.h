@@ -11,22 +11,24 @@ class SliderCopies : public Component {
 public:
     static inline Ref<SliderCopies> Instance;
 
-    Field<Slider> sliderInstance;
+    Field<Slider> sliderInstance{"sliderInstance"};
     float totalToInvest = 0;
     float percentage = 0;  ///< Of the coins, that the batch costs.
     float moneyLeft = 0;
-    Field<Label> copiesAmountUI;
-    Field<Label> percentageofCoinstUI;
-    Field<Label> sliderTotalCoinstUI;
-    Field<Graphic> circleImgCopies;
-    Field<Graphic> circleImgPercent;
-    Field<Node> messageBoxMoreEmployees_1;
-    Field<Label> messageBoxMoreEmployees_txt;
-    Field<Node> employeePanel;  ///< The office's staff panel; its screen fills this.
-    Field<Graphic> discriptionLineLevel2, discriptionLineLevel3, discriptionLineLevel4, discriptionLineLevel5,
-        discriptionLineLevel6;
-    Field<Label> discriptionLineLevel2_txt, discriptionLineLevel3_txt, discriptionLineLevel4_txt,
-        discriptionLineLevel5_txt, discriptionLineLevel6_txt;
+    Field<Label> copiesAmountUI{"copiesAmountUI"};
+    Field<Label> percentageofCoinstUI{"percentageofCoinstUI"};
+    Field<Label> sliderTotalCoinstUI{"sliderTotalCoinstUI"};
+    Field<Graphic> circleImgCopies{"circleImgCopies"};
+    Field<Graphic> circleImgPercent{"circleImgPercent"};
+    Field<Node> messageBoxMoreEmployees_1{"messageBoxMoreEmployees_1"};
+    Field<Label> messageBoxMoreEmployees_txt{"messageBoxMoreEmployees_txt"};
+    Field<Node> employeePanel{"employeePanel"};  ///< The office's staff panel; its screen fills this.
+    Field<Graphic> discriptionLineLevel2{"discriptionLineLevel2"}, discriptionLineLevel3{"discriptionLineLevel3"},
+        discriptionLineLevel4{"discriptionLineLevel4"}, discriptionLineLevel5{"discriptionLineLevel5"},
+        discriptionLineLevel6{"discriptionLineLevel6"};
+    Field<Label> discriptionLineLevel2_txt{"discriptionLineLevel2_txt"},
+        discriptionLineLevel3_txt{"discriptionLineLevel3_txt"}, discriptionLineLevel4_txt{"discriptionLineLevel4_txt"},
+        discriptionLineLevel5_txt{"discriptionLineLevel5_txt"}, discriptionLineLevel6_txt{"discriptionLineLevel6_txt"};
     bool isCopiesMade = false;     ///< A batch was accepted and is not sold yet.
     bool isCopiesMessage = false;  ///< The staff message was shown during this choice.
 
@@ -52,6 +54,7 @@ public:
     LevelLine Line(int index);
 
 private:
+    void OnCreated() override;
     void OfferBatches(const BatchBounds& bounds);
     void TakeBatch(float copies);
     void ShowStaffMessage(int largestBatch);

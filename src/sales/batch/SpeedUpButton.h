@@ -16,9 +16,9 @@ public:
     static constexpr float offerSeconds = 9;
     static constexpr float withdrawnX = 550;
 
-    Field<Node> pointArrow;
-    Field<Node> fxHolder;
-    Field<Graphic> circleImg;
+    Field<Node> pointArrow{"pointArrow"};
+    Field<Node> fxHolder{"fxHolder"};
+    Field<Graphic> circleImg{"circleImg"};
     float progress = 0;
     float timeLeft = offerSeconds;
     bool isArrowShowed = false;  ///< A speed-up has been used, so the player needs no arrow.

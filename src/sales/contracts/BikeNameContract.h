@@ -7,8 +7,8 @@ namespace wm {
 /// Sits on the naming panel, and names the bike after the partner while a contract runs.
 class BikeNameContract : public Component {
 public:
-    Field<TextField> myText;
-    Field<Node> applyBtn;
+    Field<TextField> myText{"myText"};
+    Field<Node> applyBtn{"applyBtn"};
 
 private:
     void OnShown() override;

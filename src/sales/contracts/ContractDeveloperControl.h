@@ -22,12 +22,13 @@ public:
     static constexpr float openY = -265;
     static constexpr float closedY = 255;
 
-    Field<Node> contractPanel;
-    Field<Node> arrowUp, arrowDown;
+    Field<Node> contractPanel{"contractPanel"};
+    Field<Node> arrowUp{"arrowUp"}, arrowDown{"arrowDown"};
     bool isDataOpen = false;
-    Field<Image> chekMarkFrame_img, chekMarkBattery_img, chekMarkEngine_img;
+    Field<Image> chekMarkFrame_img{"chekMarkFrame_img"}, chekMarkBattery_img{"chekMarkBattery_img"},
+        chekMarkEngine_img{"chekMarkEngine_img"};
     std::array<std::string, 2> chekMarkTextures{"sales/mark-match", "sales/mark-mismatch"};
-    Field<Label> frames, batterys, engines;
+    Field<Label> frames{"frames"}, batterys{"batterys"}, engines{"engines"};
 
     /// Compares the design with the contract.
     void ContractControl();

@@ -221,7 +221,9 @@ void ContractManager::RefuseContract() {
 }
 
 bool ContractManager::WalkAway() {
+    const float coinsBefore = Record().coinsCost;
     if (!BreakContract(Record())) return false;
+    Game::PassOnCoins(Record().coinsCost - coinsBefore);
     Game::Instance->OnSaveGame();
     Game::Instance->UpdateUI();
     return true;

@@ -13,26 +13,27 @@ struct Color;
 /// The contract screen: a toggle for each partner, and one card that shows the selected partner's terms.
 class ContractManager : public Component {
     template <class T>
-    using PerPartner = std::array<Field<T>, partnerCount>;
+    using PerPartner = Fields<T, partnerCount>;
 
 public:
     static inline Ref<ContractManager> Instance;
     static constexpr float cardShownY = 350, cardAwayY = -415;
 
-    PerPartner<Graphic> redDot_img;
-    PerPartner<Node> checkOn_img;
-    PerPartner<Toggle> toggles;
+    PerPartner<Graphic> redDot_img{"redDot_img"};
+    PerPartner<Node> checkOn_img{"checkOn_img"};
+    PerPartner<Toggle> toggles{"toggles"};
     std::vector<std::string> logoTextures;
-    Field<Node> lock_img, warningText;
-    Field<Node> textPanel;
-    Field<Label> title;
-    Field<Label> frames, batterys, engines, quantity, price;
-    Field<Image> logoSprite;
-    Field<Node> applyBtn, cancelBtn, exitBtn, stamp;
-    Field<Node> contractFinishText, contractNotFinished_txt, contractInProgress_txt;
-    Field<Node> descriptionPanels;
-    PerPartner<Node> timers;
-    PerPartner<TimerCooldown> _sellTimers;
+    Field<Node> lock_img{"lock_img"}, warningText{"warningText"};
+    Field<Node> textPanel{"textPanel"};
+    Field<Label> title{"title"};
+    Field<Label> frames{"frames"}, batterys{"batterys"}, engines{"engines"}, quantity{"quantity"}, price{"price"};
+    Field<Image> logoSprite{"logoSprite"};
+    Field<Node> applyBtn{"applyBtn"}, cancelBtn{"cancelBtn"}, exitBtn{"exitBtn"}, stamp{"stamp"};
+    Field<Node> contractFinishText{"contractFinishText"}, contractNotFinished_txt{"contractNotFinished_txt"},
+        contractInProgress_txt{"contractInProgress_txt"};
+    Field<Node> descriptionPanels{"descriptionPanels"};
+    PerPartner<Node> timers{"timers"};
+    PerPartner<TimerCooldown> _sellTimers{"_sellTimers"};
 
     /// Marks the partner selected last.
     std::array<bool, partnerCount> isCompany{};

@@ -35,11 +35,8 @@ void Offer(Button& button, Label& caption, bool usable) {
 
 void MyBikesManager::Start() {
     addToMyFleet_btn->onTap.Clear();
-    addToMyFleet_btn->onTap.Add([] {
-        // The fleet is the ride-sharing company's: without one the secretary says where to found it.
-        if (!Record().isSharingCompanyName) return Dialogues::Instance->SharingNotPurchasedYetOn();
-        Dialogues::Instance->AreYouSureToAddToFleet();
-    });
+    // The fleet is on the record whether or not a ride-sharing company runs it yet.
+    addToMyFleet_btn->onTap.Add([] { Dialogues::Instance->AreYouSureToAddToFleet(); });
 }
 
 void MyBikesManager::OnShown() {

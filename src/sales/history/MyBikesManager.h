@@ -16,24 +16,26 @@ public:
     static inline Ref<MyBikesManager> Instance;
     static constexpr int rowCount = 8;
 
-    Field<Button> left_btn;   ///< To older models.
-    Field<Button> right_btn;  ///< To newer ones.
-    Field<Button> addToMyFleet_btn;
+    Field<Button> left_btn{"left_btn"};    ///< To older models.
+    Field<Button> right_btn{"right_btn"};  ///< To newer ones.
+    Field<Button> addToMyFleet_btn{"addToMyFleet_btn"};
     std::string myFleetToken;  ///< The sharing company's name in the caption.
-    Field<Label> addToMyFleet_Btn_txt;
-    Field<Graphic> addToMyFleet_Btn_icon;
-    Field<Button> sell_btn;
-    Field<Label> sell_txt;
-    Field<Button> again_btn;
-    Field<Button> exit_btn;
-    std::array<Field<Node>, rowCount> arrayBikesData;
-    Field<Label> date_txt, price_txt, bikeName_txt, unsoldBike_txt;
-    Field<Label> frame_txt, battery_txt, engine_txt, bikeCreated_txt, bikeExpence_txt, rank_txt, bikeSold_txt,
-        bikeProfit_txt;
-    Field<Graphic> fillStars;
-    Field<BikeView> bike;
-    Field<Node> modelCard;
-    Field<Node> emptyNotice;  ///< Stands in for the card until a model is recorded.
+    Field<Label> addToMyFleet_Btn_txt{"addToMyFleet_Btn_txt"};
+    Field<Graphic> addToMyFleet_Btn_icon{"addToMyFleet_Btn_icon"};
+    Field<Button> sell_btn{"sell_btn"};
+    Field<Label> sell_txt{"sell_txt"};
+    Field<Button> again_btn{"again_btn"};
+    Field<Button> exit_btn{"exit_btn"};
+    Fields<Node, rowCount> arrayBikesData{"arrayBikesData"};
+    Field<Label> date_txt{"date_txt"}, price_txt{"price_txt"}, bikeName_txt{"bikeName_txt"},
+        unsoldBike_txt{"unsoldBike_txt"};
+    Field<Label> frame_txt{"frame_txt"}, battery_txt{"battery_txt"}, engine_txt{"engine_txt"},
+        bikeCreated_txt{"bikeCreated_txt"}, bikeExpence_txt{"bikeExpence_txt"}, rank_txt{"rank_txt"},
+        bikeSold_txt{"bikeSold_txt"}, bikeProfit_txt{"bikeProfit_txt"};
+    Field<Graphic> fillStars{"fillStars"};
+    Field<BikeView> bike{"bike"};
+    Field<Node> modelCard{"modelCard"};
+    Field<Node> emptyNotice{"emptyNotice"};  ///< Stands in for the card until a model is recorded.
 
     float progress = 0;  ///< Of the payment for the fleet.
     bool isIntegrateOn = false;

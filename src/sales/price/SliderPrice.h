@@ -9,15 +9,15 @@ class SliderPrice : public Component {
 public:
     static inline Ref<SliderPrice> Instance;
 
-    Field<Slider> sliderInstance;
+    Field<Slider> sliderInstance{"sliderInstance"};
     float sellingPrice = 1000;  ///< Where the free slider opens; the chosen price is the record's.
     float totalIncome = 0;      ///< Price less unit cost.
-    Field<Label> sellingPriceUI;
-    Field<Label> totalIncomeUI;
-    Field<Node> applyButton;
-    Field<Node> pricePointArrow;
-    Field<Graphic> salePotential_img;
-    Field<Label> salePotential_txt;
+    Field<Label> sellingPriceUI{"sellingPriceUI"};
+    Field<Label> totalIncomeUI{"totalIncomeUI"};
+    Field<Node> applyButton{"applyButton"};
+    Field<Node> pricePointArrow{"pricePointArrow"};
+    Field<Graphic> salePotential_img{"salePotential_img"};
+    Field<Label> salePotential_txt{"salePotential_txt"};
     int priceReviewPoint = 0;      ///< What the reviewers make of the price, 0 to 4.
     float toHighSellingPrice = 0;  ///< The share of a batch that can sell at the price.
 

@@ -12,11 +12,11 @@ class RatingSystem : public Component {
         float rating = 0;    ///< From 0 to 1.
         float progress = 0;  ///< Of its count.
         bool isCounting = false;
-        Field<Label> phrase;
+        Field<Label> phrase{"phrase"};
         RoutineId presentation{};
     };
     static constexpr int cardCount = 4;
-    std::array<Card, cardCount> cards_;
+    FieldGroup<std::array<Card, cardCount>> cards_{"cards_"};
 
 public:
     static inline Ref<RatingSystem> Instance;
@@ -31,14 +31,14 @@ public:
     /// The unrounded rating, 0 to 10. It is not saved.
     float averageReviewPoint = 0;
 
-    std::array<Field<Label>, cardCount> amountTxt;
-    std::array<Field<Graphic>, cardCount> ratingFillImg;
+    Fields<Label, cardCount> amountTxt{"amountTxt"};
+    Fields<Graphic, cardCount> ratingFillImg{"ratingFillImg"};
     Field<Label>&reviewFrameText = cards_[0].phrase, &reviewBatteryText = cards_[1].phrase;
     Field<Label>&reviewEngineText = cards_[2].phrase, &reviewPriceText = cards_[3].phrase;
-    Field<Label> reviewText;  ///< The header.
+    Field<Label> reviewText{"reviewText"};  ///< The header.
     std::string bikeNameToken;
-    Field<Node> averageRating;
-    Field<Label> averageAmountTxt;
+    Field<Node> averageRating{"averageRating"};
+    Field<Label> averageAmountTxt{"averageAmountTxt"};
 
     float &progress1 = cards_[0].progress, &progress2 = cards_[1].progress;
     float &progress3 = cards_[2].progress, &progress4 = cards_[3].progress;

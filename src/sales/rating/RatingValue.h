@@ -11,12 +11,12 @@ class RatingValue : public Component {
 public:
     static inline Ref<RatingValue> Instance;
 
-    Field<Graphic> ratingImg;
+    Field<Graphic> ratingImg{"ratingImg"};
     float totalMoney = 0;  ///< What fills the gauge.
     float percentage = 0;
     float progress = 0;
-    Field<Label> coinsText;
-    std::array<Field<Graphic>, 3> chartFills;
+    Field<Label> coinsText{"coinsText"};
+    Fields<Graphic, 3> chartFills{"chartFills"};
 
     void UpdateRating();
     /// The coins as "899", "0.9k" or "1.2M".

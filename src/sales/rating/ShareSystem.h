@@ -9,13 +9,13 @@ class ShareSystem : public Component {
 public:
     static inline Ref<ShareSystem> Instance;
 
-    Field<Label> frameText;
-    Field<Graphic> frameSlider;
-    Field<Label> batteryText;
-    Field<Graphic> batterySlider;
-    Field<Label> engineText;
-    Field<Graphic> engineSlider;
-    Field<Label> sellingPriceUI;
+    Field<Label> frameText{"frameText"};
+    Field<Graphic> frameSlider{"frameSlider"};
+    Field<Label> batteryText{"batteryText"};
+    Field<Graphic> batterySlider{"batterySlider"};
+    Field<Label> engineText{"engineText"};
+    Field<Graphic> engineSlider{"engineSlider"};
+    Field<Label> sellingPriceUI{"sellingPriceUI"};
 
     void FrameInfo();
     void BatteryInfo();

@@ -9,12 +9,12 @@ class TakeScreenshot : public Component {
 public:
     static inline Ref<TakeScreenshot> Instance;
 
-    Field<Node> shareSetUp_Panel;  ///< The step before; the workshop's `share_Panel`.
-    Field<Node> share_Panel;
-    Field<Node> applyBtn;
-    Field<Node> ratingText;  ///< Stands in for the button in the picture.
-    Field<Label> dateText;
-    Field<Node> finishPointArrow;
+    Field<Node> shareSetUp_Panel{"shareSetUp_Panel"};  ///< The step before; the workshop's `share_Panel`.
+    Field<Node> share_Panel{"share_Panel"};
+    Field<Node> applyBtn{"applyBtn"};
+    Field<Node> ratingText{"ratingText"};  ///< Stands in for the button in the picture.
+    Field<Label> dateText{"dateText"};
+    Field<Node> finishPointArrow{"finishPointArrow"};
 
     void LastPanelOn();
     void TakeScreenShot();

@@ -6,7 +6,6 @@
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "management/calendar/Expences.h"
-#include "management/dreams/DreamsManager.h"
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
 #include "platform/Portable.h"
@@ -52,8 +51,10 @@ void MarketingManager::TakeCoins(float change) {
     tempCoinsCost = isSelling ? tempCoinsCost + change : Record().coinsCost;
     const bool hasBatch = SliderCopies::Instance && SliderCopies::Instance->isCopiesMade;
     if (isSelling || hasBatch) moneyLeftForMarketing += change;
-    if (UIManager::Instance && UIManager::Instance->isSliderCopiesOn) SliderCopies::Instance->StartSliderValue();
-    if (DreamsManager::Instance) DreamsManager::Instance->SliderPriceSetup();
+}
+
+void MarketingManager::OnCreated() {
+    if (Game::Instance) Listen(Game::Instance->onCoinsChanged, [this](float change) { TakeCoins(change); });
 }
 
 void MarketingManager::SellingWithoutMarketing() {

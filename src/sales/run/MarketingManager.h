@@ -20,7 +20,7 @@ class MarketingManager : public Component {
     std::array<RunState, runKindCount> runs_;
     std::array<float, 1 + campaignCount> fans_{};
     std::array<bool, campaignCount> isSelected_{};
-    std::array<Field<Button>, campaignCount> campaignButtons_;
+    Fields<Button, campaignCount> campaignButtons_{"campaignButtons_"};
 
 public:
     static inline Ref<MarketingManager> Instance;
@@ -64,29 +64,30 @@ public:
     float heartAmount = 0;
 
     // The top bar's labels, which a run takes over.
-    Field<Label> mainCoinsText, heartText, fansText;
+    Field<Label> mainCoinsText{"mainCoinsText"}, heartText{"heartText"}, fansText{"fansText"};
     // The data panels.
-    Field<Label> copiesSoldText, onBikeEarningsText, taxesText, incomeTuroverText;
-    Field<Label> madeBikesText, spentMoneyText, incomeText;
-    Field<Node> earning_Panel, expenses_Panel, date_Panel;
-    Field<Graphic> progressBar;
+    Field<Label> copiesSoldText{"copiesSoldText"}, onBikeEarningsText{"onBikeEarningsText"}, taxesText{"taxesText"},
+        incomeTuroverText{"incomeTuroverText"};
+    Field<Label> madeBikesText{"madeBikesText"}, spentMoneyText{"spentMoneyText"}, incomeText{"incomeText"};
+    Field<Node> earning_Panel{"earning_Panel"}, expenses_Panel{"expenses_Panel"}, date_Panel{"date_Panel"};
+    Field<Graphic> progressBar{"progressBar"};
     Phrase marketingIncome{"Marketing_Income"}, marketingLose{"Marketing_Loss"};
 
     // The campaign panel.
     Field<Button>&button1 = campaignButtons_[0], &button2 = campaignButtons_[1], &button3 = campaignButtons_[2];
-    std::array<Field<Graphic>, campaignCount> campaignIcons;
-    Field<Button> applyBtn;
-    Field<Label> coinsLeftText;
-    std::array<Field<Node>, campaignCount> bigBtnCircleEffects;
-    Field<Node> applyBtncircleEffect;
+    Fields<Graphic, campaignCount> campaignIcons{"campaignIcons"};
+    Field<Button> applyBtn{"applyBtn"};
+    Field<Label> coinsLeftText{"coinsLeftText"};
+    Fields<Node, campaignCount> bigBtnCircleEffects{"bigBtnCircleEffects"};
+    Field<Node> applyBtncircleEffect{"applyBtncircleEffect"};
     bool &button1Pressed = isSelected_[0], &button2Pressed = isSelected_[1], &button3Pressed = isSelected_[2];
 
-    Field<Node> heartFx;
-    Field<Animator> heartAnim;
-    Field<Node> particle_1;  ///< New fans, after a run.
+    Field<Node> heartFx{"heartFx"};
+    Field<Animator> heartAnim{"heartAnim"};
+    Field<Node> particle_1{"particle_1"};  ///< New fans, after a run.
 
-    Field<Node> contractMessagePanel;
-    Field<Image> logoSprite;
+    Field<Node> contractMessagePanel{"contractMessagePanel"};
+    Field<Image> logoSprite{"logoSprite"};
     std::vector<std::string> logoTextures;
 
     /// Recorded for a part whose colour was never chosen.
@@ -108,9 +109,9 @@ public:
     void Add_3() { StartCampaign(2); }
     /// The kind that is playing, if any.
     std::optional<RunKind> Playing() const;
-    /// The record's coins have moved by `change` outside the batch and its sale (`Game::PassOnCoins`). A running sale
-    /// has already taken its costs from its base, so there the change is added to it, as it is to the money left for
-    /// campaigns once a batch is accepted; an open batch panel takes its base, range and money left anew.
+    /// The record's coins have moved by `change` outside the batch and its sale (`Game::onCoinsChanged`). A running
+    /// sale has already taken its costs from its base, so there the change is added to it, as it is to the money left
+    /// for campaigns once a batch is accepted.
     void TakeCoins(float change);
 
     // The campaign panel.
@@ -149,6 +150,7 @@ private:
         float earnings, expenses, date;
     };
 
+    void OnCreated() override;
     void Start() override;
     void Update(float seconds) override;
 

@@ -18,14 +18,14 @@ View SpeedUpOffer() {
     View gift = Row({.gap = theme::smallGap, .justify = Align::Centre},
         Picture("icons/gift").Size(64).Into(prototype.offerCondition),
         kit::ButtonText({Phrase("Common_Free"), Into(prototype.offerCaption)}, theme::volt, 36));
-    return kit::Glass(
-        Column({.gap = 18}, Text(Phrase("Sales_SpeedUp"), text::headingOnDark.Lines(1)), Stack(std::move(stopwatch)),
-            Tappable(
-                "free", [&] { offer.SpeedUpTimeAds(); }, kit::ButtonFace(theme::volt, std::move(gift)),
-                kit::PointingArrow(kit::Side::Left).Into(offer.pointArrow))
-                .Height(theme::buttonHeight),
-            kit::TextButton("hearts", Grouped(SpeedUpButton::heartPrice), [&] { offer.SpeedUpTimeHearts(); },
-                {.ramp = theme::blue, .icon = "icons/heart"})))
+    return kit::Glass(Column({.gap = theme::spendingGap}, Text(Phrase("Sales_SpeedUp"), text::headingOnDark.Lines(1)),
+                          Stack(std::move(stopwatch)),
+                          Tappable(
+                              "free", [&] { offer.SpeedUpTimeAds(); }, kit::ButtonFace(theme::volt, std::move(gift)),
+                              kit::PointingArrow(kit::Side::Left).Into(offer.pointArrow))
+                              .Height(theme::buttonHeight),
+                          kit::TextButton("hearts", Grouped(SpeedUpButton::heartPrice),
+                              [&] { offer.SpeedUpTimeHearts(); }, {.ramp = theme::blue, .icon = "icons/heart"})))
         .Named("speed-up")
         .Width(370)
         .Anchor(anchor::right, {SpeedUpButton::withdrawnX, -140})
