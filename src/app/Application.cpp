@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "app/Scenes.h"
+#include "platform/Portable.h"
 #include "platform/draw/Art.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/services/Files.h"
 #include "platform/services/FrameLoop.h"
+#include "platform/services/Page.h"
 #include "platform/services/Preferences.h"
 
 namespace wm {
@@ -46,14 +48,15 @@ Application::Application(SdlWindow& window, std::string dataFolder)
 
 void Application::PlaceWindow(bool fullScreen) {
     SdlWindow::Place place = window_.FirstPlace();
-    if (std::ranges::all_of(placeKeys, [](const char* key) { return Prefs().Holds<int>(key); })) {
+    if (ranges::all_of(placeKeys, [](const char* key) { return Prefs().Holds<int>(key); })) {
         place = {Prefs().GetInt(placeKeys[0]), Prefs().GetInt(placeKeys[1]), Prefs().GetInt(placeKeys[2]),
             Prefs().GetInt(placeKeys[3]), Prefs().GetInt(placeKeys[4]) == 1};
     }
     place.fullScreen = place.fullScreen || fullScreen;
     window_.MoveTo(place);
     place_ = window_.GetPlace();
-    keepsPlace_ = true;
+    // A page has no place of its own to keep.
+    keepsPlace_ = !page::isBrowser;
 }
 
 void Application::KeepPlace(bool now) {

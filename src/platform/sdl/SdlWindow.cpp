@@ -170,6 +170,11 @@ SdlWindow::Place SdlWindow::FirstPlace() const {
 }
 
 void SdlWindow::MoveTo(Place place) {
+    if constexpr (page::isBrowser) {
+        // The page gives the canvas its size and place, and the browser takes it full screen.
+        SDL_ShowWindow(window_);
+        return Measure();
+    }
     const Place first = FirstPlace();
     // The place was read from a file: no number there may overflow its middle.
     auto middle = [](int from, int size) {

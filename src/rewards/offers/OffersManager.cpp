@@ -121,11 +121,11 @@ void OffersManager::StartGrant(const Grant& grant, CountUp& countUp, bool isBook
 }
 
 CountUp& OffersManager::CountUpOf(GrantFlag flag) {
-    return countUps_[std::ranges::find(Grants(), flag, &Grant::flag) - Grants().begin()];
+    return countUps_[ranges::find(Grants(), flag, &Grant::flag) - Grants().begin()];
 }
 
 void OffersManager::BookWithBox(GrantFlag flag) {
-    StartGrant(*std::ranges::find(Grants(), flag, &Grant::flag), CountUpOf(flag), true);
+    StartGrant(*ranges::find(Grants(), flag, &Grant::flag), CountUpOf(flag), true);
 }
 
 /// Books the last grant of this kind, if it is still counting, so that the two are not taken for one.
