@@ -90,7 +90,7 @@
           resolve(lock !== null);
           // Held until the tab goes.
           return lock !== null ? new Promise(() => {}) : undefined;
-        }).catch(() => resolve(true));
+        }).catch(() => holdByHeartbeat().then(resolve));
       });
     }
     return holdByHeartbeat();
@@ -131,29 +131,35 @@
 
   // ---- Storage ----
 
-  let syncing = false, again = false;
+  let syncing = false, again = false, queued = false;
 
   /**
    * Copies the data folder into the browser's storage; the writes of one frame go in one copy, and those that come
    * while it is made go in the next. Not on a timer: a hidden page's timers wait, and a hidden page may end.
    */
   function keepWrites() {
-    if (syncing) {
+    if (queued) return;
+    queued = true;
+    queueMicrotask(() => {
+      queued = false;
+      copyToStorage(false);
+    });
+  }
+
+  /** With `now`, the copy starts at once even while another is made, since the page may not live to see it end. */
+  function copyToStorage(now) {
+    if (syncing && !now) {
       again = true;
       return;
     }
     syncing = true;
-    queueMicrotask(() => {
-      Module.FS.syncfs(false, (error) => {
-        if (error) console.warn('The browser did not keep the saves', error);
-        Module._wattmoor_storage_refused(error ? 1 : 0);
-        syncing = false;
-        learnLanguage(Module.FS);
-        if (again) {
-          again = false;
-          keepWrites();
-        }
-      });
+    again = false;
+    Module.FS.syncfs(false, (error) => {
+      if (error) console.warn('The browser did not keep the saves', error);
+      Module._wattmoor_storage_refused(error ? 1 : 0);
+      syncing = false;
+      learnLanguage(Module.FS);
+      if (again) copyToStorage(false);
     });
   }
 
@@ -173,11 +179,11 @@
 
   let refusedAtStart = false;
 
-  /** The page may end at any moment once hidden: the game settles, and the copy goes out now. */
+  /** The page may end at any moment once hidden: the game settles, and the copy goes out within this event. */
   function settle() {
     if (!Module.calledRun) return;
     if (Module._wattmoor_settle) Module._wattmoor_settle();
-    keepWrites();
+    copyToStorage(true);
   }
 
   // ---- The keyboard ----

@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/scene/Director.h"
+#include "platform/services/Log.h"
 
 namespace wm::page {
 namespace {
@@ -69,6 +74,16 @@ extern "C" {
 
 /// The browser's storage took the last copy of the data folder, or refused it.
 EMSCRIPTEN_KEEPALIVE void wattmoor_storage_refused(int refused) { wm::page::storageRefused = refused != 0; }
+
+/// The page is hidden or goes: the game books what it counts and saves, as when a phone sends it to the background.
+EMSCRIPTEN_KEEPALIVE void wattmoor_settle() {
+    if (!wm::Director::Exists()) return;
+    try {
+        wm::Director::Current().Settle();
+    } catch (const std::exception& failure) {
+        wm::LogWarning(std::string("Could not settle before the page was hidden: ") + failure.what());
+    }
+}
 
 EMSCRIPTEN_KEEPALIVE void wattmoor_cancel_touch() { wm::page::touchCancelled = true; }
 

@@ -253,6 +253,8 @@ void SetAsideDamagedFile(const std::string& path) {
 }
 
 FolderLock::FolderLock(const std::string& folder) {
+    // In a browser the folder lives in the page's own storage, which the page lets only one tab open.
+    if constexpr (page::isBrowser) return;
     const std::string file = folder + "/.lock";
     descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
