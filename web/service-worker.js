@@ -5,8 +5,14 @@ const bundle = ['./', 'index.html', 'page.js', 'page.txt', 'manifest.webmanifest
   'wattmoor.js', 'wattmoor.wasm', 'wattmoor.data'];
 
 self.addEventListener('install', (event) => {
+  // A file this build does not have is left out; one that could not be fetched fails the install, so that the
+  // version before, whole, goes on serving rather than a mix of the two.
+  const keep = (cache, file) => fetch(new Request(file, {cache: 'reload'})).then((response) => {
+    if (response.ok) return cache.put(file, response);
+    if (response.status !== 404) throw new Error(`${file}: ${response.status}`);
+  });
   event.waitUntil(caches.open(version)
-    .then((cache) => Promise.all(bundle.map((file) => cache.add(new Request(file, {cache: 'reload'})).catch(() => {}))))
+    .then((cache) => Promise.all(bundle.map((file) => keep(cache, file))))
     .then(() => self.skipWaiting()));
 });
 
