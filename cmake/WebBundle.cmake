@@ -3,7 +3,8 @@
 set(site ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${site})
 
-set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker)
+set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker
+    --js-library ${CMAKE_SOURCE_DIR}/tools/web/sdl-needs.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=wattmoor_sdl_needs)
 if(WATTMOOR_WEB_THREADS)
     # The workers are started with the page, so that a thread starts without waiting for the page's own loop.
     list(APPEND webLinkOptions -sPTHREAD_POOL_SIZE=4)

@@ -43,16 +43,17 @@ void SystemOpener::Share(const ShareRequest& request) {
 #ifdef __EMSCRIPTEN__
 // In the browser a link opens in a new tab, and a file is offered as a download.
 EM_JS(void, OpenInBrowser, (const char* argument), {
-    const text = UTF8ToString(argument);
-    if (!text.startsWith('/')) {
-        window.open(text, '_blank', 'noopener');
+    var text = UTF8ToString(argument);
+    if (text.charAt(0) != "/") {
+        window.open(text, "_blank", "noopener");
         return;
     }
-    const link = document.createElement('a');
+    var link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([FS.readFile(text)]));
-    link.download = text.substring(text.lastIndexOf('/') + 1);
+    link.download = text.substring(text.lastIndexOf("/") + 1);
     link.click();
-    setTimeout(() = > URL.revokeObjectURL(link.href), 10000);
+    setTimeout(
+        function() { URL.revokeObjectURL(link.href); }, 10000);
 });
 
 void SystemOpener::Poll() {}
