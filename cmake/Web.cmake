@@ -26,8 +26,9 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web}/include
 add_library(CURL::libcurl INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# Symmetric transfer between routines is a tail call.
-add_compile_options(-mtail-call -fexceptions)
+# -mtail-call: symmetric transfer between routines is a tail call. This library keeps the coroutine traits where
+# its compiler calls them deprecated.
+add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)
 if(WATTMOOR_WEB_THREADS)
     add_compile_options(-pthread)

@@ -27,6 +27,12 @@ constexpr bool onLinuxDesktop = true;
 #else
 constexpr bool onLinuxDesktop = false;
 #endif
+#ifdef __EMSCRIPTEN__
+/// The page makes its WebGL canvas keep its pixels between frames (platform/web/prelude.js).
+constexpr bool inBrowser = true;
+#else
+constexpr bool inBrowser = false;
+#endif
 
 /// Left to itself, SDL on a Linux without a display would try every driver and settle for one that shows nothing.
 const char* DesktopDriver() {
@@ -116,7 +122,9 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     if (!opened) {
         throw std::runtime_error(std::string("There is no display to open a window on (") + SDL_GetError() + ")");
     }
-    if (UsesEgl(renderer_) && KeepPixelsOnPresent()) {
+    if (inBrowser) {
+        ScreenKeepsItsPixels();
+    } else if (UsesEgl(renderer_) && KeepPixelsOnPresent()) {
         ScreenKeepsItsPixels();
         bufferSize_ = BufferSize();
         bufferWas_ = bufferSize_().value_or(bufferWas_);
