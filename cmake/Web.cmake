@@ -1,7 +1,6 @@
 # The libraries of the browser build, which tools/web/libraries.sh builds from the system's source packages into
 # WATTMOOR_WEB_LIBRARIES, under the names the desktop build finds them by.
 set(WATTMOOR_WEB_LIBRARIES "" CACHE PATH "Where tools/web/libraries.sh installed the browser's libraries")
-option(WATTMOOR_WEB_THREADS "Rasterise pictures on worker threads (the page must be cross-origin isolated)" OFF)
 if(NOT EXISTS ${WATTMOOR_WEB_LIBRARIES}/lib/libSDL2.a)
     message(FATAL_ERROR "Build the browser's libraries first: scripts/web build does.")
 endif()
@@ -30,9 +29,5 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # its compiler calls them deprecated.
 add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)
-if(WATTMOOR_WEB_THREADS)
-    add_compile_options(-pthread)
-    add_link_options(-pthread)
-endif()
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -5,10 +5,6 @@ file(MAKE_DIRECTORY ${site})
 
 set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker
     --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=wattmoor_page_needs)
-if(WATTMOOR_WEB_THREADS)
-    # The workers are started with the page, so that a thread starts without waiting for the page's own loop.
-    list(APPEND webLinkOptions -sPTHREAD_POOL_SIZE=4)
-endif()
 
 set_target_properties(wattmoor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site}
     LINK_DEPENDS "${CMAKE_BINARY_DIR}/stamps/written;${CMAKE_BINARY_DIR}/stamps/art;${CMAKE_BINARY_DIR}/stamps/sound;${CMAKE_SOURCE_DIR}/src/platform/web/prelude.js;${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
