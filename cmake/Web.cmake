@@ -30,4 +30,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)
 
+# Some installations of node do not look where the system keeps its own modules, which emcc needs when it links.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
