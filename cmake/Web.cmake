@@ -1,7 +1,6 @@
 # The libraries of the browser build, which tools/web/libraries.sh builds from the system's source packages into
 # WATTMOOR_WEB_LIBRARIES, under the names the desktop build finds them by.
 set(WATTMOOR_WEB_LIBRARIES "" CACHE PATH "Where tools/web/libraries.sh installed the browser's libraries")
-option(WATTMOOR_WEB_THREADS "Rasterise pictures on worker threads (the page must be cross-origin isolated)" OFF)
 if(NOT EXISTS ${WATTMOOR_WEB_LIBRARIES}/lib/libSDL2.a)
     message(FATAL_ERROR "Build the browser's libraries first: scripts/web build does.")
 endif()
@@ -26,12 +25,12 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web}/include
 add_library(CURL::libcurl INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# Symmetric transfer between routines is a tail call.
-add_compile_options(-mtail-call -fexceptions)
+# -mtail-call: symmetric transfer between routines is a tail call. This library keeps the coroutine traits where
+# its compiler calls them deprecated.
+add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)
-if(WATTMOOR_WEB_THREADS)
-    add_compile_options(-pthread)
-    add_link_options(-pthread)
-endif()
+
+# Some installations of node do not look where the system keeps its own modules, which emcc needs when it links.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

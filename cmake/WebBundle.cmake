@@ -3,24 +3,17 @@
 set(site ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${site})
 
-# SDL's sound calls these of emscripten's library, which includes them only when asked; in a file, since their
-# names begin with the sign that the build tools would take for a variable.
-set(libraryFunctions ${CMAKE_BINARY_DIR}/library-functions.json)
-file(WRITE ${libraryFunctions} "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker
-    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${libraryFunctions})
-if(WATTMOOR_WEB_THREADS)
-    # The workers are started with the page, so that a thread starts without waiting for the page's own loop.
-    list(APPEND webLinkOptions -sPTHREAD_POOL_SIZE=4)
-endif()
+    --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=wattmoor_page_needs)
 
 set_target_properties(wattmoor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site}
-    LINK_DEPENDS "${CMAKE_BINARY_DIR}/stamps/written;${CMAKE_BINARY_DIR}/stamps/art;${CMAKE_BINARY_DIR}/stamps/sound")
+    LINK_DEPENDS "${CMAKE_BINARY_DIR}/stamps/written;${CMAKE_BINARY_DIR}/stamps/art;${CMAKE_BINARY_DIR}/stamps/sound;${CMAKE_SOURCE_DIR}/src/platform/web/prelude.js;${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
 # The page asks what playtest only looks at, with ?test.
 target_sources(wattmoor PRIVATE ${CMAKE_SOURCE_DIR}/tools/web/Query.cpp)
 target_link_libraries(wattmoor PRIVATE playtest_looks)
 target_link_options(wattmoor PRIVATE ${webLinkOptions} -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','callMain','addRunDependency','removeRunDependency']"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/prelude.js"
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets")
 
 add_executable(bare tools/web/bare.cpp)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -217,25 +218,30 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, Numbe
 /// The fewest significant digits that read back as `value`, as "d.ddde±x", then laid out without an exponent.
 inline std::to_chars_result ShortestFixed(char* first, char* last, float value) {
     char scientific[64];
-    for (int precision = 0; precision < 9; ++precision) {
-        std::snprintf(scientific, sizeof scientific, "%.*e", precision, static_cast<double>(value));
-        if (std::strtof(scientific, nullptr) == value) break;
-    }
     std::string digits, text;
-    const char* letter = std::strchr(scientific, 'e');
-    for (const char* at = scientific; at != letter; ++at) {
-        if (*at >= '0' && *at <= '9') digits += *at;
-    }
-    const int exponent = std::atoi(letter + 1);
-    if (value < 0) text += '-';
-    if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-        // A whole number is written out in full, as the library does, not padded with zeros.
-        std::snprintf(scientific, sizeof scientific, "%.0f", static_cast<double>(value < 0 ? -value : value));
-        text += scientific;
+    if (!std::isfinite(value)) {
+        std::snprintf(scientific, sizeof scientific, "%g", static_cast<double>(value));
+        text = scientific;
     } else {
-        text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." + digits.substr(exponent + 1);
+        for (int precision = 0; precision < 9; ++precision) {
+            std::snprintf(scientific, sizeof scientific, "%.*e", precision, static_cast<double>(value));
+            if (std::strtof(scientific, nullptr) == value) break;
+        }
+        const char* letter = std::strchr(scientific, 'e');
+        for (const char* at = scientific; at != letter; ++at) {
+            if (*at >= '0' && *at <= '9') digits += *at;
+        }
+        const int exponent = std::atoi(letter + 1);
+        if (std::signbit(value)) text += '-';
+        if (exponent < 0) {
+            text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+            // A whole number is written out in full, as the library does, not padded with zeros.
+            std::snprintf(scientific, sizeof scientific, "%.0f", static_cast<double>(std::fabs(value)));
+            text += scientific;
+        } else {
+            text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." + digits.substr(exponent + 1);
+        }
     }
     if (static_cast<std::size_t>(last - first) < text.size()) return {last, std::errc::value_too_large};
     return {std::copy(text.begin(), text.end(), first), std::errc()};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ TEST(Portable, ReadsFloatsAsTheLibraryDoes) {
 
 TEST(Portable, WritesTheShortestFloatAsTheLibraryDoes) {
     std::vector<float> values = {0.1f, 25, 1.5f, -0.25f, 1e-7f, 3.4028235e38f, 1.17549435e-38f, 123456792, 0.3f, 100,
-        1e10f, -2.5e-3f, 16777216, 0.000123f};
+        1e10f, -2.5e-3f, 16777216, 0.000123f, 0, -0.0f, std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity()};
     std::mt19937 random(20261229);
     for (int index = 0; index < 20000; ++index) {
         const std::uint32_t bits = random();

@@ -62,19 +62,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def guess_type(self, path):
         return TYPES.get(os.path.splitext(path)[1], super().guess_type(path))
 
+    def inside(self, path):
+        """Whether the path, its links followed, lies inside the served folder."""
+        root = os.path.realpath(self.directory)
+        return os.path.commonpath([root, os.path.realpath(path)]) == root
+
     def send_head(self):
+        # translate_path drops the query and the fragment and every "..", but follows links wherever they lead.
         path = self.translate_path(self.path)
-        if os.path.isdir(path):
+        if os.path.isdir(path) and self.path.split("?", 1)[0].split("#", 1)[0].endswith("/"):
             path = os.path.join(path, "index.html")
+        if os.path.exists(path) and not self.inside(path):
+            self.send_error(404)
+            return None
         extension = os.path.splitext(path)[1]
         wants_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
         if extension not in COMPRESSED or not wants_gzip or not os.path.isfile(path):
             return super().send_head()
-        # Only what lies inside the served folder, as SimpleHTTPRequestHandler itself ensures for its own answers.
-        root = os.path.realpath(self.directory)
-        if os.path.commonpath([root, os.path.realpath(path)]) != root:
-            self.send_error(404)
-            return None
         body = self.cache.get(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
@@ -83,6 +87,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return io.BytesIO(body)
+
+    def list_directory(self, path):
+        self.send_error(404)
+        return None
 
     def log_message(self, format, *args):
         pass

@@ -224,7 +224,9 @@ void TextureCache::BeginFrame(bool hurried) {
     std::erase_if(
         photos_, [this](const KeptPhoto& photo) { return photo.bitmap.expired() && (Release(photo.sprite), true); });
 
-    rasterisers_->RunUntil(deadline_, false);
+    // Even a frame that shows nothing until its pictures are all there keeps to the time for pictures: the screen
+    // before it stays while they are made over several frames.
+    rasterisers_->RunUntil(Now::now() + timeForPictures, false);
     TakeFinished();
 }
 

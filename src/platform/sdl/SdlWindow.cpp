@@ -149,8 +149,9 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool hidde
     Measure();
     const bool usesEgl = UsesEgl(renderer_);
     if (usesEgl) bufferAge_ = wm::BufferAge();
-    ChooseHowToKeep(bufferAge_ != nullptr, [usesEgl] { return usesEgl && KeepPixelsOnPresent(); });
-    if (KeepsFrame() == Keeping::Preserved) {
+    // The page makes its WebGL canvas keep its pixels between frames (platform/web/prelude.js).
+    ChooseHowToKeep(bufferAge_ != nullptr, [usesEgl] { return page::isBrowser || (usesEgl && KeepPixelsOnPresent()); });
+    if (KeepsFrame() == Keeping::Preserved && usesEgl) {
         bufferSize_ = BufferSize();
         bufferWas_ = bufferSize_().value_or(bufferWas_);
     }

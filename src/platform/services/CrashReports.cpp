@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view reportSuffix = ".crash";
 constexpr int uploadTimeoutSeconds = 20;
-constexpr int deepestBacktrace = 64;
 
 struct FatalSignal {
     int number;
@@ -34,6 +33,9 @@ constexpr FatalSignal fatalSignals[] = {{SIGSEGV, "signal: SIGSEGV\n"}, {SIGABRT
 // A signal handler may not allocate, so all it writes is made ready beforehand.
 std::string reportPath;
 std::string reportHeading;
+
+#ifdef WATTMOOR_CATCHES_SIGNALS
+constexpr int deepestBacktrace = 64;
 char handlerStack[1 << 16];
 
 void WriteText(int file, std::string_view text) {
@@ -49,18 +51,15 @@ void OnFatalSignal(int number) {
                 WriteText(file, signal.line);
             }
         }
-#ifdef WATTMOOR_CATCHES_SIGNALS
         WriteText(file, "backtrace:\n");
         void* frames[deepestBacktrace];
         backtrace_symbols_fd(frames, backtrace(frames, deepestBacktrace), file);
-#endif
         close(file);
     }
     std::raise(number);
 }
 
 void CatchFatalSignals() {
-#ifdef WATTMOOR_CATCHES_SIGNALS
     // The first backtrace loads a library, which must not happen inside the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
@@ -77,8 +76,10 @@ void CatchFatalSignals() {
     for (const FatalSignal& signal : fatalSignals) {
         sigaction(signal.number, &action, nullptr);
     }
-#endif
 }
+#else
+void CatchFatalSignals() {}
+#endif
 
 }  // namespace
 

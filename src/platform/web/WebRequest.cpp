@@ -13,12 +13,25 @@ struct Transfer {
     std::optional<bool> result;
 };
 
+/// Marks a request whose owner has gone. Closing a fetch under way does not stop the browser's request, which would
+/// later write into what the close freed; so such a fetch is closed when it ends (its time limit sees that it does).
+Transfer abandoned;
+
+bool Ended(emscripten_fetch_t* fetch) {
+    if (fetch->userData != &abandoned) return false;
+    fetch->userData = nullptr;
+    emscripten_fetch_close(fetch);
+    return true;
+}
+
 void Answered(emscripten_fetch_t* fetch) {
+    if (Ended(fetch)) return;
     if (auto* transfer = static_cast<Transfer*>(fetch->userData))
         transfer->result = fetch->status >= 200 && fetch->status < 400;
 }
 
 void Failed(emscripten_fetch_t* fetch) {
+    if (Ended(fetch)) return;
     if (auto* transfer = static_cast<Transfer*>(fetch->userData)) transfer->result = false;
 }
 
@@ -51,9 +64,12 @@ WebRequest::WebRequest(const std::string& url, int timeoutSeconds, const std::op
 
 WebRequest::~WebRequest() {
     if (auto* fetch = static_cast<emscripten_fetch_t*>(transfer_)) {
-        // A request still under way is abandoned: its answer finds no one.
-        fetch->userData = nullptr;
-        emscripten_fetch_close(fetch);
+        // A request still under way is abandoned: its answer finds no one, and closes it.
+        if (static_cast<Transfer*>(driver_)->result) {
+            emscripten_fetch_close(fetch);
+        } else {
+            fetch->userData = &abandoned;
+        }
     }
     delete static_cast<Transfer*>(driver_);
 }
