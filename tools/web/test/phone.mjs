@@ -1,6 +1,6 @@
 // The game in a phone's browser, played by touch alone: Debian's chromium holds a phone sideways, finds each control
 // through the page's `?test` queries, which only look, and touches it. It founds a company, designs and sells the
-// first batch, and finds the same coins and hearts after a reload; a second
+// first batch, and finds the same coins and hearts after a reload, and again with the tab closed mid-sale; a second
 // tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
@@ -94,6 +94,9 @@ class Phone {
   }
 
   async get(name) { return (await this.query(`get ${name}`)).value; }
+
+  /** What the company has, as saved: its coins and hearts. */
+  async balance() { return {coins: await this.get('coinsCost'), hearts: await this.get('heartAmount')}; }
 
   /** The one the player would mean, of those on screen, or null. */
   async find(wanted) {
@@ -409,6 +412,42 @@ async function main() {
     });
   } finally {
     await browser.close();
+  }
+
+  // A new browser, with its storage empty: a new company whose tab is closed while its first batch sells.
+  const again = await launch();
+  try {
+    await check('a tab closed mid-sale opens again on the company as before the batch, and the player goes on', async () => {
+      const route = firstSale();
+      const sale = route.indexOf('wait-for secretary/text 140');
+      const paid = route.lastIndexOf('press batch/confirm', sale);
+      let tab = await new Phone(again, url).open();
+      await tab.started();
+      let beforeBatch = null;
+      for (const [index, line] of route.slice(0, sale).entries()) {
+        if (index === paid) beforeBatch = await tab.balance();
+        await tab.play(line);
+      }
+      await sleep(3);
+      // As when the player swipes the tab away: a sale is booked whole at its end, so the company comes back as it
+      // was before the batch, neither paid for nor sold.
+      await tab.close();
+      tab = await new Phone(again, url).open();
+      await tab.started();
+      await tab.press('menu/continue');
+      await tab.waitFor('topbar/coins');
+      const reopened = await tab.balance();
+      await tab.shoot('reopened-mid-sale');
+      if (JSON.stringify(reopened) !== JSON.stringify(beforeBatch))
+        throw new Error(`${JSON.stringify(reopened)}, not ${JSON.stringify(beforeBatch)} as before the batch`);
+      // The bike stays in the company; the way to the next batch is through the workshop, with a new bike.
+      await tab.play('run name-bike');
+      for (const line of recipes['run design-first-bike'].slice(0, 2)) await tab.play(line);
+      await tab.shoot('workshop-again');
+      if (tab.errors.length) throw new Error(tab.errors.join('; '));
+    });
+  } finally {
+    await again.close();
   }
 
   const browserless = await launch({webgl: false});
