@@ -203,11 +203,17 @@
 
   function listenToKeyboard() {
     // What a phone's keyboard commits arrives as input, without key presses for letters.
-    field.addEventListener('input', (event) => {
-      if (event.inputType === 'deleteContentBackward') Module._wattmoor_key(1);
-      else if (field.value) Module.ccall('wattmoor_type', null, ['string'], [field.value]);
+    const commit = () => {
+      if (field.value) Module.ccall('wattmoor_type', null, ['string'], [field.value]);
       field.value = '';
+    };
+    field.addEventListener('input', (event) => {
+      // A word being composed is the keyboard's until it commits it: emptied now, the keyboard would lose its place.
+      if (event.isComposing) return;
+      if (event.inputType === 'deleteContentBackward') Module._wattmoor_key(1);
+      commit();
     });
+    field.addEventListener('compositionend', commit);
     // Its own keys; the game's handlers on the window must not take them a second time.
     for (const type of ['keydown', 'keypress', 'keyup']) {
       field.addEventListener(type, (event) => {

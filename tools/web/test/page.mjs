@@ -79,8 +79,11 @@ async function main() {
       await touch.send('Input.insertText', {text: 'Moor Motörs'});
       await page.keyboard.press('Backspace');
       await page.keyboard.press('Enter');
+      // A phone's keyboard composes a word before it commits it.
+      for (const word of ['W', 'Wa', 'Wat']) await touch.send('Input.imeSetComposition', {text: word, selectionStart: word.length, selectionEnd: word.length});
+      await touch.send('Input.insertText', {text: 'Watt'});
       expect('what the game got', await page.evaluate(() => [window.handed.typed, window.handed.keys]),
-        ['Moor Motörs', [1, 0]]);
+        ['Moor MotörsWatt', [1, 0]]);
       expect('keys the window heard', await page.evaluate(() => window.keysOnTheWindow), 0);
       await page.evaluate(() => Module.showKeyboard(false));
       expect('the field focused after', await page.evaluate(() => document.activeElement.id === 'keyboard'), false);
@@ -107,11 +110,13 @@ async function main() {
       expect('kept again', await page.evaluate(() => window.handed.refused.at(-1)), 0);
     });
 
-    await check('hiding the page copies the saves out at once', async () => {
-      const before = await page.evaluate(() => window.handed.syncs);
-      await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
-      await sleep(0.2);
-      if ((await page.evaluate(() => window.handed.syncs)) <= before) throw new Error('Nothing was copied');
+    await check('hiding the page settles the game and copies the saves out within the event', async () => {
+      const handed = await page.evaluate(() => {
+        const before = [window.handed.settles, window.handed.syncs];
+        window.dispatchEvent(new PageTransitionEvent('pagehide'));
+        return [window.handed.settles - before[0], window.handed.syncs - before[1]];
+      });
+      expect('settles and copies begun before the event returned', handed, [1, 1]);
     });
 
     await check('a picture is shared through the browser\'s sheet, or downloaded where it has none', async () => {

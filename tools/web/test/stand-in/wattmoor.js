@@ -3,7 +3,7 @@
 (() => {
   const module = window.Module;
   const files = new Map();
-  const handed = (window.handed = {typed: '', keys: [], cancels: 0, refused: [], syncs: 0});
+  const handed = (window.handed = {typed: '', keys: [], cancels: 0, refused: [], syncs: 0, settles: 0});
   let waiting = 0;
   module.FS = {
     mkdirTree() {},
@@ -29,6 +29,7 @@
   module._wattmoor_storage_refused = (refused) => handed.refused.push(refused);
   module._wattmoor_key = (key) => handed.keys.push(key);
   module._wattmoor_cancel_touch = () => ++handed.cancels;
+  module._wattmoor_settle = () => ++handed.settles;
   function run() {
     module.onRuntimeInitialized();
     module.calledRun = true;
