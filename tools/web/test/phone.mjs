@@ -442,7 +442,7 @@ async function main() {
         throw new Error(`${JSON.stringify(reopened)}, not ${JSON.stringify(beforeBatch)} as before the batch`);
       // The bike stays in the company; the way to the next batch is through the workshop, with a new bike.
       await tab.play('run name-bike');
-      for (const line of recipes['run design-first-bike'].slice(0, 2)) await tab.play(line);
+      await tab.waitFor('workshop/frames/carousel');
       await tab.shoot('workshop-again');
       if (tab.errors.length) throw new Error(tab.errors.join('; '));
     });
