@@ -25,8 +25,13 @@ file(GLOB sources CONFIGURE_DEPENDS tools/sound/*.cpp)
 if(sources)
     add_executable(soundgen ${sources})
     target_compile_options(soundgen PRIVATE -O2)
+    if(EMSCRIPTEN)
+        # Run by node, on the real file system, and compiled at once: this node fetches no file.
+        target_link_options(soundgen PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0)
+        find_program(soundgenRunner node REQUIRED)
+    endif()
     add_custom_command(OUTPUT ${stamps}/sound
-        COMMAND soundgen ${out}/sound
+        COMMAND ${soundgenRunner} $<TARGET_FILE:soundgen> ${out}/sound
         COMMAND ${CMAKE_COMMAND} -E touch ${stamps}/sound
         DEPENDS soundgen
         COMMENT "Synthesising sound and music")

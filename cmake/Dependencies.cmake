@@ -1,3 +1,8 @@
+if(EMSCRIPTEN)
+    include(cmake/Web.cmake)
+    return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image>=2.6 SDL2_ttf>=2.0.18 SDL2_mixer)
 find_package(fmt REQUIRED)

@@ -1,8 +1,8 @@
 # playtest, the benchmark and the tests.
 wattmoor_sources(sources tools/playtest)
+list(REMOVE_ITEM sources ${looks})
 add_library(playtest_driver STATIC ${sources})
-target_include_directories(playtest_driver PUBLIC tools)
-target_link_libraries(playtest_driver PUBLIC game)
+target_link_libraries(playtest_driver PUBLIC playtest_looks)
 add_dependencies(playtest_driver assets)
 # Compiled into each program that links the driver, since a static library's unreferenced objects are dropped.
 target_sources(playtest_driver INTERFACE ${CMAKE_SOURCE_DIR}/tools/sanitizers/DriverLeaks.cpp)
@@ -58,3 +58,13 @@ add_test(NAME field-names COMMAND ${python} tools/check_fields.py WORKING_DIRECT
 add_test(NAME kill-during-saves COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/kill_during_saves.py $<TARGET_FILE:playtest> 8)
 add_test(NAME file-size-limit COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/file_size_limit.py $<TARGET_FILE:playtest>)
 add_test(NAME second-copy COMMAND ${python} ${CMAKE_SOURCE_DIR}/tests/kill/second_copy.py $<TARGET_FILE:playtest>)
+
+# The icons of the game's web page.
+add_executable(web_icons tools/web/Icons.cpp)
+target_link_libraries(web_icons PRIVATE platform)
+add_dependencies(web_icons assets)
+
+# The web page around the game, in a phone-shaped chromium, with a stand-in for the bundle.
+find_program(node node REQUIRED)
+add_test(NAME web-page COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/web/test/page.mjs $<TARGET_FILE:web_icons>)
+set_tests_properties(web-page PROPERTIES TIMEOUT 300)

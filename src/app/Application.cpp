@@ -1,22 +1,20 @@
 #include "app/Application.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "app/Scenes.h"
+#include "platform/Portable.h"
 #include "platform/draw/Art.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/services/Files.h"
+#include "platform/services/FrameLoop.h"
+#include "platform/services/Page.h"
 #include "platform/services/Preferences.h"
 
 namespace wm {
 namespace {
 
-using Now = std::chrono::steady_clock;
-
-constexpr Now::duration frameLength = std::chrono::nanoseconds(1'000'000'000 / 60);
 /// After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr float longestFrame = 0.25f;
 
@@ -50,14 +48,15 @@ Application::Application(SdlWindow& window, std::string dataFolder)
 
 void Application::PlaceWindow(bool fullScreen) {
     SdlWindow::Place place = window_.FirstPlace();
-    if (std::ranges::all_of(placeKeys, [](const char* key) { return Prefs().Holds<int>(key); })) {
+    if (ranges::all_of(placeKeys, [](const char* key) { return Prefs().Holds<int>(key); })) {
         place = {Prefs().GetInt(placeKeys[0]), Prefs().GetInt(placeKeys[1]), Prefs().GetInt(placeKeys[2]),
             Prefs().GetInt(placeKeys[3]), Prefs().GetInt(placeKeys[4]) == 1};
     }
     place.fullScreen = place.fullScreen || fullScreen;
     window_.MoveTo(place);
     place_ = window_.GetPlace();
-    keepsPlace_ = true;
+    // A page has no place of its own to keep.
+    keepsPlace_ = !page::isBrowser;
 }
 
 void Application::KeepPlace(bool now) {
@@ -80,15 +79,11 @@ void Application::PlayFrame(float seconds) {
 }
 
 void Application::Run() {
-    Now::time_point last = Now::now(), due = last;
-    while (!director_.IsQuitRequested()) {
-        const Now::time_point now = Now::now();
-        PlayFrame(std::min(std::chrono::duration<float>(now - last).count(), longestFrame));
-        last = now;
-        // Frames keep their beat through small delays, but do not hurry to make up for long ones.
-        due = std::max(due + frameLength, now + frameLength / 2);
-        std::this_thread::sleep_until(due);
-    }
+    RunFrames([this](float seconds) {
+        if (director_.IsQuitRequested()) return false;
+        PlayFrame(std::min(seconds, longestFrame));
+        return true;
+    });
     KeepPlace(true);
     director_.Close();
 }

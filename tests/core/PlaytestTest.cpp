@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
+#include "playtest/Looks.h"
 #include "playtest/Session.h"
 
 namespace wm {
@@ -156,6 +157,22 @@ TEST(Playtest, LettersAreMeasuredAsTheyAreDrawn) {
         const std::string answer = game.Do(std::string("ui ") + name);
         EXPECT_NE(answer.find(std::string(R"("letter":)") + letter), std::string::npos) << answer;
     }
+}
+
+TEST(Playtest, WhatOnlyLooksIsAnsweredAsPlaytestAnswersItAndNothingElseIs) {
+    playtest::Session game;
+    game.Do("stage first-sale");
+    for (const char* line :
+        {"ui", "ui topbar", "controls", "get coinsCost", "pref SavedLevel", "pref nothing", "screens"})
+        EXPECT_EQ(playtest::Look(line, game.GetRenderer()), game.Do(line)) << line;
+    EXPECT_NE(playtest::Look("ui topbar", game.GetRenderer()).find(R"("hit":[)"), std::string::npos);
+
+    const std::string before = game.Do("pref SavedLevel");
+    for (const char* line : {"pref SavedLevel Other", "tap topbar/coins", "set coinsCost 5", "get"}) {
+        EXPECT_THROW(playtest::Look(line, game.GetRenderer()), playtest::Failure) << line;
+    }
+    EXPECT_EQ(game.Do("pref SavedLevel"), before);
+    EXPECT_EQ(game.Do("get coinsCost"), R"({"ok":true,"value":1600000.0})");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "OffscreenWindow.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -278,7 +279,7 @@ TEST_F(DrawingTest, ABoxIsClearedUnlessABatchPaintsOverEveryPixelOfIt) {
 
 /// The game's window on SDL's offscreen driver, whose surface keeps its pixels as a window's may: the frame is kept
 /// there, or in a texture as where the window cannot keep it. The check is on in every frame.
-class DrawingInAWindow : public testing::TestWithParam<bool> {
+class DrawingInAWindow : public testing::TestWithParam<bool>, public OffscreenWindow {
 public:
     DrawingInAWindow() {
         window.KeepFrameOnScreen(GetParam());
@@ -314,14 +315,6 @@ public:
     }
 
     Bitmap Pixels() { return window.ReadPixels(0, 0, 640, 360); }
-
-    struct OffscreenDriver {
-        OffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
-    } driver;
-    Services services{{.simulated = true}};
-    SdlWindow window{"", 640, 360};
-    Renderer renderer{window};
-    Director director{{{"empty", [] {}}}, renderer};
 };
 
 TEST_P(DrawingInAWindow, KeepsItsFrameWhereItWasAskedAndPresentsOnlyFramesThatChanged) {

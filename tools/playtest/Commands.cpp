@@ -26,39 +26,7 @@
 namespace wm::playtest {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr double longestLoad = 30;
-
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::string_view TakeWord(std::string_view& line) {
-    const std::string_view word = line.substr(0, line.find(' '));
-    line = Trimmed(line.substr(word.size()));
-    return word;
-}
-
-/// A number, true, false, null or a quoted text; anything else is a text as it stands.
-Json Literal(const std::string& text) {
-    const Json value = Json::parse(text, nullptr, false);
-    return value.is_discarded() ? Json(text) : value;
-}
-
-Json Member(const std::string& name) {
-    const auto value = GetMemberAsJson(Record(), name);
-    if (!value) throw Failure("The record has no member " + name);
-    return Literal(*value);
-}
-
-Json Preference(std::string_view key) {
-    const Preferences::Value* value = Prefs().Find(key);
-    return value != nullptr ? std::visit([](const auto& stored) { return Json(stored); }, *value) : Json();
-}
 
 void Expect(const std::string& name, const Json& actual, Request& request) {
     const std::string relation = request.Word(), text = request.Rest();
@@ -296,19 +264,6 @@ std::string RunCommand(Session& session, std::string_view line) {
         return Dump(request.answer);
     }
     throw Failure("There is no command " + name);
-}
-
-std::string ErrorAnswer(std::string_view error) { return Dump({{"ok", false}, {"error", error}}); }
-
-std::vector<std::string> CommandLines(std::string_view script) {
-    std::vector<std::string> lines;
-    while (!script.empty()) {
-        const std::size_t length = std::min(script.find('\n'), script.size());
-        const std::string_view line = Trimmed(script.substr(0, length));
-        if (!line.empty() && !line.starts_with('#')) lines.emplace_back(line);
-        script.remove_prefix(std::min(length + 1, script.size()));
-    }
-    return lines;
 }
 
 double ParseNumber(std::string_view text) {

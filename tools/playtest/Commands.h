@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Geometry.h"
+#include "playtest/Looks.h"
 
 namespace wm::playtest {
 
@@ -12,11 +13,7 @@ class Session;
 
 /// Runs one line and gives its answer, `{"ok":true,...}`. Throws `Failure`.
 std::string RunCommand(Session& session, std::string_view line);
-/// `{"ok":false,...}`
-std::string ErrorAnswer(std::string_view error);
 
-/// The lines of a script, trimmed, without comments and empty ones.
-std::vector<std::string> CommandLines(std::string_view script);
 double ParseNumber(std::string_view text);
 /// "1280x720"
 Vec2 ParseSize(std::string_view text);

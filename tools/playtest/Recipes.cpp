@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/menu/Founding.h"
-#include "platform/services/Files.h"
 #include "playtest/Commands.h"
 #include "playtest/Session.h"
 
@@ -16,34 +15,6 @@ constexpr const char* stagedCompany = "Wattmoor Cycles";
 /// Ends a route whose screen passes by itself, so that it is looked at just as the route leaves it.
 constexpr std::string_view holdLine = "hold";
 
-struct Recipe {
-    std::string heading;  ///< "screen finance"
-    std::vector<std::string> lines;
-};
-
-const std::vector<Recipe>& Book() {
-    static const std::vector<Recipe> book = [] {
-        std::vector<Recipe> recipes;
-        for (const std::string& file : ListFiles(AssetPath("../recipes"))) {
-            for (const std::string& line : CommandLines(ReadFile(file).value_or(""))) {
-                if (line.starts_with('[') && line.ends_with(']')) {
-                    recipes.push_back({line.substr(1, line.size() - 2)});
-                } else if (!recipes.empty()) {
-                    recipes.back().lines.push_back(line);
-                }
-            }
-        }
-        return recipes;
-    }();
-    return book;
-}
-
-const Recipe& RecipeOf(std::string_view kind, std::string_view name) {
-    const auto recipe = std::ranges::find(Book(), fmt::format("{} {}", kind, name), &Recipe::heading);
-    if (recipe == Book().end()) throw Failure(fmt::format("There is no {} named {}", kind, name));
-    return *recipe;
-}
-
 void Play(Session& session, std::string_view name, const std::string& line) {
     try {
         RunCommand(session, line);
@@ -53,20 +24,12 @@ void Play(Session& session, std::string_view name, const std::string& line) {
 }
 
 void CollectStage(std::string_view name, std::vector<std::string>& lines) {
-    for (const std::string& line : RecipeOf("stage", name).lines) {
+    for (const std::string& line : RecipeLines("stage", name)) {
         line.starts_with("from ") ? CollectStage(line.substr(5), lines) : lines.push_back(line);
     }
 }
 
 }  // namespace
-
-std::vector<std::string> RecipeNames(std::string_view kind) {
-    std::vector<std::string> names;
-    for (const Recipe& recipe : Book()) {
-        if (recipe.heading.starts_with(kind)) names.push_back(recipe.heading.substr(kind.size() + 1));
-    }
-    return names;
-}
 
 void EnterStage(Session& session, std::string_view name) {
     std::vector<std::string> lines;
@@ -86,7 +49,7 @@ void EnterStage(Session& session, std::string_view name) {
 }
 
 bool Follow(Session& session, std::string_view kind, std::string_view name) {
-    const std::vector<std::string>& lines = RecipeOf(kind, name).lines;
+    const std::vector<std::string>& lines = RecipeLines(kind, name);
     for (const std::string& line : lines) {
         if (line != holdLine) Play(session, name, line);
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "playtest/Commands.h"
+#include "playtest/Looks.h"
 #include "playtest/Request.h"
 #include "playtest/Survey.h"
 
@@ -40,41 +41,6 @@ Vec2 Reach(const Sight& sight) {
     const Node* cover = HitTest(sight.OnScreen().Centre());
     throw Failure(cover != nullptr ? fmt::format("{} is covered by {}", sight.path, cover->Path())
                                    : sight.path + " takes no taps");
-}
-
-/// x, y, width and height in window pixels.
-nlohmann::ordered_json PixelRect(const Renderer& renderer, const Rect& rect) {
-    const Vec2 corner = renderer.ToPixel(rect.At(anchor::topLeft)), size = rect.Size() * renderer.PixelsPerUnit();
-    return {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)};
-}
-
-void ListNodes(Request& request) {
-    const std::string filter = request.Rest();
-    const Renderer& renderer = request.session.GetRenderer();
-    const Survey survey;
-    auto& nodes = request.answer["nodes"] = nlohmann::ordered_json::array();
-    for (const Sight& sight : survey.Sights()) {
-        const bool isControl = sight.control != nullptr;
-        if (!isControl && (sight.label == nullptr || sight.label->Markup().empty())) continue;
-        if (!sight.IsOnScreen() || sight.path.find(filter) == std::string::npos) continue;
-        auto& node = nodes.emplace_back(nlohmann::ordered_json{{"path", sight.path},
-            {"kind", isControl ? sight.control->Kind() : "label"}, {"text", sight.Text()},
-            {"rect", PixelRect(renderer, sight.rect)}, {"usable", isControl && sight.control->IsUsable()},
-            {"reachable",
-                isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
-        if (sight.IsUsable()) node["hit"] = PixelRect(renderer, sight.hit);
-        if (sight.label != nullptr && !sight.label->Markup().empty())
-            node["letter"] = std::round(sight.SmallestLetter() * 10) / 10;
-    }
-}
-
-std::vector<std::string> UsablePaths() {
-    const Survey survey;
-    std::vector<std::string> paths;
-    for (const Sight& sight : survey.Sights()) {
-        if (sight.IsUsable()) paths.push_back(sight.path);
-    }
-    return paths;
 }
 
 void Tap(Request& request) {
@@ -197,7 +163,7 @@ void Shot(Request& request) {
 }
 
 const Command screenCommands[] = {
-    {"ui", ListNodes},
+    {"ui", [](Request& r) { r.answer["nodes"] = OnScreenNodes(r.session.GetRenderer(), r.Rest()); }},
     {"controls", [](Request& r) { r.answer["paths"] = UsablePaths(); }},
     {"tap", Tap},
     {"press", Press},

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/formats/TimeStamp.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Geometry.h"
+#include "playtest/Failure.h"
 
 namespace wm {
 
@@ -33,11 +33,6 @@ struct Options {
     bool offline = false;
     /// For the benchmark: a window to draw in instead of a surface no one sees, at its own size.
     Display* display = nullptr;
-};
-
-/// A command that did not do what it was told.
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 /// Thrown instead of playing the frame at which the session was told to stop (`StopAt`): no command catches it.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/Portable.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "platform/ui/Image.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Shapes.h"
 #include "platform/ui/TextBlock.h"
-#include "playtest/Session.h"
+#include "playtest/Failure.h"
 
 namespace wm::playtest {
 namespace {
@@ -156,7 +157,7 @@ const Sight* Survey::Find(std::string_view path) const {
     }
     // Of several, the one that a player would mean.
     auto prefer = [&found](auto isBetter) {
-        if (found.size() > 1 && std::ranges::any_of(found, isBetter)) std::erase_if(found, std::not_fn(isBetter));
+        if (found.size() > 1 && ranges::any_of(found, isBetter)) std::erase_if(found, std::not_fn(isBetter));
     };
     prefer([&](const Sight* sight) { return sight->path == path; });
     prefer([](const Sight* sight) { return sight->IsOnScreen(); });

@@ -6,6 +6,7 @@
 
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
+#include "platform/Portable.h"
 #include "platform/scene/Global.h"
 
 namespace wm {
@@ -14,7 +15,7 @@ namespace {
 /// In the order of their starting.
 Global<std::vector<CountUp*>> running;
 
-bool IsListed(const CountUp* countUp) { return std::ranges::find(*running, countUp) != running->end(); }
+bool IsListed(const CountUp* countUp) { return ranges::find(*running, countUp) != running->end(); }
 
 void BookInto(SaveData& record, const CountUp::Plan& plan) {
     record.coinsCost += plan.coins;
@@ -124,7 +125,7 @@ SaveData CountUp::AsBooked() {
 bool CountUp::AnyRunning() { return !running->empty(); }
 
 bool CountUp::AnyCounting(float Plan::*amount) {
-    return std::ranges::any_of(
+    return ranges::any_of(
         *running, [amount](const CountUp* countUp) { return countUp->plan_.isShown && countUp->plan_.*amount != 0; });
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/Portable.h"
+
 namespace wm {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr bool isHistory = std::is_same_v<T, NumberHistory> || std::is_same_v<T,
 template <class Number>
 bool Parse(std::string_view text, Number& target) {
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return false;
     target = value;
     return true;
@@ -94,7 +96,7 @@ bool WithValue(RecordType& record, std::string_view name, Use use) {
 std::span<const SaveDataField> SaveDataFields() { return fields; }
 
 const SaveDataField* FindSaveDataField(std::string_view name) {
-    const auto found = std::ranges::find(fields, name, &SaveDataField::name);
+    const auto found = ranges::find(fields, name, &SaveDataField::name);
     return found == std::end(fields) ? nullptr : found;
 }
 

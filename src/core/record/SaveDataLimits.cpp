@@ -19,6 +19,7 @@
 #include "management/calendar/Accounts.h"
 #include "office/finance/FinanceRules.h"
 #include "office/news/Stories.h"
+#include "platform/Portable.h"
 
 namespace wm {
 namespace {
@@ -103,7 +104,7 @@ void Clamp(int& value, const Limit& limit) { value = std::clamp(value, limit.low
 
 bool HasLimitOfItsOwn(int SaveData::*member) {
     const auto isOf = [member](const Limit& limit) { return limit.member == member; };
-    return std::ranges::any_of(Choices(), isOf) || std::ranges::any_of(Ranges(), isOf);
+    return ranges::any_of(Choices(), isOf) || ranges::any_of(Ranges(), isOf);
 }
 
 void Choose(int& value, const Limit& limit) {

@@ -8,6 +8,7 @@
 #include "platform/formats/Utf8.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
+#include "platform/services/Page.h"
 
 namespace wm {
 namespace {
@@ -43,6 +44,7 @@ void KeepDamagedFile(const std::string& path, const std::optional<std::string>& 
     std::error_code error;
     if (!bytes || !std::filesystem::copy_file(path, copy, error)) std::filesystem::create_hard_link(path, copy, error);
     if (error) LogWarning("Could not keep a copy of " + path + ": " + error.message());
+    page::KeepWrites();
 }
 
 }  // namespace

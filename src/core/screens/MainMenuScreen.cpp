@@ -11,6 +11,7 @@
 #include "kit/Kit.h"
 #include "platform/formats/Numbers.h"
 #include "platform/scene/Director.h"
+#include "platform/services/Page.h"
 
 namespace wm {
 namespace {
@@ -38,7 +39,9 @@ View MainPage(MenuManager& menu, SaveLoadManager& saves) {
                 {.ramp = theme::teal, .icon = "icons/bolt", .textSize = 50, .height = 138})
                 .Into(saves.newGameButton),
             button("options", "Menu_Options", hub("Options"), {.ramp = theme::blue, .icon = "icons/gear"}),
-            button("exit", "Menu_Exit", hub("Exit"), {.ramp = theme::coral, .icon = "icons/exit"}))
+            // A page cannot close its tab.
+            button("exit", "Menu_Exit", hub("Exit"), {.ramp = theme::coral, .icon = "icons/exit"})
+                .Hidden(page::isBrowser))
             .Width(500)
             .Anchor(anchor::bottomLeft, {72, 90}))
         .Into(menu.menuDefaultCanvas);

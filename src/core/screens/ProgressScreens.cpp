@@ -100,7 +100,7 @@ View FactorGauges(CountDownTimer& bar) {
 /// The bike as a pale drawing, over which the real thing grows from left to right behind a line of light.
 View GrowingBike(CountDownTimer& bar) {
     constexpr Vec2 size{600, 372};
-    const auto grown = [&bar, size] { return size.x * bar.progress; };
+    const auto grown = [&bar] { return size.x * bar.progress; };
     const auto flickering = [&](float x, float y) {
         return Sparks().At(x, y).Carry(Make<ProtoypeVfx>()).Into(bar.prototypeVfx);
     };

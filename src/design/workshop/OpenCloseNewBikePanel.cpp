@@ -18,6 +18,7 @@
 #include "office/finance/InfoButtonsManager.h"
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Audio.h"
 #include "sales/contracts/ContractDeveloperControl.h"
@@ -41,7 +42,7 @@ void Click(Sound with) {
 }
 
 bool AllAccessoriesPicked() {
-    return std::ranges::all_of(allGroups, [](auto group) { return AccessoryPicker::Of(group).itemSelected == 1; });
+    return ranges::all_of(allGroups, [](auto group) { return AccessoryPicker::Of(group).itemSelected == 1; });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/Portable.h"
 #include "platform/services/Files.h"
 
 namespace wm {
@@ -61,10 +62,9 @@ const std::vector<Country>& Countries() {
 int CountryAt(Vec2 place) {
     const std::vector<Country>& countries = Countries();
     auto distance = [place](const Country& country) { return (country.pin - place).Length(); };
-    auto found = std::ranges::min_element(countries, {}, distance);
+    auto found = ranges::min_element(countries, {}, distance);
     if (distance(*found) > reachOverLand) {
-        const auto under =
-            std::ranges::find_if(countries, [place](const Country& one) { return Contains(one, place); });
+        const auto under = ranges::find_if(countries, [place](const Country& one) { return Contains(one, place); });
         if (under == countries.end() && distance(*found) > reachOverSea) return -1;
         if (under != countries.end()) found = under;
     }

@@ -9,6 +9,7 @@
 #include "expansion/rockets/UpgradeItemsSystem.h"
 #include "expansion/screens/LabViews.h"
 #include "expansion/screens/RocketEffects.h"
+#include "platform/Portable.h"
 #include "platform/draw/Painter.h"
 
 namespace wm {
@@ -49,7 +50,7 @@ View StepBeads(RocketLabManager& rockets) {
             rockets.lab.rocketFirstStagePanel, rockets.lab.rocketSecondStagePanel, rockets.lab.rocketEnginePanel,
             rockets.lab.rocketWingPanel, rockets.lab.rocketPayloadPanel, rockets.lab.skeensPanel,
             rockets.lab.fontsPanel, rockets.lab.colorPanel, rockets.lab.scalePanel, rockets.production.productionPanel};
-        const auto current = std::ranges::find_if(steps, [](const Ref<Node>& step) { return step->IsShown(); }) - steps;
+        const auto current = ranges::find_if(steps, [](const Ref<Node>& step) { return step->IsShown(); }) - steps;
         const auto at = [&](auto step) { return area.At({static_cast<float>(step) / (std::size(steps) - 1), 0.5f}); };
         painter.Line(at(0), area.At(anchor::right), 6, theme::navy);
         if (current < std::ssize(steps)) painter.Line(at(0), at(current), 6, theme::teal.base);

@@ -6,6 +6,7 @@
 #include "kit/Theme.h"
 #include "management/stocks/ChangeColors.h"
 #include "management/stocks/Chart.h"
+#include "platform/Portable.h"
 #include "platform/draw/Painter.h"
 #include "platform/formats/Numbers.h"
 
@@ -182,7 +183,7 @@ void ChartView::DrawOverLine(Painter& painter) const {
     const std::vector<Candle>& candles = chart_.Current().candles;
     if (!pointerX_ || candles.empty()) return;
     const auto distance = [this](const Candle& candle) { return std::abs(Map({candle.x_max, 0}).x - *pointerX_); };
-    const Candle& candle = *std::ranges::min_element(candles, {}, distance);
+    const Candle& candle = *ranges::min_element(candles, {}, distance);
     const float x = Map({candle.x_max, 0}).x;
     const Rect area = LocalRect();
     painter.Line({x, area.min.y}, {x, area.max.y}, 2, colors_.Current().textColor);

@@ -9,6 +9,7 @@
 #include "management/stocks/Position.h"
 #include "management/stocks/StockMenuManager.h"
 #include "management/stocks/StockPanelManager.h"
+#include "platform/Portable.h"
 
 namespace wm {
 namespace {
@@ -60,7 +61,7 @@ View CandleSizeList(Chart& chart) {
         .Size(170, theme::smallControl)
         .Do([&](DropDown& list) {
             list.SetValueSilently(
-                static_cast<int>(std::ranges::find(candleSizes, chart.ticksPerCandle) - candleSizes.begin()));
+                static_cast<int>(ranges::find(candleSizes, chart.ticksPerCandle) - candleSizes.begin()));
         })
         .Animated([&](DropDown& list, float) { list.SetUsable(chart.plotMode == PlotMode::candles); });
 }

@@ -7,6 +7,7 @@
 #include "core/money/Game.h"
 #include "core/record/SaveData.h"
 #include "management/stocks/StockPanelManager.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Label.h"
@@ -64,7 +65,7 @@ void Chart::Generate_initial_data() {
         series.y_lastValue.push_back(series.y_value);
     }
     if (series.y_lastValue.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(series.y_lastValue);
+    const auto [lowest, highest] = ranges::minmax(series.y_lastValue);
     y_cut = (lowest + highest) / 2;
     Rebuild();
 }
@@ -115,7 +116,7 @@ void Chart::SelectDataType(int index) {
 std::optional<float> Chart::ParseNumber(std::string_view text) {
     float number = 0;
     const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = FromChars(text.data(), end, number);
     if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
     return number;
 }

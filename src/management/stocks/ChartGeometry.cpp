@@ -1,4 +1,5 @@
 #include "management/stocks/ChartGeometry.h"
+#include "platform/Portable.h"
 
 #include <algorithm>
 #include <limits>
@@ -47,7 +48,7 @@ std::vector<Candle> BuildCandles(std::span<const float> prices, int ticksPerCand
     std::vector<Candle> candles;
     for (std::size_t first = 0; first + length <= prices.size(); first += length) {
         const std::span<const float> ticks = prices.subspan(first, length);
-        const auto [low, high] = std::ranges::minmax(ticks);
+        const auto [low, high] = ranges::minmax(ticks);
         candles.push_back({static_cast<float>(first), static_cast<float>(first + length - 1), low, high, ticks.front(),
             ticks.back()});
     }

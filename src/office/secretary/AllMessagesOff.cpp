@@ -4,6 +4,7 @@
 
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
+#include "platform/Portable.h"
 
 namespace wm {
 namespace {
@@ -78,7 +79,7 @@ constexpr Route routes[] = {
 };
 
 const Route* FirstWaiting() {
-    const Route* found = std::ranges::find_if(routes, [](const Route& each) { return each.isWaiting(); });
+    const Route* found = ranges::find_if(routes, [](const Route& each) { return each.isWaiting(); });
     return found == std::end(routes) ? nullptr : found;
 }
 

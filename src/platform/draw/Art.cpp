@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/Portable.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 
@@ -30,7 +31,7 @@ Vec2 Art::Size() const {
         float value = 0;
         // Unlike strtof, this reads a decimal point whatever the locale.
         if (const char* found = std::strstr(head, opening)) {
-            std::from_chars(found + std::strlen(opening), head + sizeof head, value);
+            FromChars(found + std::strlen(opening), head + sizeof head, value);
         }
         return value;
     };

@@ -1,4 +1,5 @@
 #include "platform/draw/FrameChanges.h"
+#include "platform/Portable.h"
 
 #include <algorithm>
 #include <array>
@@ -136,7 +137,7 @@ std::optional<std::size_t> LastPaintingOver(const DrawList& list, const Rect& bo
 }
 
 void FrameChanges::Uploaded(int texture, const Rect& share) {
-    auto upload = std::ranges::find(uploads_, texture, &Upload::texture);
+    auto upload = ranges::find(uploads_, texture, &Upload::texture);
     if (upload == uploads_.end())
         upload = uploads_.insert(upload, {texture, std::vector<bool>(uploadCells * uploadCells)});
     ForEachCell(share, [&](std::size_t cell) { upload->cells[cell] = true; });
@@ -193,7 +194,7 @@ void FrameChanges::Fingerprint(const DrawList& list) {
         const Rect clip = WholeClip(batch).Intersection(screen);
         if (clip.IsEmpty()) continue;
         const std::uint64_t batchHash = BatchHash(batch);
-        const auto upload = std::ranges::find(uploads_, batch.texture, &Upload::texture);
+        const auto upload = ranges::find(uploads_, batch.texture, &Upload::texture);
         const BatchRange range = IndicesOf(list, index);
         for (std::size_t first = range.firstIndex; first + 2 < range.endIndex; first += 3) {
             std::array<const Vertex*, 3> corners{};

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/Portable.h"
 #include "platform/draw/Art.h"
 #include "platform/draw/Display.h"
 #include "platform/services/Files.h"
@@ -135,11 +136,12 @@ TextureCache::Trimmed TextureCache::Rasterise(const std::string& file, int width
 }
 
 /// A few threads that rasterise pictures. One of them takes the large ones first, the others the small ones, so
-/// that neither kind waits long behind the other.
+/// that neither kind waits long behind the other. Where there are no threads, the frame rasterises them itself
+/// within its time for pictures.
 class TextureCache::Rasterisers {
 public:
     Rasterisers() {
-        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4);
+        const int count = hasThreads ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4) : 0;
         for (int index = 0; index < count; ++index) threads_.emplace_back([this, index] { Work(index == 0); });
     }
 
@@ -161,6 +163,17 @@ public:
         }
         wake_.notify_all();
         return bitmap;
+    }
+
+    /// Where there are no threads, rasterises what waits on this one, the quick pictures first, while there is time.
+    void RunUntil(Now::time_point deadline, bool quickOnly) {
+        if (!threads_.empty()) return;
+        while (Now::now() < deadline && !(quick_.empty() && (quickOnly || large_.empty()))) {
+            std::deque<Task>& from = !quick_.empty() ? quick_ : large_;
+            Task task = std::move(from.front());
+            from.pop_front();
+            task();
+        }
     }
 
 private:
@@ -211,6 +224,9 @@ void TextureCache::BeginFrame(bool hurried) {
     std::erase_if(
         photos_, [this](const KeptPhoto& photo) { return photo.bitmap.expired() && (Release(photo.sprite), true); });
 
+    // Even a frame that shows nothing until its pictures are all there keeps to the time for pictures: the screen
+    // before it stays while they are made over several frames.
+    rasterisers_->RunUntil(Now::now() + timeForPictures, false);
     TakeFinished();
 }
 
@@ -236,6 +252,7 @@ void TextureCache::TakeFinished() {
 }
 
 bool TextureCache::Finish() {
+    rasterisers_->RunUntil(Now::time_point::max(), false);
     for (auto& [art, renditions] : pictures_) {
         for (Rendition& rendition : renditions) {
             if (rendition.preparing.valid()) rendition.preparing.wait();
@@ -245,6 +262,7 @@ bool TextureCache::Finish() {
 }
 
 bool TextureCache::AwaitQuickPictures() {
+    rasterisers_->RunUntil(deadline_, true);
     bool anyReady = false;
     for (auto& [art, renditions] : pictures_) {
         for (Rendition& rendition : renditions) {
@@ -290,7 +308,7 @@ bool TextureCache::DropOldestPictures() {
 }
 
 std::optional<Vec2> TextureCache::ReserveInAtlas(int width, int height) {
-    auto shelf = std::ranges::find_if(shelves_, [=](const Shelf& one) {
+    auto shelf = ranges::find_if(shelves_, [=](const Shelf& one) {
         return one.height >= height && one.height <= height * 4 / 3 + 4 && one.used + width <= atlasSide;
     });
     if (shelf == shelves_.end()) {
@@ -376,9 +394,9 @@ Sprite TextureCache::Picture(const Art& art, float width) {
     std::vector<Rendition>& renditions = pictures_[&art];
     auto suits = [wanted](
                      const Rendition& one) { return one.width * 100 >= wanted * 95 && one.width * 2 <= wanted * 3; };
-    if (std::ranges::none_of(renditions, suits)) Prepare(art, wanted, renditions);
+    if (ranges::none_of(renditions, suits)) Prepare(art, wanted, renditions);
     lacking_ = lacking_ ||
-        std::ranges::none_of(renditions, [&](const Rendition& one) { return suits(one) && !one.preparing.valid(); });
+        ranges::none_of(renditions, [&](const Rendition& one) { return suits(one) && !one.preparing.valid(); });
 
     Rendition* nearest = nullptr;
     auto misfit = [&](const Rendition& one) { return std::pair(!suits(one), std::abs(one.width - wanted)); };
@@ -402,14 +420,14 @@ void TextureCache::Prepare(const Art& art, int width, std::vector<Rendition>& re
         return;
     }
     // A window being resized asks for a new size in every frame: one at a time is enough.
-    if (std::ranges::any_of(renditions, [](const Rendition& one) { return one.preparing.valid(); })) return;
+    if (ranges::any_of(renditions, [](const Rendition& one) { return one.preparing.valid(); })) return;
     const bool needsSketch = renditions.empty() && deadline_ != Now::time_point::max();
     start(width, false);
     if (needsSketch) start(std::min(width / 3, largestInAtlas), true);
 }
 
 const Sprite& TextureCache::Photo(const std::shared_ptr<const Bitmap>& bitmap) {
-    const auto kept = std::ranges::find_if(photos_, [&](const KeptPhoto& one) { return one.bitmap.lock() == bitmap; });
+    const auto kept = ranges::find_if(photos_, [&](const KeptPhoto& one) { return one.bitmap.lock() == bitmap; });
     return kept != photos_.end() ? kept->sprite : photos_.emplace_back(KeptPhoto{bitmap, Upload(*bitmap)}).sprite;
 }
 

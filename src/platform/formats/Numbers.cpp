@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Portable.h"
+
 namespace wm {
 
 std::string Grouped(double value) {
@@ -61,7 +63,7 @@ std::string Shortest(float value) {
         return "0";
     }
     char digits[64];
-    return {digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed).ptr};
+    return {digits, ShortestFixed(digits, std::end(digits), value).ptr};
 }
 
 std::string Padded(int value, int digits) { return fmt::format("{:0{}}", value, digits); }

@@ -1,5 +1,6 @@
 #include "platform/formats/TimeStamp.h"
 
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 
 #include <fmt/format.h>
@@ -41,7 +42,7 @@ public:
 
     /// A number of exactly `digits` digits and at most `highest`, after one of the `separators` if any are given.
     int Number(std::string_view separators, int digits, int highest) {
-        isValid_ &= separators.empty() || std::ranges::any_of(separators, [this](char one) { return Take(one); });
+        isValid_ &= separators.empty() || ranges::any_of(separators, [this](char one) { return Take(one); });
         int value = 0;
         for (; digits > 0 && HasDigit(); --digits) {
             value = value * 10 + TakeDigit();

@@ -1,4 +1,5 @@
 #include "platform/scene/Animator.h"
+#include "platform/Portable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ Animator& Animator::Define(Clip clip) {
 }
 
 std::size_t Animator::IndexOf(std::string_view name) const {
-    const auto track = std::ranges::find_if(tracks_, [name](const Track& one) { return one.clip.name == name; });
+    const auto track = ranges::find_if(tracks_, [name](const Track& one) { return one.clip.name == name; });
     if (track == tracks_.end()) throw std::invalid_argument("There is no clip named " + std::string(name));
     return static_cast<std::size_t>(track - tracks_.begin());
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Portable.h"
 #include "platform/scene/Geometry.h"
 
 namespace wm {
@@ -21,7 +22,7 @@ std::optional<Color> FromHex(std::string_view text) {
     if (text.size() != 6) return std::nullopt;
     std::uint32_t hex = 0;
     const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, hex, 16).ptr != end) return std::nullopt;
+    if (FromChars(text.data(), end, hex, 16).ptr != end) return std::nullopt;
     return Rgb(hex);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Portable.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 
@@ -53,7 +54,7 @@ std::string Component::NameOfField(const FieldRecord& record) const {
         if (at - group.start < group.size) around.push_back(&group);
     }
     // Outermost first: a group begins before those inside it, or with them and is larger.
-    std::ranges::sort(around, [](const FieldGroupRecord* a, const FieldGroupRecord* b) {
+    ranges::sort(around, [](const FieldGroupRecord* a, const FieldGroupRecord* b) {
         return a->start != b->start ? a->start < b->start : a->size > b->size;
     });
     std::string name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Portable.h"
 #include "platform/draw/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
@@ -39,7 +40,7 @@ Director& Director::Current() {
 }
 
 const Director::SceneRecipe& Director::RecipeOf(const std::string& name) const {
-    const auto recipe = std::ranges::find(recipes_, name, &SceneRecipe::name);
+    const auto recipe = ranges::find(recipes_, name, &SceneRecipe::name);
     if (recipe == recipes_.end()) throw std::invalid_argument("There is no scene named " + name);
     return *recipe;
 }

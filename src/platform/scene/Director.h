@@ -61,6 +61,8 @@ public:
     /// booked, and the company and the preferences are on disk when this returns. The game goes on as before.
     void Settle();
     bool IsQuitRequested() const { return quitRequested_; }
+    /// What draws its scenes, which knows where on the window a canvas point is.
+    const Renderer& GetRenderer() const { return renderer_; }
     Scene& GetScene() const { return *scene_; }
     Input& GetInput() const { return *input_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Portable.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 
@@ -70,7 +71,7 @@ void Node::NoteAddition() {
 
 std::unique_ptr<Node> Node::Detach() {
     auto& siblings = parent_->children_;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    const auto place = ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     std::exchange(parent_, nullptr)->InvalidateLayout();

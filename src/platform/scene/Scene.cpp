@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Portable.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Tweens.h"
 
@@ -48,7 +49,7 @@ bool Scene::Exists() { return current != nullptr; }
 Node& Scene::Mount(int depth, std::unique_ptr<Node> screen) {
     if (screen) screen->depth_ = depth;
     const auto below =
-        std::ranges::count_if(root_->children_, [depth](const auto& other) { return other->depth_ <= depth; });
+        ranges::count_if(root_->children_, [depth](const auto& other) { return other->depth_ <= depth; });
     return root_->Insert(std::move(screen), static_cast<int>(below));
 }
 
@@ -70,11 +71,11 @@ std::vector<Component*> Scene::Components() const {
 }
 
 void Scene::SortForCalling(std::vector<Component*>& components) {
-    std::ranges::sort(components, {}, [](Component* one) { return std::pair(one->startOrder, one->serial_); });
+    ranges::sort(components, {}, [](Component* one) { return std::pair(one->startOrder, one->serial_); });
 }
 
 std::unique_ptr<Component> Scene::TakeLoose(Component& component) {
-    const auto place = std::ranges::find(loose_, &component, &std::unique_ptr<Component>::get);
+    const auto place = ranges::find(loose_, &component, &std::unique_ptr<Component>::get);
     if (place == loose_.end()) throw std::logic_error(NameOf(typeid(component)) + " is on a node already");
     std::unique_ptr<Component> taken = std::move(*place);
     loose_.erase(place);

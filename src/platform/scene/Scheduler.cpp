@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Portable.h"
 #include "platform/scene/Scene.h"
 
 namespace wm {
@@ -61,7 +62,7 @@ void Scheduler::StopRoutinesOf(const Component& owner) {
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
-    return std::ranges::any_of(tasks_, [id](const auto& task) { return task->id == id && !task->over; });
+    return ranges::any_of(tasks_, [id](const auto& task) { return task->id == id && !task->over; });
 }
 
 void Scheduler::CallLater(Component& owner, std::string_view name, float seconds, Action call) {
@@ -87,7 +88,7 @@ void Scheduler::RunDue() {
     for (const auto& task : tasks_) {
         if (task->turn <= lastTurnBeforeFrame_ && task->due <= time_ + tolerance) due.push_back(task.get());
     }
-    std::ranges::sort(due, {}, &Task::turn);
+    ranges::sort(due, {}, &Task::turn);
     for (Task* task : due) {
         if (task->over || !task->owner) continue;
         if (task->next) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Portable.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Tweens.h"
 
@@ -93,7 +94,7 @@ void Tweens::Cancel(Node& node) {
 }
 
 bool Tweens::IsSettling(const Node& node) const {
-    return std::ranges::any_of(tweens_, [&](const auto& tween) {
+    return ranges::any_of(tweens_, [&](const auto& tween) {
         return tween->node_ == &node && !tween->over_ && tween->channels_ != 0 && tween->loop_ == Tween::Loop::Once &&
             tween->elapsed_ >= 0;
     });

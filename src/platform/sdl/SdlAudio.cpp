@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/Portable.h"
 #include "platform/services/Log.h"
 
 #include <SDL.h>
@@ -74,7 +75,7 @@ public:
 private:
     /// `channelCount` when the voice has no channel.
     int ChannelOf(int voice) const {
-        return static_cast<int>(std::ranges::find(voiceOfChannel_, voice) - voiceOfChannel_.begin());
+        return static_cast<int>(ranges::find(voiceOfChannel_, voice) - voiceOfChannel_.begin());
     }
 
     Mix_Chunk* Load(const std::string& file) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Portable.h"
 #include "platform/services/Log.h"
 
 namespace wm {
@@ -79,7 +80,7 @@ int SdlDisplay::CreateTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) Fail("Cannot create a texture");
-    auto slot = std::ranges::find(textures_, nullptr);
+    auto slot = ranges::find(textures_, nullptr);
     if (slot == textures_.end()) slot = textures_.insert(slot, nullptr);
     *slot = texture;
     return static_cast<int>(slot - textures_.begin());

@@ -15,6 +15,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
+#include "platform/services/Page.h"
 #include "platform/ui/Input.h"
 
 namespace wm {
@@ -148,8 +149,9 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool hidde
     Measure();
     const bool usesEgl = UsesEgl(renderer_);
     if (usesEgl) bufferAge_ = wm::BufferAge();
-    ChooseHowToKeep(bufferAge_ != nullptr, [usesEgl] { return usesEgl && KeepPixelsOnPresent(); });
-    if (KeepsFrame() == Keeping::Preserved) {
+    // The page makes its WebGL canvas keep its pixels between frames (platform/web/prelude.js).
+    ChooseHowToKeep(bufferAge_ != nullptr, [usesEgl] { return page::isBrowser || (usesEgl && KeepPixelsOnPresent()); });
+    if (KeepsFrame() == Keeping::Preserved && usesEgl) {
         bufferSize_ = BufferSize();
         bufferWas_ = bufferSize_().value_or(bufferWas_);
     }
@@ -169,6 +171,11 @@ SdlWindow::Place SdlWindow::FirstPlace() const {
 }
 
 void SdlWindow::MoveTo(Place place) {
+    if constexpr (page::isBrowser) {
+        // The page gives the canvas its size and place, and the browser takes it full screen.
+        SDL_ShowWindow(window_);
+        return Measure();
+    }
     const Place first = FirstPlace();
     // The place was read from a file: no number there may overflow its middle.
     auto middle = [](int from, int size) {
@@ -263,10 +270,15 @@ void SdlWindow::Present() {
 }
 
 void SdlWindow::PollEvents(Director& director, const Renderer& renderer) {
+    // Before the events, among which the browser has put the cancelled finger's lift.
+    if (page::TakeCancelledTouch()) CancelTouch(director.GetInput());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Guarded([&] { Handle(event, director, renderer); });
     // A phone shows its keyboard only while this is on.
     const bool typing = director.GetInput().IsTyping();
-    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        page::ShowKeyboard(typing);
+    }
 }
 
 void SdlWindow::Handle(const SDL_Event& event, Director& director, const Renderer& renderer) {
@@ -283,7 +295,11 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
         // Render targets, the kept frame among them, lost their pixels, as a Direct3D renderer's do when reset.
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: DrawWholeNextTime(); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event.tfinger, input, renderer); break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             // The button was let go where this window heard nothing of it, as outside it when the mouse is not
             // captured: a page held by it would stay off its place.
             if (input.IsDown() && (event.motion.state & SDL_BUTTON_LMASK) == 0) input.Cancel();
@@ -292,10 +308,12 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
         case SDL_MOUSEWHEEL: input.Wheel(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.Press(onCanvas(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.Press(onCanvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.Release(onCanvas(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.Release(onCanvas(event.button.x, event.button.y));
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11) SetFullScreen(!GetPlace().fullScreen);
@@ -305,6 +323,31 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
             break;
         default: break;
     }
+}
+
+void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, const Renderer& renderer) {
+    // SDL makes these of the mouse where asked, as the mouse's own events stand for them already.
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    const bool isDown = finger.type == SDL_FINGERDOWN;
+    // Only the first finger on the glass plays; the others, and one whose touch was cancelled, are not heard.
+    if (isDown ? finger_.has_value() : finger_ != finger.fingerId) return;
+    const Vec2 at = renderer.ToCanvas(Vec2{finger.x, finger.y} * pixelSize_);
+    if (isDown) {
+        finger_ = finger.fingerId;
+        input.Move(at);
+        input.Press(at);
+    } else if (finger.type == SDL_FINGERMOTION) {
+        input.Move(at);
+    } else {
+        finger_.reset();
+        input.Release(at);
+    }
+}
+
+void SdlWindow::CancelTouch(Input& input) {
+    if (!finger_) return;
+    finger_.reset();
+    input.Cancel();
 }
 
 void SdlWindow::HandleWindowEvent(int what, Director& director) {
@@ -317,6 +360,7 @@ void SdlWindow::HandleWindowEvent(int what, Director& director) {
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
         // The release of a press held now goes to the window that took the focus: let go of it here, without a tap.
         director.GetInput().Cancel();
+        finger_.reset();
         scene.SetFocused(false);
     }
     const bool minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;

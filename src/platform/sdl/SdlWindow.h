@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,13 +9,15 @@
 #include "platform/sdl/SdlDisplay.h"
 
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace wm {
 
 class Director;
+class Input;
 class Renderer;
 
-/// The game's window on the desktop. The mouse stands for a finger.
+/// The game's window: on the desktop the mouse stands for a finger, on a phone a finger is one.
 class SdlWindow : public SdlDisplay {
 public:
     /// Where the window lies on the desktop, in points, as it was last when not full screen, and whether it is.
@@ -40,6 +43,8 @@ public:
     /// Hands everything that has happened since the last frame to the game.
     void PollEvents(Director& director, const Renderer& renderer);
     bool IsMinimised() const { return minimised_; }
+    /// The finger on the glass lets go without a tap, as when a call or a swipe from the edge takes the touch.
+    void CancelTouch(Input& input);
 
     Vec2 PixelSize() const override { return pixelSize_; }
     void Present() override;
@@ -51,6 +56,7 @@ protected:
 
 private:
     void Handle(const SDL_Event& event, Director& director, const Renderer& renderer);
+    void HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, const Renderer& renderer);
     void HandleWindowEvent(int what, Director& director);
     void Measure();
 
@@ -59,6 +65,8 @@ private:
     Place windowed_;
     bool fullScreenWhenShown_ = false;
     bool minimised_ = false;
+    /// The finger that plays, while one is down.
+    std::optional<std::int64_t> finger_;
     /// Where the window keeps its frame in its own buffer: that buffer's size, asked of EGL, and as it was last.
     std::function<std::optional<std::pair<int, int>>()> bufferSize_;
     std::pair<int, int> bufferWas_;

@@ -1,5 +1,6 @@
 #include "platform/services/Audio.h"
 
+#include "platform/Portable.h"
 #include "platform/services/Files.h"
 #include "platform/services/Journal.h"
 #include "platform/services/Log.h"
@@ -80,7 +81,7 @@ void AudioMixer::SetVolume(Voice voice, float volume) {
 }
 
 bool AudioMixer::IsPlaying(Voice voice) const {
-    return std::ranges::any_of(playing_, [voice](const Playing& one) { return one.voice == voice && !one.isPaused; });
+    return ranges::any_of(playing_, [voice](const Playing& one) { return one.voice == voice && !one.isPaused; });
 }
 
 void AudioMixer::StopSounds() {
@@ -128,7 +129,7 @@ void AudioMixer::Advance(float seconds) {
 }
 
 AudioMixer::Playing* AudioMixer::Find(Voice voice) {
-    const auto found = std::ranges::find(playing_, voice, &Playing::voice);
+    const auto found = ranges::find(playing_, voice, &Playing::voice);
     return found != playing_.end() ? &*found : nullptr;
 }
 

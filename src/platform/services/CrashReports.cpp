@@ -5,7 +5,11 @@
 #include "platform/services/Journal.h"
 #include "platform/services/WebRequest.h"
 
+// A browser's page has no signals: a fault there ends the page's script.
+#if __has_include(<execinfo.h>)
 #include <execinfo.h>
+#define WATTMOOR_CATCHES_SIGNALS 1
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,7 +21,6 @@ namespace {
 
 constexpr std::string_view reportSuffix = ".crash";
 constexpr int uploadTimeoutSeconds = 20;
-constexpr int deepestBacktrace = 64;
 
 struct FatalSignal {
     int number;
@@ -30,6 +33,9 @@ constexpr FatalSignal fatalSignals[] = {{SIGSEGV, "signal: SIGSEGV\n"}, {SIGABRT
 // A signal handler may not allocate, so all it writes is made ready beforehand.
 std::string reportPath;
 std::string reportHeading;
+
+#ifdef WATTMOOR_CATCHES_SIGNALS
+constexpr int deepestBacktrace = 64;
 char handlerStack[1 << 16];
 
 void WriteText(int file, std::string_view text) {
@@ -71,6 +77,9 @@ void CatchFatalSignals() {
         sigaction(signal.number, &action, nullptr);
     }
 }
+#else
+void CatchFatalSignals() {}
+#endif
 
 }  // namespace
 

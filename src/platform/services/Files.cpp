@@ -1,6 +1,7 @@
 #include "platform/services/Files.h"
 
 #include "platform/services/Log.h"
+#include "platform/services/Page.h"
 #include "platform/services/Services.h"
 
 #include <fcntl.h>
@@ -184,6 +185,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     WriteFailure failure = WriteThrough(StagingFolderFor(path, folder), path, bytes);
     if (failure.number == EXDEV) failure = WriteThrough(folder, path, bytes);  // another mount of the same disk
     if (failure.number != 0) ThrowWriteFailure(path, failure);
+    page::KeepWrites();
+    // What the browser would not keep the last time is lost with the page: not saved, until it is kept again.
+    if (page::StorageRefused() && path.starts_with(DataFolder())) ThrowWriteFailure(path, {ENOSPC, {}});
 }
 
 bool FileExists(const std::string& path) {
@@ -213,11 +217,16 @@ bool CreateFolder(const std::string& path) {
     return FolderExists(path);
 }
 
-bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+    const bool deleted = unlink(path.c_str()) == 0;
+    if (deleted) page::KeepWrites();
+    return deleted;
+}
 
 void DeleteFolder(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
+    page::KeepWrites();
 }
 
 std::string CreateTemporaryFolder() {
@@ -239,10 +248,13 @@ std::string RoomForDamagedCopy(const std::string& path) {
 void SetAsideDamagedFile(const std::string& path) {
     const std::string aside = RoomForDamagedCopy(path);
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    page::KeepWrites();
     LogWarning(path + " is damaged; going on with defaults" + (moved ? " and keeping it as " + aside : ""));
 }
 
 FolderLock::FolderLock(const std::string& folder) {
+    // In a browser the folder lives in the page's own storage, which the page lets only one tab open.
+    if constexpr (page::isBrowser) return;
     const std::string file = folder + "/.lock";
     descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);

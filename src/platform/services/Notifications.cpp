@@ -1,5 +1,6 @@
 #include "platform/services/Notifications.h"
 
+#include "platform/Portable.h"
 #include "platform/services/Journal.h"
 #include "platform/services/JsonFile.h"
 
@@ -45,7 +46,7 @@ int NotificationCenter::Schedule(Notification notification) {
 }
 
 NotificationStatus NotificationCenter::Status(int id) const {
-    const auto entry = std::ranges::find(entries_, id, &Entry::id);
+    const auto entry = ranges::find(entries_, id, &Entry::id);
     if (entry == entries_.end()) {
         return NotificationStatus::Unknown;
     }

@@ -3,10 +3,15 @@
 #include "platform/services/Files.h"
 #include "platform/services/Journal.h"
 #include "platform/services/Log.h"
+#include "platform/services/Page.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <utility>
 
@@ -33,9 +38,32 @@ void SystemOpener::Share(const ShareRequest& request) {
         return;
     }
     NoteInJournal("sharing", "share", request.file + " | " + request.subject + " | " + request.text);
+    if (page::isBrowser) return page::Share(request.file, request.subject, request.text);
     Launch(request.file);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser a link opens in a new tab, and a file is offered as a download.
+EM_JS(void, OpenInBrowser, (const char* argument), {
+    var text = UTF8ToString(argument);
+    if (text.charAt(0) != "/") {
+        window.open(text, "_blank", "noopener");
+        return;
+    }
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([FS.readFile(text)]));
+    link.download = text.substring(text.lastIndexOf("/") + 1);
+    link.click();
+    setTimeout(
+        function() { URL.revokeObjectURL(link.href); }, 10000);
+});
+
+void SystemOpener::Poll() {}
+
+void SystemOpener::Launch(std::string argument) {
+    if (!program_.empty()) OpenInBrowser(argument.c_str());
+}
+#else
 void SystemOpener::Poll() {
     std::erase_if(children_, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
@@ -52,5 +80,6 @@ void SystemOpener::Launch(std::string argument) {
         LogWarning("Cannot run " + program_ + " to open " + argument);
     }
 }
+#endif
 
 }  // namespace wm

@@ -12,7 +12,8 @@ struct ShareRequest {
     std::string chooserTitle{};
 };
 
-/// Hands links and pictures to the desktop's opener, never through a shell, and does not wait for it.
+/// Hands links and pictures to the desktop's opener, never through a shell, and does not wait for it; in a browser,
+/// to the page.
 class SystemOpener {
 public:
     /// With an empty `program` requests are only noted in the journal.

@@ -1,5 +1,6 @@
 #include "platform/services/PhraseTable.h"
 
+#include "platform/Portable.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 
@@ -61,7 +62,7 @@ void PhraseTable::Add(std::string_view contents, std::string_view fileName) {
             continue;
         }
         const std::size_t colon = line.find(':');
-        const auto code = std::ranges::find(languageCodes, line.substr(0, colon));
+        const auto code = ranges::find(languageCodes, line.substr(0, colon));
         if (current == nullptr || colon == std::string_view::npos || code == languageCodes.end()) {
             LogWarning(std::string(fileName) + ":" + std::to_string(lineNumber) + ": neither a key nor a translation");
             continue;

@@ -1,5 +1,6 @@
 #include "platform/services/Phrases.h"
 
+#include "platform/Portable.h"
 #include "platform/formats/Markup.h"
 #include "platform/services/PhraseTable.h"
 #include "platform/services/Preferences.h"
@@ -15,7 +16,7 @@ using Token = std::pair<std::string, std::string>;
 
 /// The languages' count when the name is none of them.
 std::size_t IndexOfLanguage(std::string_view name) {
-    return static_cast<std::size_t>(std::ranges::find(PhraseBook::languages, name) - PhraseBook::languages.begin());
+    return static_cast<std::size_t>(ranges::find(PhraseBook::languages, name) - PhraseBook::languages.begin());
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ std::string Phrase::Markup() const {
         const std::size_t open = rest.rfind('{', close);
         const auto token = open == std::string_view::npos
             ? tokens_.end()
-            : std::ranges::find(tokens_, rest.substr(open + 1, close - open - 1), &Token::first);
+            : ranges::find(tokens_, rest.substr(open + 1, close - open - 1), &Token::first);
         if (token == tokens_.end()) {
             markup += rest.substr(0, close + 1);
         } else {

@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/Portable.h"
 #include "platform/services/Achievements.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
@@ -197,7 +198,7 @@ void NoteInJournal(std::string_view service, std::string_view action, std::strin
     }
     std::vector<JournalEntry>& journal = liveParts->journal;
     if (journal.size() == journalCapacity) {
-        const auto oldestSound = std::ranges::find(journal, "audio", &JournalEntry::service);
+        const auto oldestSound = ranges::find(journal, "audio", &JournalEntry::service);
         journal.erase(oldestSound != journal.end() ? oldestSound : journal.begin());
     }
     journal.push_back({std::string(service), std::string(action), std::string(detail)});

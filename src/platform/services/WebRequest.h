@@ -20,7 +20,7 @@ public:
 private:
     void* transfer_ = nullptr;
     void* driver_ = nullptr;
-    void* headers_ = nullptr;
+    [[maybe_unused]] void* headers_ = nullptr;  // The browser sends its headers itself.
     std::optional<bool> result_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Portable.h"
 #include "platform/scene/Scene.h"
 
 namespace wm {
@@ -87,7 +88,7 @@ void Input::PressKey(Key key) {
     if (IsTyping()) field_->Press(key);
 }
 
-bool Input::WasPressed(Key key) const { return std::ranges::count(pressedKeys_, key) > 0; }
+bool Input::WasPressed(Key key) const { return ranges::count(pressedKeys_, key) > 0; }
 
 void Input::DropHiddenControls() {
     if (held_ && !held_->IsShown()) Lift(false);

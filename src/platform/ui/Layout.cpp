@@ -1,4 +1,5 @@
 #include "platform/ui/Layout.h"
+#include "platform/Portable.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,7 +83,7 @@ private:
         for (Item& item : items) {
             if (item.weight == 0 && item.givesWay) lengths.push_back(&item.length);
         }
-        std::ranges::sort(lengths, [](const float* a, const float* b) { return *a > *b; });
+        ranges::sort(lengths, [](const float* a, const float* b) { return *a > *b; });
         float sum = 0, level = 0, won = 0;
         for (std::size_t count = 1; count <= lengths.size(); ++count) {
             sum += *lengths[count - 1];
@@ -153,7 +154,7 @@ public:
 
 private:
     Vec2 Counts() const {
-        const auto cells = std::ranges::count_if(Children(), [](const auto& child) { return IsInFlow(*child); });
+        const auto cells = ranges::count_if(Children(), [](const auto& child) { return IsInFlow(*child); });
         const auto rows = std::max<std::ptrdiff_t>((cells + style_.columns - 1) / style_.columns, 1);
         return {static_cast<float>(style_.columns), static_cast<float>(rows)};
     }

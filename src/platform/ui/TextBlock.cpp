@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/Portable.h"
 #include "platform/draw/Painter.h"
 #include "platform/formats/Markup.h"
 #include "platform/formats/Utf8.h"
@@ -35,11 +36,11 @@ struct Tags {
         const char* end = tag.data() + tag.size();
         if (tag.starts_with("color=#") && tag.size() >= 13) {
             int opacity = 255;
-            std::from_chars(tag.data() + 13, end, opacity, 16);
+            FromChars(tag.data() + 13, end, opacity, 16);
             colors.push_back(
                 FromHex(tag.substr(7, 6)).value_or(color::white).WithAlpha(static_cast<float>(opacity) / 255));
         }
-        if (float size = 0; tag.starts_with("size=") && std::from_chars(tag.data() + 5, end, size).ec == std::errc()) {
+        if (float size = 0; tag.starts_with("size=") && FromChars(tag.data() + 5, end, size).ec == std::errc()) {
             sizes.push_back(Clamp(tag.ends_with('%') ? baseSize * size / 100 : size, 1, 500));
         }
     }
@@ -148,7 +149,7 @@ Rect TextBlock::Ink(const Rect& area) const {
 }
 
 float TextBlock::SmallestLetter() const {
-    return scale_ * (letters_.empty() ? style_.size : std::ranges::min(letters_, {}, &Letter::size).size);
+    return scale_ * (letters_.empty() ? style_.size : ranges::min(letters_, {}, &Letter::size).size);
 }
 
 std::optional<char32_t> TextBlock::FirstMissingGlyph() const {

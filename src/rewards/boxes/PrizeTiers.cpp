@@ -4,6 +4,7 @@
 
 #include "core/record/SaveDataFamilies.h"
 #include "design/accessories/AccessoryShop.h"
+#include "platform/Portable.h"
 #include "rewards/boxes/Technology.h"
 
 namespace wm {
@@ -37,7 +38,7 @@ CardFace AccessoryFace(PrizeGroup group, int item) {
 std::optional<int> FirstUnowned(Rarity tier, PrizeGroup group) {
     if (group == PrizeGroup::Technology) {
         const std::span<const Technology> list = TechnologyOf(tier);
-        const auto entry = std::ranges::find_if(list, &Technology::IsOnOffer);
+        const auto entry = ranges::find_if(list, &Technology::IsOnOffer);
         return entry != list.end() ? std::optional<int>(entry - list.begin()) : std::nullopt;
     }
     const std::vector<Accessory>& catalogue = AccessoryCatalogue(PartGroupOf(group));

@@ -7,6 +7,7 @@
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
 #include "office/finance/InfoPanel.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
@@ -120,16 +121,16 @@ void OffersManager::StartGrant(const Grant& grant, CountUp& countUp, bool isBook
 }
 
 CountUp& OffersManager::CountUpOf(GrantFlag flag) {
-    return countUps_[std::ranges::find(Grants(), flag, &Grant::flag) - Grants().begin()];
+    return countUps_[ranges::find(Grants(), flag, &Grant::flag) - Grants().begin()];
 }
 
 void OffersManager::BookWithBox(GrantFlag flag) {
-    StartGrant(*std::ranges::find(Grants(), flag, &Grant::flag), CountUpOf(flag), true);
+    StartGrant(*ranges::find(Grants(), flag, &Grant::flag), CountUpOf(flag), true);
 }
 
 /// Books the last grant of this kind, if it is still counting, so that the two are not taken for one.
 void OffersManager::Queue(GrantFlag flag) {
-    const auto grant = std::ranges::find(Grants(), flag, &Grant::flag);
+    const auto grant = ranges::find(Grants(), flag, &Grant::flag);
     CountUp& countUp = CountUpOf(flag);
     if (grant->isBookedWithBox) return countUp.Release();
     countUp.Finish();
@@ -140,7 +141,7 @@ void OffersManager::Queue(GrantFlag flag) {
 void OffersManager::QueueLater(GrantFlag flag, float seconds, Node& effect) {
     promised_.push_back(flag);
     After(seconds, [this, flag, &effect] {
-        promised_.erase(std::ranges::find(promised_, flag));
+        promised_.erase(ranges::find(promised_, flag));
         effect.Show();
         Queue(flag);
     });

@@ -7,6 +7,7 @@
 #include "core/timers/TimerCooldown.h"
 #include "office/finance/InfoPanel.h"
 #include "office/hub/UIManager.h"
+#include "platform/Portable.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
 #include "platform/services/Videos.h"
@@ -48,7 +49,7 @@ void RewardedAds::DispatchReward() {
     if (SpinActivator::Instance->isWhatchAds) return SpinActivator::Instance->SpinAdsStart();
 
     ContractManager& contracts = *ContractManager::Instance;
-    const auto selected = std::ranges::find(contracts.isCompany, true);
+    const auto selected = ranges::find(contracts.isCompany, true);
     if (selected != contracts.isCompany.end()) {
         contracts._sellTimers[selected - contracts.isCompany.begin()]->ReduceTimeAfterAdsReward();
     }

@@ -10,6 +10,7 @@
 #include "office/finance/InfoButtonsManager.h"
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Button.h"
@@ -111,7 +112,7 @@ void ContractManager::Evaluate(int partner) {
 void ContractManager::ShowOnly(std::initializer_list<const Field<Node>*> shown) {
     for (const Field<Node>* element : {&lock_img, &warningText, &applyBtn, &cancelBtn, &stamp, &contractFinishText,
              &contractNotFinished_txt, &contractInProgress_txt}) {
-        (*element)->SetVisible(std::ranges::find(shown, element) != shown.end());
+        (*element)->SetVisible(ranges::find(shown, element) != shown.end());
     }
 }
 
@@ -182,8 +183,8 @@ void ContractManager::EndRest(int partner) {
 
 void ContractManager::AcceptContract() {
     // The card lags behind the toggles, so its button may belong to the partner selected before.
-    const auto partner = static_cast<int>(
-        std::ranges::find_if(toggles, [](const auto& toggle) { return toggle->IsOn(); }) - toggles.begin());
+    const auto partner =
+        static_cast<int>(ranges::find_if(toggles, [](const auto& toggle) { return toggle->IsOn(); }) - toggles.begin());
     if (partner == partnerCount || StandingWith(partner, Record()) != Standing::Signable) return;
 
     SoundManager::PlaySound(Sound::ButtonClick);

@@ -5,6 +5,7 @@
 
 #include "core/record/SaveDataFamilies.h"
 #include "expansion/companies/CompanyRules.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 
 namespace wm {
@@ -40,7 +41,7 @@ std::string PartnerName(int partner, const SaveData& record) {
 std::string PartnerTitle(int partner, const SaveData& record) {
     std::string name = PartnerName(partner, record);
     if (partner != ownSharingPartner) {
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
     }
     return name + " Company";
 }

@@ -8,6 +8,7 @@
 #include "management/calendar/Expences.h"
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 #include "platform/scene/Animator.h"
 #include "platform/services/Random.h"
@@ -42,7 +43,7 @@ Market TodaysMarket(float rating) {
 }  // namespace
 
 std::optional<RunKind> MarketingManager::Playing() const {
-    const auto run = std::ranges::find(runs_, false, &RunState::isCompleted);
+    const auto run = ranges::find(runs_, false, &RunState::isCompleted);
     return run != runs_.end() ? std::optional(static_cast<RunKind>(run - runs_.begin())) : std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "office/hub/UIManager.h"
 #include "office/secretary/Dialogues.h"
+#include "platform/Portable.h"
 #include "platform/formats/Numbers.h"
 #include "platform/services/Audio.h"
 #include "platform/ui/Button.h"
@@ -92,7 +93,7 @@ void MarketingManager::Apply() {
 
 void MarketingManager::ApplyButton() {
     SoundManager::PlaySound(Sound::OkButton);
-    const auto campaign = static_cast<int>(std::ranges::find(isSelected_, true) - isSelected_.begin());
+    const auto campaign = static_cast<int>(ranges::find(isSelected_, true) - isSelected_.begin());
     const bool canPromote =
         !marketingOnProgress && SliderCopies::Instance->isCopiesMade && Playing() == RunKind::Normal;
     if (canPromote && campaign < campaignCount && CanPayFor(campaign)) {

@@ -38,7 +38,7 @@ struct SaleResult {
 
 /// What a bike from the stock fetches in a sell-out.
 inline constexpr float sellOutPrice = 900;
-inline constexpr float mostFans = 8'937'000'000;
+inline constexpr float mostFans = 8.937e9f;
 
 float RunSeconds(RunKind kind);
 /// How many times as many bikes a run sells as a normal one.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wm::page {
+
+/// The web page that holds the game where it runs in a browser. Everywhere else these do nothing.
+
+#ifdef __EMSCRIPTEN__
+inline constexpr bool isBrowser = true;
+#else
+inline constexpr bool isBrowser = false;
+#endif
+
+/// After a write to the data folder: the page copies the folder into the browser's storage soon after, once for a
+/// burst of writes.
+void KeepWrites();
+/// The browser refused the last copy into its storage, or had no room for it: a write must fail as on a full disk.
+bool StorageRefused();
+
+/// While the game's field has the keyboard, a field of the page has the focus, so that a phone shows its keyboard.
+void ShowKeyboard(bool shown);
+/// A touch that the browser cancelled since it was last asked.
+bool TakeCancelledTouch();
+
+/// Through the browser's share sheet, with the file; where it has none, as a download.
+void Share(const std::string& file, const std::string& subject, const std::string& text);
+
+}  // namespace wm::page

@@ -1,0 +1,90 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "OffscreenWindow.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+
+namespace wm {
+namespace {
+
+/// What happens on the glass, in the window's share of its width and height.
+struct Touch {
+    enum What { FingerDown, FingerMove, FingerUp, MouseDown, MouseUp, Cancelled } what;
+    SDL_FingerID finger = 1;
+    float x = 0.5f, y = 0.5f;
+    /// A finger's events that SDL made of the mouse, or the mouse's that it made of a finger.
+    bool isEcho = false;
+};
+
+struct Case {
+    std::string name;
+    std::vector<Touch> touches;
+    int taps;
+};
+
+void PrintTo(const Case& touches, std::ostream* stream) { *stream << touches.name; }
+
+/// A button in the middle of a window of the offscreen driver, fed SDL's own events as a phone's browser sends them.
+class TouchTest : public testing::TestWithParam<Case>, public OffscreenWindow {
+public:
+    TouchTest() {
+        director.GetScene().Root().Add(Tappable("button", [this] { ++taps; }).Size(600));
+    }
+
+    void Send(const Touch& touch) {
+        SDL_Event event{};
+        if (touch.what == Touch::Cancelled) return window.CancelTouch(director.GetInput());
+        if (touch.what == Touch::MouseDown || touch.what == Touch::MouseUp) {
+            event.type = touch.what == Touch::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            event.button = {.type = event.type,
+                .which = touch.isEcho ? SDL_TOUCH_MOUSEID : 0,
+                .button = SDL_BUTTON_LEFT,
+                .x = static_cast<Sint32>(touch.x * 640),
+                .y = static_cast<Sint32>(touch.y * 360)};
+        } else {
+            constexpr Uint32 types[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
+            event.type = types[touch.what];
+            event.tfinger = {.type = event.type,
+                .touchId = touch.isEcho ? SDL_MOUSE_TOUCHID : 1,
+                .fingerId = touch.finger,
+                .x = touch.x,
+                .y = touch.y};
+        }
+        SDL_PushEvent(&event);
+        window.PollEvents(director, renderer);
+        director.Step(1.0f / 60);
+    }
+
+    int taps = 0;
+};
+
+TEST_P(TouchTest, AFingerIsTheOnlyPointer) {
+    for (const Touch& touch : GetParam().touches) Send(touch);
+    EXPECT_EQ(taps, GetParam().taps);
+    EXPECT_FALSE(director.GetInput().IsDown());
+}
+
+using enum Touch::What;
+
+INSTANTIATE_TEST_SUITE_P(Fingers, TouchTest,
+    testing::Values(Case{"ATapOnTheButton", {{FingerDown}, {FingerUp}}, 1},
+        Case{"ALiftOffTheButton", {{FingerDown}, {FingerMove, 1, 0.95f}, {FingerUp, 1, 0.95f}}, 0},
+        Case{"AndTheMouseSDLMakesOfIt",
+            {{FingerDown}, {MouseDown, 1, 0.5f, 0.5f, true}, {MouseUp, 1, 0.5f, 0.5f, true}, {FingerUp}}, 1},
+        Case{"AndTheFingersSDLMakesOfTheMouse",
+            {{MouseDown}, {FingerDown, 0, 0.5f, 0.5f, true}, {FingerUp, 0, 0.5f, 0.5f, true}, {MouseUp}}, 1},
+        Case{
+            "ASecondFingerThatTaps", {{FingerDown, 1, 0.05f}, {FingerDown, 2}, {FingerUp, 2}, {FingerUp, 1, 0.05f}}, 0},
+        Case{"ASecondFingerThatLiftsLast", {{FingerDown}, {FingerDown, 2}, {FingerUp}, {FingerUp, 2}}, 1},
+        Case{"ACancelledTouch", {{FingerDown}, {Cancelled}, {FingerUp}}, 0},
+        Case{"ATapAfterACancelledOne", {{FingerDown}, {Cancelled}, {FingerUp}, {FingerDown}, {FingerUp}}, 1}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace wm

@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Lays the page around the game's bundle out in the bundle's folder: the page, its words, its manifest and icons,
+and the worker that keeps the bundle, stamped with a version made of everything it keeps.
+
+Usage: lay_out.py BUNDLE_FOLDER WEB_ICONS_PROGRAM
+"""
+
+import hashlib
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+WORKER = "service-worker.js"
+UNSTAMPED = "const version = 'wattmoor-dev';"
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    out, icons = Path(sys.argv[1]), sys.argv[2]
+    out.mkdir(parents=True, exist_ok=True)
+    for file in (ROOT / "web").iterdir():
+        shutil.copyfile(file, out / file.name)
+    shutil.copyfile(ROOT / "assets/phrases/core/page.txt", out / "page.txt")
+    subprocess.run([icons, str(out)], check=True)
+
+    # A new bundle is a new version: the worker fetches it anew and drops the one it kept.
+    digest = hashlib.sha256()
+    for file in sorted(out.iterdir()):
+        if file.is_file() and file.name != WORKER and file.suffix in {".html", ".js", ".wasm", ".data", ".txt",
+                                                                       ".png", ".webmanifest"}:
+            digest.update(file.name.encode() + b"\0" + file.read_bytes())
+    worker = out / WORKER
+    text = worker.read_text(encoding="utf-8")
+    if UNSTAMPED not in text:
+        sys.exit(f"{worker} has no version to stamp")
+    worker.write_text(text.replace(UNSTAMPED, f"const version = 'wattmoor-{digest.hexdigest()[:16]}';"),
+                      encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

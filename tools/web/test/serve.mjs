@@ -1,0 +1,23 @@
+// The game's own server (tools/web/serve.py, as scripts/web runs it) on a free port of localhost, for a test.
+import {spawn} from 'node:child_process';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const server = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../serve.py');
+
+/** Resolves to {url, close} once it serves the folder. */
+export function serve(folder) {
+  const child = spawn('python3', ['-B', server, folder, '--port', '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    let heard = '';
+    child.on('exit', (code) => reject(new Error(`The server ended with ${code}`)));
+    child.stdout.on('data', (chunk) => {
+      heard += chunk;
+      const address = heard.match(/http:\/\/localhost:\d+\//);
+      if (!address) return;
+      child.stdout.removeAllListeners('data');
+      child.stdout.resume();
+      resolve({url: address[0], close: () => new Promise((done) => (child.once('exit', done), child.kill()))});
+    });
+  });
+}

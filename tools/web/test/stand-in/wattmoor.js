@@ -1,0 +1,40 @@
+// Stands in for the game's bundle in the page's own test: it runs the page's start-up as the real one does, keeps
+// its files in memory, and notes what the page hands to the game.
+(() => {
+  const module = window.Module;
+  const files = new Map();
+  const handed = (window.handed = {typed: '', keys: [], cancels: 0, refused: [], syncs: 0, settles: 0});
+  let waiting = 0;
+  module.FS = {
+    mkdirTree() {},
+    mount() {},
+    filesystems: {IDBFS: {}},
+    syncfs(populate, done) {
+      if (!populate) ++handed.syncs;
+      setTimeout(() => done(window.refuseStorage ? new Error('QuotaExceededError') : null), 5);
+    },
+    readFile(path) {
+      if (!files.has(path)) throw new Error(`No file ${path}`);
+      return files.get(path);
+    },
+    writeFile(path, text) { files.set(path, text); },
+  };
+  module.addRunDependency = () => ++waiting;
+  module.removeRunDependency = () => --waiting === 0 && run();
+  module.ccall = (name, returns, types, [text]) => {
+    if (name === 'wattmoor_query') return JSON.stringify({ok: true, paths: []});
+    if (name === 'wattmoor_type') handed.typed += text;
+    return null;
+  };
+  module._wattmoor_storage_refused = (refused) => handed.refused.push(refused);
+  module._wattmoor_key = (key) => handed.keys.push(key);
+  module._wattmoor_cancel_touch = () => ++handed.cancels;
+  module._wattmoor_settle = () => ++handed.settles;
+  function run() {
+    module.onRuntimeInitialized();
+    module.calledRun = true;
+    for (const step of module.postRun) step();
+  }
+  for (const step of module.preRun) step();
+  if (waiting === 0) run();
+})();

@@ -1,0 +1,350 @@
+// The page around the game: it checks that the browser can run it and that no other tab does, sizes the canvas to
+// the screen, keeps the data folder in the browser's storage, and hands the phone's keyboard, touches and sound to
+// the game.
+'use strict';
+
+(() => {
+  const bundle = 'wattmoor.js';
+  // As on the desktop: $HOME/.local/share/wattmoor, with the browser's home.
+  const dataFolder = '/home/web_user/.local/share/wattmoor';
+  const languages = ['en', 'uk', 'ru', 'es', 'fr', 'it', 'pt', 'de'];
+  const languageKey = 'wattmoor.language';
+  const testing = new URLSearchParams(location.search).has('test');
+
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('canvas');
+  const phrases = {};
+  let language = 'en';
+
+  // ---- Words ----
+
+  /** The page's phrases, `[Key]` then `xx: text` lines, as the game's own files have them. */
+  function readPhrases(text) {
+    let key = null;
+    for (const raw of text.split('\n')) {
+      const line = raw.trim();
+      if (!line || line.startsWith('#')) continue;
+      if (line.startsWith('[') && line.endsWith(']')) {
+        key = line.slice(1, -1);
+        phrases[key] = {};
+      } else if (key && line[2] === ':') {
+        phrases[key][line.slice(0, 2)] = line.slice(3).trim();
+      }
+    }
+  }
+
+  /** The game's choice once it has made one, else the browser's. */
+  function chooseLanguage() {
+    const wanted = [localStorage.getItem(languageKey), ...(navigator.languages || [navigator.language])];
+    for (const name of wanted) {
+      const short = String(name || '').slice(0, 2).toLowerCase();
+      if (languages.includes(short)) return short;
+    }
+    return 'en';
+  }
+
+  function say() {
+    document.documentElement.lang = language;
+    for (const element of document.querySelectorAll('[data-phrase]')) {
+      const texts = phrases[element.dataset.phrase] || {};
+      element.textContent = texts[language] || texts.en || '';
+    }
+  }
+
+  /** The game keeps its language among its preferences; the page needs it before the game has started. */
+  function learnLanguage(FS) {
+    try {
+      const prefs = JSON.parse(FS.readFile(dataFolder + '/preferences.json', {encoding: 'utf8'}));
+      if (typeof prefs.language === 'string' && languages.includes(prefs.language)) {
+        localStorage.setItem(languageKey, prefs.language);
+        if (prefs.language !== language) {
+          language = prefs.language;
+          say();
+        }
+      }
+    } catch (error) {
+      // No preferences yet, or no localStorage: the browser's language stays.
+    }
+  }
+
+  function show(id) {
+    for (const notice of document.querySelectorAll('.notice')) notice.classList.toggle('shown', notice.id === id);
+  }
+
+  // ---- What the browser must have ----
+
+  function hasWebGL() {
+    try {
+      const probe = document.createElement('canvas');
+      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
+    } catch (error) {
+      return false;
+    }
+  }
+
+  /** One game per browser: true once this tab holds it, for as long as the tab lives. */
+  function holdTheGame() {
+    if (navigator.locks && navigator.locks.request) {
+      return new Promise((resolve) => {
+        navigator.locks.request('wattmoor-game', {ifAvailable: true}, (lock) => {
+          resolve(lock !== null);
+          // Held until the tab goes.
+          return lock !== null ? new Promise(() => {}) : undefined;
+        }).catch(() => holdByHeartbeat().then(resolve));
+      });
+    }
+    return holdByHeartbeat();
+  }
+
+  /** Where there are no locks: a tab that plays writes the time every second; one written lately is alive. */
+  function holdByHeartbeat() {
+    const key = 'wattmoor.tab', me = String(Math.random()), beat = 1000;
+    try {
+      const other = JSON.parse(localStorage.getItem(key) || 'null');
+      if (other && other.id !== me && Date.now() - other.at < 3 * beat) return Promise.resolve(false);
+      const write = () => localStorage.setItem(key, JSON.stringify({id: me, at: Date.now()}));
+      write();
+      setInterval(write, beat);
+      addEventListener('pagehide', () => localStorage.removeItem(key));
+    } catch (error) {
+      // No localStorage at all: nothing can tell two tabs apart, and each plays.
+    }
+    return Promise.resolve(true);
+  }
+
+  // ---- The screen ----
+
+  function isPortrait() { return innerHeight > innerWidth; }
+
+  function fitScreen() {
+    if (document.body.dataset.state === 'playing') show(isPortrait() ? 'turn' : null);
+  }
+
+  /** A page may ask for these only within a tap; a browser that refuses leaves the page as it was. */
+  function askForFullScreen() {
+    const root = document.documentElement;
+    if (document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({navigationUI: 'hide'})
+      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+      .catch(() => {});
+  }
+
+  // ---- Storage ----
+
+  let syncing = false, again = false, queued = false;
+
+  /**
+   * Copies the data folder into the browser's storage; the writes of one frame go in one copy, and those that come
+   * while it is made go in the next. Not on a timer: a hidden page's timers wait, and a hidden page may end.
+   */
+  function keepWrites() {
+    if (queued) return;
+    queued = true;
+    queueMicrotask(() => {
+      queued = false;
+      copyToStorage(false);
+    });
+  }
+
+  /** With `now`, the copy starts at once even while another is made, since the page may not live to see it end. */
+  function copyToStorage(now) {
+    if (syncing && !now) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    again = false;
+    Module.FS.syncfs(false, (error) => {
+      if (error) console.warn('The browser did not keep the saves', error);
+      Module._wattmoor_storage_refused(error ? 1 : 0);
+      syncing = false;
+      learnLanguage(Module.FS);
+      if (again) copyToStorage(false);
+    });
+  }
+
+  /** Before the game starts: the data folder as the browser kept it. */
+  function mountDataFolder() {
+    const FS = Module.FS;
+    FS.mkdirTree(dataFolder);
+    FS.mount(FS.filesystems.IDBFS, {}, dataFolder);
+    Module.addRunDependency('storage');
+    FS.syncfs(true, (error) => {
+      if (error) console.warn('The browser gave no saves', error);
+      refusedAtStart = !!error;
+      learnLanguage(FS);
+      Module.removeRunDependency('storage');
+    });
+  }
+
+  let refusedAtStart = false;
+
+  /** The page may end at any moment once hidden: the game settles, and the copy goes out within this event. */
+  function settle() {
+    if (!Module.calledRun) return;
+    if (Module._wattmoor_settle) Module._wattmoor_settle();
+    copyToStorage(true);
+  }
+
+  // ---- The keyboard ----
+
+  const field = $('keyboard');
+  let typing = false;
+
+  function showKeyboard(shown) {
+    typing = shown;
+    if (shown) {
+      field.value = '';
+      field.focus({preventScroll: true});
+    } else if (document.activeElement === field) {
+      field.blur();
+    }
+  }
+
+  function listenToKeyboard() {
+    // What a phone's keyboard commits arrives as input, without key presses for letters.
+    const commit = () => {
+      if (field.value) Module.ccall('wattmoor_type', null, ['string'], [field.value]);
+      field.value = '';
+    };
+    field.addEventListener('input', (event) => {
+      // A word being composed is the keyboard's until it commits it: emptied now, the keyboard would lose its place.
+      if (event.isComposing) return;
+      if (event.inputType === 'deleteContentBackward') Module._wattmoor_key(1);
+      commit();
+    });
+    field.addEventListener('compositionend', commit);
+    // Its own keys; the game's handlers on the window must not take them a second time.
+    for (const type of ['keydown', 'keypress', 'keyup']) {
+      field.addEventListener(type, (event) => {
+        event.stopPropagation();
+        if (type !== 'keydown') return;
+        if (event.key === 'Enter') Module._wattmoor_key(0), event.preventDefault();
+        else if (event.key === 'Backspace' && !field.value) Module._wattmoor_key(1), event.preventDefault();
+      });
+    }
+    // A tap on the game takes the focus from the field: it goes back while the game's field has the keyboard.
+    field.addEventListener('blur', () => {
+      if (typing) setTimeout(() => typing && field.focus({preventScroll: true}), 0);
+    });
+  }
+
+  // ---- Sound ----
+
+  function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
+
+  function resumeSound() {
+    const context = audioContext();
+    if (context && context.state !== 'running' && !document.hidden) context.resume().catch(() => {});
+  }
+
+  // ---- Sharing ----
+
+  function share(path, subject, text) {
+    const bytes = Module.FS.readFile(path);
+    const name = path.slice(path.lastIndexOf('/') + 1);
+    const file = new File([bytes], name, {type: 'image/png'});
+    const data = {files: [file], title: subject, text};
+    if (navigator.canShare && navigator.canShare(data)) {
+      navigator.share(data).catch(() => {});
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // ---- The page's events ----
+
+  function listen() {
+    addEventListener('resize', fitScreen);
+    if (screen.orientation) screen.orientation.addEventListener('change', fitScreen);
+    // Nothing on the page takes a long press, a pinch or a second tap as its own.
+    document.addEventListener('contextmenu', (event) => event.preventDefault());
+    document.addEventListener('gesturestart', (event) => event.preventDefault());
+    document.addEventListener('dblclick', (event) => event.preventDefault());
+    canvas.addEventListener('touchmove', (event) => event.preventDefault(), {passive: false});
+    canvas.addEventListener('touchcancel', () => Module._wattmoor_cancel_touch && Module._wattmoor_cancel_touch());
+    let firstTap = true;
+    const onTap = () => {
+      resumeSound();
+      if (firstTap) askForFullScreen();
+      firstTap = false;
+      if (typing && document.activeElement !== field) field.focus({preventScroll: true});
+    };
+    canvas.addEventListener('touchend', onTap);
+    canvas.addEventListener('mouseup', onTap);
+    document.addEventListener('visibilitychange', () => {
+      const context = audioContext();
+      if (document.hidden) {
+        if (context) context.suspend().catch(() => {});
+        settle();
+      } else {
+        resumeSound();
+      }
+    });
+    addEventListener('pagehide', settle);
+  }
+
+  function offerQueries() {
+    window.wattmoor = {
+      /** One of playtest's commands that only look; the same JSON line, rects in the canvas's pixels. */
+      query(line) {
+        if (!Module.calledRun) return JSON.stringify({ok: false, error: 'The game has not started'});
+        return Module.ccall('wattmoor_query', 'string', ['string'], [String(line)]);
+      },
+      state: () => document.body.dataset.state,
+    };
+  }
+
+  // ---- Starting ----
+
+  window.Module = {
+    canvas,
+    keepWrites,
+    showKeyboard,
+    share,
+    preRun: [mountDataFolder],
+    onRuntimeInitialized() {
+      if (refusedAtStart) Module._wattmoor_storage_refused(1);
+    },
+    postRun: [() => {
+      document.body.dataset.state = 'playing';
+      show(isPortrait() ? 'turn' : null);
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+
+  async function start() {
+    language = chooseLanguage();
+    document.body.dataset.state = 'loading';
+    if (testing) offerQueries();
+    try {
+      readPhrases(await (await fetch('page.txt')).text());
+    } catch (error) {
+      // Without its words the page still plays.
+    }
+    say();
+    if (!hasWebGL()) {
+      document.body.dataset.state = 'unable';
+      return show('unable');
+    }
+    if (!(await holdTheGame())) {
+      document.body.dataset.state = 'elsewhere';
+      return show('elsewhere');
+    }
+    listenToKeyboard();
+    listen();
+    if ('serviceWorker' in navigator && isSecureContext) {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+    const script = document.createElement('script');
+    script.src = bundle;
+    document.body.appendChild(script);
+  }
+
+  start();
+})();
