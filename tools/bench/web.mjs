@@ -1,38 +1,57 @@
 // The browser build's figures, in Debian's chromium headless, against the bare SDL page of the same build:
-// the bundle's size over the wire on a first visit, the time from navigation to the menu's first frame, frames a
-// second and the main thread's busy time at rest. A script, not a timed test.
+// the bundle's size over the wire on a first visit, the time from navigation to the menu's first frame on a first
+// visit and on the next (from the service worker), frames a second and the main thread's busy time at rest on the
+// menu and on the screens a first company reaches by touch (the office after founding, the workshop, a running
+// sale), reached by the phone test's own touches. A script, not a timed test.
 //
 //   scripts/web build && node tools/bench/web.mjs [seconds at rest, default 10]
 //
 // It serves build-web/site itself, on a free port, as scripts/web does.
-import {spawn} from 'node:child_process';
+import fs from 'node:fs';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import {launch} from '../web/browser.mjs';
+import {sleep} from '../web/test/checks.mjs';
+import {serve} from '../web/test/serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const seconds = Number(process.argv[2] || 10);
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
 
-function serve() {
-    const port = 20000 + Math.floor(Math.random() * 20000);
-    const server = spawn('python3', ['-B', path.join(root, 'tools/web/serve.py'), path.join(root, 'build-web/site'),
-        '--port', String(port)], {stdio: ['ignore', 'pipe', 'inherit']});
-    return new Promise((resolve, reject) => {
-        server.stdout.once('data', () => resolve({server, origin: `http://localhost:${port}`}));
-        server.once('exit', code => reject(new Error(`the server ended with ${code}`)));
-    });
+/**
+ * The phone test's finger and its route to the first sale, as it has them: the part of tools/web/test/phone.mjs
+ * before its checks, loaded as a module of its own, so that the bench touches the screens exactly as the test does.
+ */
+async function phoneTest() {
+    const file = path.join(root, 'tools/web/test/phone.mjs');
+    const source = fs.readFileSync(file, 'utf8');
+    const end = source.indexOf('// ---- The browser\'s storage ----');
+    if (end < 0) throw new Error(`${file} has changed its shape: the bench finds no end to its finger`);
+    const folder = pathToFileURL(path.dirname(file)).href;
+    const touch = source.slice(0, end).replaceAll('from \'./', `from '${folder}/`)
+        .replaceAll('import.meta.url', JSON.stringify(pathToFileURL(file).href));
+    return import(`data:text/javascript,${encodeURIComponent(`${touch}\nexport {Phone, firstSale};\n`)}`);
 }
 
-/// Whether the page shows more than one colour: the game's window shows one until the menu is drawn.
-async function showsPicture(session) {
-    const shot = await session.send('Page.captureScreenshot',
-        {format: 'png', clip: {x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.1}});
-    return shot.data;
+/// A small shot of the page: the game's window shows one colour until the menu is drawn.
+async function shot(session) {
+    return (await session.send('Page.captureScreenshot',
+        {format: 'png', clip: {x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.1}})).data;
 }
 
-async function open(browser, url, untilDrawn) {
+/// Seconds from `navigate` to the first shot that differs from the cleared window, or null.
+async function untilDrawn(session, navigate) {
+    const started = Date.now();
+    await navigate();
+    const empty = await shot(session);
+    while (Date.now() - started < 60000) {
+        if (await shot(session) !== empty) return (Date.now() - started) / 1000;
+    }
+    return null;
+}
+
+async function open(browser, url, drawn) {
     const page = await browser.newPage();
     await page.setViewport(phone);
     const session = await page.createCDPSession();
@@ -41,23 +60,14 @@ async function open(browser, url, untilDrawn) {
     await session.send('Performance.enable');
     let bytes = 0;
     session.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
-    const started = Date.now();
-    await page.goto(url, {waitUntil: 'load'});
-    let firstFrame = null;
-    if (untilDrawn) {
-        // The first shot is the cleared window; the menu is the first that differs from it, once it is whole.
-        const empty = await showsPicture(session);
-        while (Date.now() - started < 60000) {
-            const shot = await showsPicture(session);
-            if (shot !== empty) { firstFrame = (Date.now() - started) / 1000; break; }
-        }
-    }
+    const navigate = () => page.goto(url, {waitUntil: 'load'});
+    const firstFrame = drawn ? await untilDrawn(session, navigate) : (await navigate(), null);
     return {page, session, bytesOf: () => bytes, firstFrame};
 }
 
 /// Frames a second and the main thread's busy milliseconds a second, over `seconds` at rest.
-async function atRest(page, session) {
-    await new Promise(resolve => setTimeout(resolve, 3000));
+async function atRest(page, session, settle = 3) {
+    await sleep(settle);
     const busy = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics
         .map(metric => [metric.name, metric.value])).TaskDuration;
     const before = await busy();
@@ -71,22 +81,70 @@ async function atRest(page, session) {
     return {fps: frames / seconds, busyMs: (after - before) * 1000 / seconds};
 }
 
-const {server, origin} = await serve();
+/// The menu on a second visit: once the service worker has kept the bundle, the page is loaded again from it.
+async function secondVisit(game) {
+    await game.page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 100));
+    });
+    const bytesBefore = game.bytesOf();
+    const firstFrame = await untilDrawn(game.session, () => game.page.reload({waitUntil: 'load'}));
+    const fromWorker = await game.page.evaluate(() => performance.getEntriesByType('resource')
+        .filter(entry => /wattmoor\.(data|wasm)$/.test(entry.name)).every(entry => entry.workerStart > 0));
+    return {firstFrame, fromWorker, bytes: game.bytesOf() - bytesBefore};
+}
+
+/// The office after founding, the workshop and a running sale, each at rest, reached by the phone test's touches.
+async function screens(browser, origin) {
+    const {Phone, firstSale} = await phoneTest();
+    const finger = await new Phone(browser, `${origin}?test`).open();
+    const session = await finger.page.createCDPSession();
+    await session.send('Performance.enable');
+    await finger.started();
+    const rest = {};
+    const route = firstSale();
+    const sale = route.indexOf('wait-for secretary/text 140');
+    finger.onLine = async line => {
+        if (line === 'press frame-paint/pot-0' && !rest.workshop) rest.workshop = await atRest(finger.page, session);
+    };
+    for (const line of route.slice(0, sale)) {
+        await finger.play(line);
+        if (line === 'run dismiss-3' && !rest.office) rest.office = await atRest(finger.page, session);
+    }
+    rest['running sale'] = await atRest(finger.page, session);
+    // The sale ends with the secretary's word: were it already there, the sale was not running throughout.
+    if (await finger.find('secretary/text')) console.log('The sale ended while it was measured: its figures are not a sale\'s');
+    if (finger.errors.length) throw new Error(finger.errors.join('; '));
+    await finger.close();
+    return rest;
+}
+
+const server = await serve(path.join(root, 'build-web/site'));
+const origin = server.url.replace(/\/$/, '');
 try {
     const browser = await launch();
-    const game = await open(browser, `${origin}/`, true);
-    const gameRest = await atRest(game.page, game.session);
-    const bytes = game.bytesOf();
-    await game.page.close();
     const bare = await open(browser, `${origin}/bare.html`, false);
     const bareRest = await atRest(bare.page, bare.session);
+    await bare.page.close();
+    const game = await open(browser, `${origin}/`, true);
+    const rest = {menu: await atRest(game.page, game.session)};
+    const bytes = game.bytesOf();
+    const again = await secondVisit(game);
+    await game.page.close();
+    Object.assign(rest, await screens(browser, origin));
     await browser.close();
     const mb = value => (value / 1e6).toFixed(2);
     console.log(`Over the wire on a first visit: ${mb(bytes)} MB`);
     console.log(`Navigation to the menu's first frame: ${game.firstFrame?.toFixed(2) ?? 'not seen'} s`);
-    console.log(`At rest, frames a second: menu ${gameRest.fps.toFixed(1)}, bare page ${bareRest.fps.toFixed(1)}`);
-    console.log(`At rest, main thread busy ms a second: menu ${gameRest.busyMs.toFixed(1)}, bare page ` +
-        `${bareRest.busyMs.toFixed(1)} (${(gameRest.busyMs / bareRest.busyMs).toFixed(1)}x)`);
+    console.log(`Navigation to the menu's first frame on the next visit: ${again.firstFrame?.toFixed(2) ?? 'not seen'}` +
+        ` s (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
+        ' over the wire)');
+    console.log(`At rest, bare page: ${bareRest.fps.toFixed(1)} frames a second, ${bareRest.busyMs.toFixed(1)} ms ` +
+        'busy a second');
+    for (const [name, figures] of Object.entries(rest)) {
+        console.log(`At rest, ${name}: ${figures.fps.toFixed(1)} frames a second, ${figures.busyMs.toFixed(1)} ms ` +
+            `busy a second (${(figures.busyMs / bareRest.busyMs).toFixed(1)}x the bare page)`);
+    }
 } finally {
-    server.kill();
+    await server.close();
 }
