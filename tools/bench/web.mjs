@@ -9,30 +9,16 @@
 // It serves build-web/site itself, on a free port, as scripts/web does.
 import fs from 'node:fs';
 import path from 'node:path';
-import {fileURLToPath, pathToFileURL} from 'node:url';
+import {fileURLToPath} from 'node:url';
 import {launch} from '../web/browser.mjs';
 import {sleep} from '../web/test/checks.mjs';
 import {serve} from '../web/test/serve.mjs';
+import {Phone, firstSale} from '../web/test/touch.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const seconds = Number(process.argv[2] || 10);
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
-
-/**
- * The phone test's finger and its route to the first sale, as it has them: the part of tools/web/test/phone.mjs
- * before its checks, loaded as a module of its own, so that the bench touches the screens exactly as the test does.
- */
-async function phoneTest() {
-    const file = path.join(root, 'tools/web/test/phone.mjs');
-    const source = fs.readFileSync(file, 'utf8');
-    const end = source.indexOf('// ---- The browser\'s storage ----');
-    if (end < 0) throw new Error(`${file} has changed its shape: the bench finds no end to its finger`);
-    const folder = pathToFileURL(path.dirname(file)).href;
-    const touch = source.slice(0, end).replaceAll('from \'./', `from '${folder}/`)
-        .replaceAll('import.meta.url', JSON.stringify(pathToFileURL(file).href));
-    return import(`data:text/javascript,${encodeURIComponent(`${touch}\nexport {Phone, firstSale};\n`)}`);
-}
 
 /// A small shot of the page: the game's window shows one colour until the menu is drawn.
 async function shot(session) {
@@ -96,7 +82,6 @@ async function secondVisit(game) {
 
 /// The office after founding, the workshop and a running sale, each at rest, reached by the phone test's touches.
 async function screens(browser, origin) {
-    const {Phone, firstSale} = await phoneTest();
     const finger = await new Phone(browser, `${origin}?test`).open();
     const session = await finger.page.createCDPSession();
     await session.send('Performance.enable');
