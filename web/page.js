@@ -163,9 +163,37 @@
     });
   }
 
+  /**
+   * The bundle's storage copies the folder in one transaction of the browser's database, but hears only that it
+   * completed: one the browser aborts (no room left) never answers, and a write it refused reads as done. Each copy
+   * is made to answer once, with the refusal where there was one.
+   */
+  function answerEveryCopy(IDBFS) {
+    const reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = (src, dst, callback) => {
+      const database = src.type === 'remote' ? src.db : dst.db;
+      let answered = false;
+      const answer = (error) => {
+        if (!answered) answered = true, callback(error);
+      };
+      database.transaction = function (...args) {
+        const transaction = Object.getPrototypeOf(this).transaction.apply(this, args);
+        transaction.addEventListener('error', (event) => answer(event.target.error || new Error('A write was refused')));
+        transaction.addEventListener('abort', () => answer(transaction.error || new Error('The copy was aborted')));
+        return transaction;
+      };
+      try {
+        reconcile(src, dst, answer);
+      } finally {
+        delete database.transaction;
+      }
+    };
+  }
+
   /** Before the game starts: the data folder as the browser kept it. */
   function mountDataFolder() {
     const FS = Module.FS;
+    answerEveryCopy(FS.filesystems.IDBFS);
     FS.mkdirTree(dataFolder);
     FS.mount(FS.filesystems.IDBFS, {}, dataFolder);
     Module.addRunDependency('storage');

@@ -203,6 +203,23 @@ async function main() {
     await again.close();
   }
 
+  // A browser whose storage has no room left, as a phone's full disk or a private window's small share leaves it.
+  const full = await launch();
+  try {
+    await check('where the browser\'s storage is full, the player is told the company is not saved', async () => {
+      const tab = await new Phone(full, url, shots).open();
+      await tab.started();
+      await tab.touch.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin, quotaSize: 1});
+      const route = firstSale();
+      for (const line of route.slice(0, route.indexOf('press founding/found') + 1)) await tab.play(line);
+      await tab.waitFor('unsaved/ok', 20);
+      await tab.play('expect-text unsaved cannot be saved');
+      await tab.shoot('not-saved');
+    });
+  } finally {
+    await full.close();
+  }
+
   const browserless = await launch({webgl: false});
   try {
     await check('without WebGL the page says the browser cannot run the game', async () => {
