@@ -96,20 +96,49 @@
     return holdByHeartbeat();
   }
 
-  /** Where there are no locks: a tab that plays writes the time every second; one written lately is alive. */
+  /**
+   * Where there are no locks (a page that is not a secure context): a tab that plays writes the time every second,
+   * and one written lately is alive. A hidden tab's timers may stop, so another may start meanwhile; the first finds
+   * that tab's mark when it wakes, and gives the game up to it without a further copy, since the storage may now hold
+   * newer saves than its own. A tab that goes leaves its mark, out of date, for the same reason.
+   */
   function holdByHeartbeat() {
     const key = 'wattmoor.tab', me = String(Math.random()), beat = 1000;
     try {
-      const other = JSON.parse(localStorage.getItem(key) || 'null');
-      if (other && other.id !== me && Date.now() - other.at < 3 * beat) return Promise.resolve(false);
-      const write = () => localStorage.setItem(key, JSON.stringify({id: me, at: Date.now()}));
-      write();
-      setInterval(write, beat);
-      addEventListener('pagehide', () => localStorage.removeItem(key));
+      const mark = () => JSON.parse(localStorage.getItem(key) || 'null');
+      const other = mark();
+      if (other && Date.now() - other.at < 3 * beat) return Promise.resolve(false);
+      const write = (at) => localStorage.setItem(key, JSON.stringify({id: me, at}));
+      write(Date.now());
+      stillHeld = () => {
+        const holder = mark();
+        return !holder || holder.id === me;
+      };
+      const timer = setInterval(() => {
+        if (stillHeld()) return write(Date.now());
+        clearInterval(timer);
+        giveUp();
+      }, beat);
+      addEventListener('pagehide', () => mark()?.id === me && write(0));
     } catch (error) {
       // No localStorage at all: nothing can tell two tabs apart, and each plays.
     }
     return Promise.resolve(true);
+  }
+
+  /** Whether no other tab has played since this one began; the locks keep that true while the tab lives. */
+  let stillHeld = () => true;
+
+  /** Another tab plays: this one copies nothing more into the storage, and stops. */
+  function giveUp() {
+    if (gaveUp) return;
+    gaveUp = true;
+    document.body.dataset.state = 'elsewhere';
+    show('elsewhere');
+    showKeyboard(false);
+    const context = audioContext();
+    if (context) context.suspend().catch(() => {});
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
   }
 
   // ---- The screen ----
@@ -131,7 +160,7 @@
 
   // ---- Storage ----
 
-  let syncing = false, again = false, queued = false;
+  let syncing = false, again = false, queued = false, gaveUp = false;
 
   /**
    * Copies the data folder into the browser's storage; the writes of one frame go in one copy, and those that come
@@ -148,6 +177,7 @@
 
   /** With `now`, the copy starts at once even while another is made, since the page may not live to see it end. */
   function copyToStorage(now) {
+    if (gaveUp || !stillHeld()) return giveUp();
     if (syncing && !now) {
       again = true;
       return;

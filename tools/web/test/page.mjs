@@ -26,10 +26,12 @@ function layOut() {
   return folder;
 }
 
-async function open(browser, url) {
+/** With `locks: false`, as a page that is not a secure context: without the browser's locks. */
+async function open(browser, url, {locks = true} = {}) {
   const page = await phoneTab(browser);
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  if (!locks) await page.evaluateOnNewDocument(() => delete Navigator.prototype.locks);
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() !== 'loading', {timeout: 20000});
   page.errors = errors;
@@ -188,6 +190,31 @@ async function main() {
         'Turn your phone on its side to play');
       expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
       await page.close();
+    });
+
+    await check('without locks, a tab asleep while another started gives the game up to it when it wakes', async () => {
+      const context = await browser.createBrowserContext();
+      const first = await open(context, url, {locks: false});
+      expect('the first', await first.evaluate(() => window.wattmoor.state()), 'playing');
+      const lifecycle = await first.createCDPSession();
+      await lifecycle.send('Page.setWebLifecycleState', {state: 'frozen'});
+      await sleep(3.5);
+      const second = await open(context, url, {locks: false});
+      expect('the second', await second.evaluate(() => window.wattmoor.state()), 'playing');
+      await lifecycle.send('Page.setWebLifecycleState', {state: 'active'});
+      await first.waitForFunction(() => window.wattmoor.state() === 'elsewhere', {timeout: 5000});
+      expect('copies after it woke', await first.evaluate(async () => {
+        const before = window.handed.syncs;
+        Module.keepWrites();
+        window.dispatchEvent(new PageTransitionEvent('pagehide'));
+        await new Promise((done) => setTimeout(done, 100));
+        return window.handed.syncs - before;
+      }), 0);
+      expect('the second, still', await second.evaluate(() => window.wattmoor.state()), 'playing');
+      await second.close();
+      const third = await open(context, url, {locks: false});
+      expect('a third, once the second went', await third.evaluate(() => window.wattmoor.state()), 'playing');
+      await context.close();
     });
 
     await check('the page threw nothing', async () => {
