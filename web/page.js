@@ -276,7 +276,8 @@
     for (const type of ['keydown', 'keypress', 'keyup']) {
       field.addEventListener(type, (event) => {
         event.stopPropagation();
-        if (type !== 'keydown') return;
+        // An Enter or Backspace within a word being composed picks or mends the word: the keyboard's own.
+        if (type !== 'keydown' || event.isComposing) return;
         if (event.key === 'Enter') Module._wattmoor_key(0), event.preventDefault();
         else if (event.key === 'Backspace' && !field.value) Module._wattmoor_key(1), event.preventDefault();
       });

@@ -91,6 +91,18 @@ async function main() {
       expect('the field focused after', await page.evaluate(() => document.activeElement.id === 'keyboard'), false);
     });
 
+    await check('an Enter that picks the word being composed goes to the keyboard, not to the game', async () => {
+      await page.evaluate(() => Module.showKeyboard(true));
+      const before = await page.evaluate(() => [window.handed.typed.length, window.handed.keys.length]);
+      await touch.send('Input.imeSetComposition', {text: 'Vol', selectionStart: 3, selectionEnd: 3});
+      await page.evaluate(() => document.getElementById('keyboard').dispatchEvent(new KeyboardEvent('keydown',
+        {key: 'Enter', keyCode: 229, isComposing: true, bubbles: true, cancelable: true})));
+      await touch.send('Input.insertText', {text: 'Volt'});
+      expect('what the game got', await page.evaluate(([typed, keys]) =>
+        [window.handed.typed.slice(typed), window.handed.keys.slice(keys)], before), ['Volt', []]);
+      await page.evaluate(() => Module.showKeyboard(false));
+    });
+
     await check('a cancelled touch is handed to the game', async () => {
       const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
       await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: box.width / 2, y: box.height / 2}]});
