@@ -71,6 +71,12 @@ async function main() {
         expect('the query offered', JSON.parse(await page.evaluate(() => window.wattmoor.query('controls'))).ok, true);
       });
 
+    await check('a web server that can read the page can read every file of it', async () => {
+      const mode = (name) => fs.statSync(path.join(folder, name)).mode & 0o777;
+      const unlike = fs.readdirSync(folder).filter((name) => mode(name) !== mode('index.html'));
+      expect('the files kept otherwise than the page', unlike, []);
+    });
+
     await check('the phone\'s keyboard types into the game, with Enter and Backspace, and only once', async () => {
       await page.evaluate(() => {
         window.keysOnTheWindow = 0;
