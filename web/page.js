@@ -178,6 +178,9 @@
   /** With `now`, the copy starts at once even while another is made, since the page may not live to see it end. */
   function copyToStorage(now) {
     if (gaveUp || !stillHeld()) return giveUp();
+    // What the browser would not give at the start may still be in its storage: a copy of the folder without it
+    // would delete it there. Nothing is kept until the page is opened again.
+    if (refusedAtStart) return;
     if (syncing && !now) {
       again = true;
       return;

@@ -130,6 +130,22 @@ async function main() {
       expect('kept again', await page.evaluate(() => window.handed.refused.at(-1)), 0);
     });
 
+    await check('where the browser gave no saves at the start, nothing is copied over the ones it keeps', async () => {
+      const refusing = await browser.createBrowserContext();
+      const tab = await phoneTab(refusing);
+      await tab.evaluateOnNewDocument(() => { window.refuseStorage = true; });
+      await tab.goto(url, {waitUntil: 'load'});
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 20000});
+      expect('what the game heard, and the copies after the storage came back', await tab.evaluate(async () => {
+        window.refuseStorage = false;
+        Module.keepWrites();
+        window.dispatchEvent(new PageTransitionEvent('pagehide'));
+        await new Promise((done) => setTimeout(done, 100));
+        return [window.handed.refused, window.handed.syncs];
+      }), [[1], 0]);
+      await refusing.close();
+    });
+
     await check('hiding the page settles the game and copies the saves out within the event', async () => {
       const handed = await page.evaluate(() => {
         const before = [window.handed.settles, window.handed.syncs];
