@@ -328,7 +328,10 @@
     document.addEventListener('gesturestart', (event) => event.preventDefault());
     document.addEventListener('dblclick', (event) => event.preventDefault());
     canvas.addEventListener('touchmove', (event) => event.preventDefault(), {passive: false});
-    canvas.addEventListener('touchcancel', () => Module._wattmoor_cancel_touch && Module._wattmoor_cancel_touch());
+    canvas.addEventListener('touchcancel', (event) => {
+      if (!Module._wattmoor_cancel_touch) return;
+      for (const touch of event.changedTouches) Module._wattmoor_cancel_touch(touch.identifier);
+    });
     let firstTap = true;
     const onTap = () => {
       resumeSound();

@@ -78,6 +78,16 @@ async function main() {
       if (hit[0] + hit[2] > 2400 || hit[1] + hit[3] > 1080) throw new Error(`New game reaches past the canvas: ${hit}`);
     });
 
+    await check('a touch that the browser cancels as soon as it began presses nothing', async () => {
+      const node = await phone.waitFor('menu/new-game');
+      const [x, y, width, height] = node.hit;
+      const point = await phone.toPage([x + width / 2, y + height / 2]);
+      // As a swipe from the display's edge that the system takes for its own: both reach the game in one frame.
+      await Promise.all([phone.finger('touchStart', point), phone.finger('touchCancel')]);
+      await sleep(1);
+      if (await phone.find('founding/name')) throw new Error('The cancelled touch pressed New game');
+    });
+
     await check('a company is founded, its first bike designed and its first batch sold, by touch', async () => {
       const route = firstSale();
       const sale = route.indexOf('wait-for secretary/text 140');
