@@ -297,7 +297,7 @@
 
   function resumeSound() {
     const context = audioContext();
-    if (context && context.state !== 'running' && !document.hidden) context.resume().catch(() => {});
+    if (context && context.state !== 'running' && !document.hidden && !gaveUp) context.resume().catch(() => {});
   }
 
   // ---- Sharing ----

@@ -237,13 +237,17 @@ async function main() {
       expect('the second', await second.evaluate(() => window.wattmoor.state()), 'playing');
       await lifecycle.send('Page.setWebLifecycleState', {state: 'active'});
       await first.waitForFunction(() => window.wattmoor.state() === 'elsewhere', {timeout: 5000});
-      expect('copies after it woke', await first.evaluate(async () => {
+      await first.bringToFront();
+      expect('copies and sounds after it woke', await first.evaluate(async () => {
         const before = window.handed.syncs;
+        let resumed = 0;
+        Module.SDL2 = {audioContext: {state: 'suspended', suspend: async () => {}, resume: async () => ++resumed}};
         Module.keepWrites();
+        document.dispatchEvent(new Event('visibilitychange'));
         window.dispatchEvent(new PageTransitionEvent('pagehide'));
         await new Promise((done) => setTimeout(done, 100));
-        return window.handed.syncs - before;
-      }), 0);
+        return [window.handed.syncs - before, resumed];
+      }), [0, 0]);
       expect('the second, still', await second.evaluate(() => window.wattmoor.state()), 'playing');
       await second.close();
       const third = await open(context, url, {locks: false});
