@@ -96,20 +96,49 @@
     return holdByHeartbeat();
   }
 
-  /** Where there are no locks: a tab that plays writes the time every second; one written lately is alive. */
+  /**
+   * Where there are no locks (a page that is not a secure context): a tab that plays writes the time every second,
+   * and one written lately is alive. A hidden tab's timers may stop, so another may start meanwhile; the first finds
+   * that tab's mark when it wakes, and gives the game up to it without a further copy, since the storage may now hold
+   * newer saves than its own. A tab that goes leaves its mark, out of date, for the same reason.
+   */
   function holdByHeartbeat() {
     const key = 'wattmoor.tab', me = String(Math.random()), beat = 1000;
     try {
-      const other = JSON.parse(localStorage.getItem(key) || 'null');
-      if (other && other.id !== me && Date.now() - other.at < 3 * beat) return Promise.resolve(false);
-      const write = () => localStorage.setItem(key, JSON.stringify({id: me, at: Date.now()}));
-      write();
-      setInterval(write, beat);
-      addEventListener('pagehide', () => localStorage.removeItem(key));
+      const mark = () => JSON.parse(localStorage.getItem(key) || 'null');
+      const other = mark();
+      if (other && Date.now() - other.at < 3 * beat) return Promise.resolve(false);
+      const write = (at) => localStorage.setItem(key, JSON.stringify({id: me, at}));
+      write(Date.now());
+      stillHeld = () => {
+        const holder = mark();
+        return !holder || holder.id === me;
+      };
+      const timer = setInterval(() => {
+        if (stillHeld()) return write(Date.now());
+        clearInterval(timer);
+        giveUp();
+      }, beat);
+      addEventListener('pagehide', () => mark()?.id === me && write(0));
     } catch (error) {
       // No localStorage at all: nothing can tell two tabs apart, and each plays.
     }
     return Promise.resolve(true);
+  }
+
+  /** Whether no other tab has played since this one began; the locks keep that true while the tab lives. */
+  let stillHeld = () => true;
+
+  /** Another tab plays: this one copies nothing more into the storage, and stops. */
+  function giveUp() {
+    if (gaveUp) return;
+    gaveUp = true;
+    document.body.dataset.state = 'elsewhere';
+    show('elsewhere');
+    showKeyboard(false);
+    const context = audioContext();
+    if (context) context.suspend().catch(() => {});
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
   }
 
   // ---- The screen ----
@@ -131,7 +160,7 @@
 
   // ---- Storage ----
 
-  let syncing = false, again = false, queued = false;
+  let syncing = false, again = false, queued = false, gaveUp = false;
 
   /**
    * Copies the data folder into the browser's storage; the writes of one frame go in one copy, and those that come
@@ -148,6 +177,10 @@
 
   /** With `now`, the copy starts at once even while another is made, since the page may not live to see it end. */
   function copyToStorage(now) {
+    if (gaveUp || !stillHeld()) return giveUp();
+    // What the browser would not give at the start may still be in its storage: a copy of the folder without it
+    // would delete it there. Nothing is kept until the page is opened again.
+    if (refusedAtStart) return;
     if (syncing && !now) {
       again = true;
       return;
@@ -163,9 +196,37 @@
     });
   }
 
+  /**
+   * The bundle's storage copies the folder in one transaction of the browser's database, but hears only that it
+   * completed: one the browser aborts (no room left) never answers, and a write it refused reads as done. Each copy
+   * is made to answer once, with the refusal where there was one.
+   */
+  function answerEveryCopy(IDBFS) {
+    const reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = (src, dst, callback) => {
+      const database = src.type === 'remote' ? src.db : dst.db;
+      let answered = false;
+      const answer = (error) => {
+        if (!answered) answered = true, callback(error);
+      };
+      database.transaction = function (...args) {
+        const transaction = Object.getPrototypeOf(this).transaction.apply(this, args);
+        transaction.addEventListener('error', (event) => answer(event.target.error || new Error('A write was refused')));
+        transaction.addEventListener('abort', () => answer(transaction.error || new Error('The copy was aborted')));
+        return transaction;
+      };
+      try {
+        reconcile(src, dst, answer);
+      } finally {
+        delete database.transaction;
+      }
+    };
+  }
+
   /** Before the game starts: the data folder as the browser kept it. */
   function mountDataFolder() {
     const FS = Module.FS;
+    answerEveryCopy(FS.filesystems.IDBFS);
     FS.mkdirTree(dataFolder);
     FS.mount(FS.filesystems.IDBFS, {}, dataFolder);
     Module.addRunDependency('storage');
@@ -218,7 +279,8 @@
     for (const type of ['keydown', 'keypress', 'keyup']) {
       field.addEventListener(type, (event) => {
         event.stopPropagation();
-        if (type !== 'keydown') return;
+        // An Enter or Backspace within a word being composed picks or mends the word: the keyboard's own.
+        if (type !== 'keydown' || event.isComposing) return;
         if (event.key === 'Enter') Module._wattmoor_key(0), event.preventDefault();
         else if (event.key === 'Backspace' && !field.value) Module._wattmoor_key(1), event.preventDefault();
       });
@@ -235,7 +297,7 @@
 
   function resumeSound() {
     const context = audioContext();
-    if (context && context.state !== 'running' && !document.hidden) context.resume().catch(() => {});
+    if (context && context.state !== 'running' && !document.hidden && !gaveUp) context.resume().catch(() => {});
   }
 
   // ---- Sharing ----
@@ -266,7 +328,10 @@
     document.addEventListener('gesturestart', (event) => event.preventDefault());
     document.addEventListener('dblclick', (event) => event.preventDefault());
     canvas.addEventListener('touchmove', (event) => event.preventDefault(), {passive: false});
-    canvas.addEventListener('touchcancel', () => Module._wattmoor_cancel_touch && Module._wattmoor_cancel_touch());
+    canvas.addEventListener('touchcancel', (event) => {
+      if (!Module._wattmoor_cancel_touch) return;
+      for (const touch of event.changedTouches) Module._wattmoor_cancel_touch(touch.identifier);
+    });
     let firstTap = true;
     const onTap = () => {
       resumeSound();

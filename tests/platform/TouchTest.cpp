@@ -7,6 +7,7 @@
 
 #include "OffscreenWindow.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Page.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 
@@ -20,6 +21,8 @@ struct Touch {
     float x = 0.5f, y = 0.5f;
     /// A finger's events that SDL made of the mouse, or the mouse's that it made of a finger.
     bool isEcho = false;
+    /// The next comes before the window next looks at its events.
+    bool sameFrame = false;
 };
 
 struct Case {
@@ -39,8 +42,9 @@ public:
 
     void Send(const Touch& touch) {
         SDL_Event event{};
-        if (touch.what == Touch::Cancelled) return window.CancelTouch(director.GetInput());
-        if (touch.what == Touch::MouseDown || touch.what == Touch::MouseUp) {
+        if (touch.what == Touch::Cancelled) {
+            page::CancelTouch(touch.finger);
+        } else if (touch.what == Touch::MouseDown || touch.what == Touch::MouseUp) {
             event.type = touch.what == Touch::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             event.button = {.type = event.type,
                 .which = touch.isEcho ? SDL_TOUCH_MOUSEID : 0,
@@ -56,7 +60,8 @@ public:
                 .x = touch.x,
                 .y = touch.y};
         }
-        SDL_PushEvent(&event);
+        if (event.type != 0) SDL_PushEvent(&event);
+        if (touch.sameFrame) return;
         window.PollEvents(director, renderer);
         director.Step(1.0f / 60);
     }
@@ -83,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Fingers, TouchTest,
             "ASecondFingerThatTaps", {{FingerDown, 1, 0.05f}, {FingerDown, 2}, {FingerUp, 2}, {FingerUp, 1, 0.05f}}, 0},
         Case{"ASecondFingerThatLiftsLast", {{FingerDown}, {FingerDown, 2}, {FingerUp}, {FingerUp, 2}}, 1},
         Case{"ACancelledTouch", {{FingerDown}, {Cancelled}, {FingerUp}}, 0},
-        Case{"ATapAfterACancelledOne", {{FingerDown}, {Cancelled}, {FingerUp}, {FingerDown}, {FingerUp}}, 1}),
+        Case{"ATapAfterACancelledOne", {{FingerDown}, {Cancelled}, {FingerUp}, {FingerDown}, {FingerUp}}, 1},
+        Case{"ATouchCancelledWithinItsFirstFrame",
+            {{FingerDown, 1, 0.5f, 0.5f, false, true}, {Cancelled, 1, 0.5f, 0.5f, false, true}, {FingerUp}}, 0},
+        Case{"ASecondFingerCancelled", {{FingerDown}, {FingerDown, 2}, {Cancelled, 2}, {FingerUp, 2}, {FingerUp}}, 1}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

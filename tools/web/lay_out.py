@@ -25,6 +25,10 @@ def main():
         shutil.copyfile(file, out / file.name)
     shutil.copyfile(ROOT / "assets/phrases/core/page.txt", out / "page.txt")
     subprocess.run([icons, str(out)], check=True)
+    # The icons are written as the game writes its own files, for its user alone; a web server that reads the page,
+    # maybe as another user, must read them too.
+    for icon in out.glob("icon-*.png"):
+        icon.chmod((out / "index.html").stat().st_mode & 0o777)
 
     # A new bundle is a new version: the worker fetches it anew and drops the one it kept.
     digest = hashlib.sha256()

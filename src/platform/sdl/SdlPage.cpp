@@ -1,5 +1,7 @@
 #include "platform/services/Page.h"
 
+#include <vector>
+
 #ifdef __EMSCRIPTEN__
 
 #include <SDL.h>
@@ -10,7 +12,6 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/scene/Director.h"
 #include "platform/services/Log.h"
@@ -19,7 +20,6 @@ namespace wm::page {
 namespace {
 
 bool storageRefused = false;
-bool touchCancelled = false;
 
 /// One of SDL's text events holds fewer bytes than a phone's keyboard may commit at once: cut between letters.
 void PushText(std::string_view text) {
@@ -57,8 +57,6 @@ void ShowKeyboard(bool shown) {
         shown);
 }
 
-bool TakeCancelledTouch() { return std::exchange(touchCancelled, false); }
-
 void Share(const std::string& file, const std::string& subject, const std::string& text) {
     EM_ASM(
         {
@@ -85,7 +83,8 @@ EMSCRIPTEN_KEEPALIVE void wattmoor_settle() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void wattmoor_cancel_touch() { wm::page::touchCancelled = true; }
+/// The browser cancelled the touch of this finger (the touch's identifier, as SDL numbers its fingers).
+EMSCRIPTEN_KEEPALIVE void wattmoor_cancel_touch(int finger) { wm::page::CancelTouch(finger); }
 
 /// What the phone's keyboard committed, into the field that has it.
 EMSCRIPTEN_KEEPALIVE void wattmoor_type(const char* text) { wm::page::PushText(text); }
@@ -101,9 +100,22 @@ namespace wm::page {
 void KeepWrites() {}
 bool StorageRefused() { return false; }
 void ShowKeyboard(bool) {}
-bool TakeCancelledTouch() { return false; }
 void Share(const std::string&, const std::string&, const std::string&) {}
 
 }  // namespace wm::page
 
 #endif
+
+namespace wm::page {
+namespace {
+
+/// The fingers whose touch was cancelled, until SDL hands on their lift.
+std::vector<std::int64_t> cancelledTouches;
+
+}  // namespace
+
+void CancelTouch(std::int64_t finger) { cancelledTouches.push_back(finger); }
+
+bool TakeCancelledTouch(std::int64_t finger) { return std::erase(cancelledTouches, finger) > 0; }
+
+}  // namespace wm::page

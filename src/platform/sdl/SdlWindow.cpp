@@ -270,8 +270,6 @@ void SdlWindow::Present() {
 }
 
 void SdlWindow::PollEvents(Director& director, const Renderer& renderer) {
-    // Before the events, among which the browser has put the cancelled finger's lift.
-    if (page::TakeCancelledTouch()) CancelTouch(director.GetInput());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Guarded([&] { Handle(event, director, renderer); });
     // A phone shows its keyboard only while this is on.
     const bool typing = director.GetInput().IsTyping();
@@ -329,7 +327,9 @@ void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, c
     // SDL makes these of the mouse where asked, as the mouse's own events stand for them already.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
     const bool isDown = finger.type == SDL_FINGERDOWN;
-    // Only the first finger on the glass plays; the others, and one whose touch was cancelled, are not heard.
+    // A touch that the browser cancelled ends in a lift too, which must not tap.
+    const bool isCancelled = finger.type == SDL_FINGERUP && page::TakeCancelledTouch(finger.fingerId);
+    // Only the first finger on the glass plays; the others, and one let go of when the focus was lost, are not heard.
     if (isDown ? finger_.has_value() : finger_ != finger.fingerId) return;
     const Vec2 at = renderer.ToCanvas(Vec2{finger.x, finger.y} * pixelSize_);
     if (isDown) {
@@ -340,14 +340,8 @@ void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, c
         input.Move(at);
     } else {
         finger_.reset();
-        input.Release(at);
+        isCancelled ? input.Cancel() : input.Release(at);
     }
-}
-
-void SdlWindow::CancelTouch(Input& input) {
-    if (!finger_) return;
-    finger_.reset();
-    input.Cancel();
 }
 
 void SdlWindow::HandleWindowEvent(int what, Director& director) {

@@ -43,8 +43,6 @@ public:
     /// Hands everything that has happened since the last frame to the game.
     void PollEvents(Director& director, const Renderer& renderer);
     bool IsMinimised() const { return minimised_; }
-    /// The finger on the glass lets go without a tap, as when a call or a swipe from the edge takes the touch.
-    void CancelTouch(Input& input);
 
     Vec2 PixelSize() const override { return pixelSize_; }
     void Present() override;

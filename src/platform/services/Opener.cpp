@@ -43,25 +43,13 @@ void SystemOpener::Share(const ShareRequest& request) {
 }
 
 #ifdef __EMSCRIPTEN__
-// In the browser a link opens in a new tab, and a file is offered as a download.
-EM_JS(void, OpenInBrowser, (const char* argument), {
-    var text = UTF8ToString(argument);
-    if (text.charAt(0) != "/") {
-        window.open(text, "_blank", "noopener");
-        return;
-    }
-    var link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([FS.readFile(text)]));
-    link.download = text.substring(text.lastIndexOf("/") + 1);
-    link.click();
-    setTimeout(
-        function() { URL.revokeObjectURL(link.href); }, 10000);
-});
+// In the browser a link opens in a new tab; a file is shared through the page, before it comes here.
+EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
 void SystemOpener::Poll() {}
 
 void SystemOpener::Launch(std::string argument) {
-    if (!program_.empty()) OpenInBrowser(argument.c_str());
+    if (!program_.empty()) OpenInNewTab(argument.c_str());
 }
 #else
 void SystemOpener::Poll() {

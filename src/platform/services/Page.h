@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ bool StorageRefused();
 
 /// While the game's field has the keyboard, a field of the page has the focus, so that a phone shows its keyboard.
 void ShowKeyboard(bool shown);
-/// A touch that the browser cancelled since it was last asked.
-bool TakeCancelledTouch();
+/// The browser cancelled the touch of this finger (a call, a swipe from the display's edge), which SDL ends as if
+/// it were lifted.
+void CancelTouch(std::int64_t finger);
+/// Whether the touch of this finger was cancelled; asked once, at its lift.
+bool TakeCancelledTouch(std::int64_t finger);
 
 /// Through the browser's share sheet, with the file; where it has none, as a download.
 void Share(const std::string& file, const std::string& subject, const std::string& text);

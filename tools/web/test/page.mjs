@@ -26,10 +26,12 @@ function layOut() {
   return folder;
 }
 
-async function open(browser, url) {
+/** With `locks: false`, as a page that is not a secure context: without the browser's locks. */
+async function open(browser, url, {locks = true} = {}) {
   const page = await phoneTab(browser);
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  if (!locks) await page.evaluateOnNewDocument(() => delete Navigator.prototype.locks);
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() !== 'loading', {timeout: 20000});
   page.errors = errors;
@@ -69,6 +71,12 @@ async function main() {
         expect('the query offered', JSON.parse(await page.evaluate(() => window.wattmoor.query('controls'))).ok, true);
       });
 
+    await check('a web server that can read the page can read every file of it', async () => {
+      const mode = (name) => fs.statSync(path.join(folder, name)).mode & 0o777;
+      const unlike = fs.readdirSync(folder).filter((name) => mode(name) !== mode('index.html'));
+      expect('the files kept otherwise than the page', unlike, []);
+    });
+
     await check('the phone\'s keyboard types into the game, with Enter and Backspace, and only once', async () => {
       await page.evaluate(() => {
         window.keysOnTheWindow = 0;
@@ -87,6 +95,18 @@ async function main() {
       expect('keys the window heard', await page.evaluate(() => window.keysOnTheWindow), 0);
       await page.evaluate(() => Module.showKeyboard(false));
       expect('the field focused after', await page.evaluate(() => document.activeElement.id === 'keyboard'), false);
+    });
+
+    await check('an Enter that picks the word being composed goes to the keyboard, not to the game', async () => {
+      await page.evaluate(() => Module.showKeyboard(true));
+      const before = await page.evaluate(() => [window.handed.typed.length, window.handed.keys.length]);
+      await touch.send('Input.imeSetComposition', {text: 'Vol', selectionStart: 3, selectionEnd: 3});
+      await page.evaluate(() => document.getElementById('keyboard').dispatchEvent(new KeyboardEvent('keydown',
+        {key: 'Enter', keyCode: 229, isComposing: true, bubbles: true, cancelable: true})));
+      await touch.send('Input.insertText', {text: 'Volt'});
+      expect('what the game got', await page.evaluate(([typed, keys]) =>
+        [window.handed.typed.slice(typed), window.handed.keys.slice(keys)], before), ['Volt', []]);
+      await page.evaluate(() => Module.showKeyboard(false));
     });
 
     await check('a cancelled touch is handed to the game', async () => {
@@ -108,6 +128,22 @@ async function main() {
       await page.evaluate(() => { window.refuseStorage = false; Module.keepWrites(); });
       await sleep(0.3);
       expect('kept again', await page.evaluate(() => window.handed.refused.at(-1)), 0);
+    });
+
+    await check('where the browser gave no saves at the start, nothing is copied over the ones it keeps', async () => {
+      const refusing = await browser.createBrowserContext();
+      const tab = await phoneTab(refusing);
+      await tab.evaluateOnNewDocument(() => { window.refuseStorage = true; });
+      await tab.goto(url, {waitUntil: 'load'});
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 20000});
+      expect('what the game heard, and the copies after the storage came back', await tab.evaluate(async () => {
+        window.refuseStorage = false;
+        Module.keepWrites();
+        window.dispatchEvent(new PageTransitionEvent('pagehide'));
+        await new Promise((done) => setTimeout(done, 100));
+        return [window.handed.refused, window.handed.syncs];
+      }), [[1], 0]);
+      await refusing.close();
     });
 
     await check('hiding the page settles the game and copies the saves out within the event', async () => {
@@ -188,6 +224,35 @@ async function main() {
         'Turn your phone on its side to play');
       expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
       await page.close();
+    });
+
+    await check('without locks, a tab asleep while another started gives the game up to it when it wakes', async () => {
+      const context = await browser.createBrowserContext();
+      const first = await open(context, url, {locks: false});
+      expect('the first', await first.evaluate(() => window.wattmoor.state()), 'playing');
+      const lifecycle = await first.createCDPSession();
+      await lifecycle.send('Page.setWebLifecycleState', {state: 'frozen'});
+      await sleep(3.5);
+      const second = await open(context, url, {locks: false});
+      expect('the second', await second.evaluate(() => window.wattmoor.state()), 'playing');
+      await lifecycle.send('Page.setWebLifecycleState', {state: 'active'});
+      await first.waitForFunction(() => window.wattmoor.state() === 'elsewhere', {timeout: 5000});
+      await first.bringToFront();
+      expect('copies and sounds after it woke', await first.evaluate(async () => {
+        const before = window.handed.syncs;
+        let resumed = 0;
+        Module.SDL2 = {audioContext: {state: 'suspended', suspend: async () => {}, resume: async () => ++resumed}};
+        Module.keepWrites();
+        document.dispatchEvent(new Event('visibilitychange'));
+        window.dispatchEvent(new PageTransitionEvent('pagehide'));
+        await new Promise((done) => setTimeout(done, 100));
+        return [window.handed.syncs - before, resumed];
+      }), [0, 0]);
+      expect('the second, still', await second.evaluate(() => window.wattmoor.state()), 'playing');
+      await second.close();
+      const third = await open(context, url, {locks: false});
+      expect('a third, once the second went', await third.evaluate(() => window.wattmoor.state()), 'playing');
+      await context.close();
     });
 
     await check('the page threw nothing', async () => {

@@ -78,6 +78,16 @@ async function main() {
       if (hit[0] + hit[2] > 2400 || hit[1] + hit[3] > 1080) throw new Error(`New game reaches past the canvas: ${hit}`);
     });
 
+    await check('a touch that the browser cancels as soon as it began presses nothing', async () => {
+      const node = await phone.waitFor('menu/new-game');
+      const [x, y, width, height] = node.hit;
+      const point = await phone.toPage([x + width / 2, y + height / 2]);
+      // As a swipe from the display's edge that the system takes for its own: both reach the game in one frame.
+      await Promise.all([phone.finger('touchStart', point), phone.finger('touchCancel')]);
+      await sleep(1);
+      if (await phone.find('founding/name')) throw new Error('The cancelled touch pressed New game');
+    });
+
     await check('a company is founded, its first bike designed and its first batch sold, by touch', async () => {
       const route = firstSale();
       const sale = route.indexOf('wait-for secretary/text 140');
@@ -201,6 +211,23 @@ async function main() {
     });
   } finally {
     await again.close();
+  }
+
+  // A browser whose storage has no room left, as a phone's full disk or a private window's small share leaves it.
+  const full = await launch();
+  try {
+    await check('where the browser\'s storage is full, the player is told the company is not saved', async () => {
+      const tab = await new Phone(full, url, shots).open();
+      await tab.started();
+      await tab.touch.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin, quotaSize: 1});
+      const route = firstSale();
+      for (const line of route.slice(0, route.indexOf('press founding/found') + 1)) await tab.play(line);
+      await tab.waitFor('unsaved/ok', 20);
+      await tab.play('expect-text unsaved cannot be saved');
+      await tab.shoot('not-saved');
+    });
+  } finally {
+    await full.close();
   }
 
   const browserless = await launch({webgl: false});
