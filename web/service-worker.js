@@ -2,6 +2,7 @@
 // version into the first line below; a new version fetches the bundle anew and drops the old one.
 const version = 'wattmoor-dev';
 const bundle = ['./', 'index.html', 'page.js', 'page.txt', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+  'logo.svg', 'warning.svg', 'fonts/Inter-ExtraBold.font', 'fonts/Inter-Black.font',
   'wattmoor.js', 'wattmoor.wasm', 'wattmoor.data'];
 
 self.addEventListener('install', (event) => {

@@ -20,21 +20,17 @@ const seconds = Number(process.argv[2] || 10);
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
 
-/// A small shot of the page: the game's window shows one colour until the menu is drawn.
-async function shot(session) {
-    return (await session.send('Page.captureScreenshot',
-        {format: 'png', clip: {x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.1}})).data;
-}
-
-/// Seconds from `navigate` to the first shot that differs from the cleared window, or null.
-async function untilDrawn(session, navigate) {
+/// Seconds from `navigate` to the game's first frame, which the page's loading screen covers until it is drawn, or null.
+async function untilDrawn(page, navigate) {
     const started = Date.now();
     await navigate();
-    const empty = await shot(session);
-    while (Date.now() - started < 60000) {
-        if (await shot(session) !== empty) return (Date.now() - started) / 1000;
+    try {
+        await page.waitForFunction(() => getComputedStyle(document.getElementById('loading')).display === 'none',
+            {timeout: 60000, polling: 'raf'});
+    } catch {
+        return null;
     }
-    return null;
+    return (Date.now() - started) / 1000;
 }
 
 async function open(browser, url, drawn) {
@@ -47,7 +43,7 @@ async function open(browser, url, drawn) {
     let bytes = 0;
     session.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
     const navigate = () => page.goto(url, {waitUntil: 'load'});
-    const firstFrame = drawn ? await untilDrawn(session, navigate) : (await navigate(), null);
+    const firstFrame = drawn ? await untilDrawn(page, navigate) : (await navigate(), null);
     return {page, session, bytesOf: () => bytes, firstFrame};
 }
 
@@ -74,7 +70,7 @@ async function secondVisit(game) {
         while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 100));
     });
     const bytesBefore = game.bytesOf();
-    const firstFrame = await untilDrawn(game.session, () => game.page.reload({waitUntil: 'load'}));
+    const firstFrame = await untilDrawn(game.page, () => game.page.reload({waitUntil: 'load'}));
     const fromWorker = await game.page.evaluate(() => performance.getEntriesByType('resource')
         .filter(entry => /wattmoor\.(data|wasm)$/.test(entry.name)).every(entry => entry.workerStart > 0));
     return {firstFrame, fromWorker, bytes: game.bytesOf() - bytesBefore};

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Lays the page around the game's bundle out in the bundle's folder: the page, its words, its manifest and icons,
-and the worker that keeps the bundle, stamped with a version made of everything it keeps.
+the game's pictures and fonts that it shows, and the worker that keeps the bundle, stamped with a version made of
+everything it keeps.
 
-Usage: lay_out.py BUNDLE_FOLDER WEB_ICONS_PROGRAM
+Usage: lay_out.py BUNDLE_FOLDER WEB_ICONS_PROGRAM ASSETS_FOLDER
+
+ASSETS_FOLDER is the build's gathered assets, with the art drawn and the fonts copied.
 """
 
 import hashlib
@@ -14,24 +17,31 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 WORKER = "service-worker.js"
 UNSTAMPED = "const version = 'wattmoor-dev';"
+# The page's own words are written in these; the bundle's data leaves them out, and the page hands them to the game.
+FONTS = ("Inter-ExtraBold", "Inter-Black")
+PICTURES = ("core/logo", "core/warning")
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    out, icons = Path(sys.argv[1]), sys.argv[2]
-    out.mkdir(parents=True, exist_ok=True)
+    out, icons, assets = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
+    (out / "fonts").mkdir(parents=True, exist_ok=True)
     for file in (ROOT / "web").iterdir():
         shutil.copyfile(file, out / file.name)
     shutil.copyfile(ROOT / "assets/phrases/core/page.txt", out / "page.txt")
+    for font in FONTS:
+        shutil.copyfile(assets / "fonts" / f"{font}.font", out / "fonts" / f"{font}.font")
+    for picture in PICTURES:
+        shutil.copyfile(assets / "art" / f"{picture}.svg", out / f"{Path(picture).name}.svg")
     subprocess.run([icons, str(out)], check=True)
 
     # A new bundle is a new version: the worker fetches it anew and drops the one it kept.
     digest = hashlib.sha256()
-    for file in sorted(out.iterdir()):
+    for file in sorted(out.rglob("*")):
         if file.is_file() and file.name != WORKER and file.suffix in {".html", ".js", ".wasm", ".data", ".txt",
-                                                                       ".png", ".webmanifest"}:
-            digest.update(file.name.encode() + b"\0" + file.read_bytes())
+                                                                       ".png", ".svg", ".font", ".webmanifest"}:
+            digest.update(file.relative_to(out).as_posix().encode() + b"\0" + file.read_bytes())
     worker = out / WORKER
     text = worker.read_text(encoding="utf-8")
     if UNSTAMPED not in text:

@@ -59,6 +59,8 @@ void ShowKeyboard(bool shown) {
 
 bool TakeCancelledTouch() { return std::exchange(touchCancelled, false); }
 
+void FirstFrameShown() { EM_ASM(if (Module.firstFrameShown) Module.firstFrameShown();); }
+
 void Share(const std::string& file, const std::string& subject, const std::string& text) {
     EM_ASM(
         {
@@ -102,6 +104,7 @@ void KeepWrites() {}
 bool StorageRefused() { return false; }
 void ShowKeyboard(bool) {}
 bool TakeCancelledTouch() { return false; }
+void FirstFrameShown() {}
 void Share(const std::string&, const std::string&, const std::string&) {}
 
 }  // namespace wm::page

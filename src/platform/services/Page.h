@@ -24,6 +24,9 @@ void ShowKeyboard(bool shown);
 /// A touch that the browser cancelled since it was last asked.
 bool TakeCancelledTouch();
 
+/// The game's first frame is on the screen: until then the page covers it with its own loading screen.
+void FirstFrameShown();
+
 /// Through the browser's share sheet, with the file; where it has none, as a download.
 void Share(const std::string& file, const std::string& subject, const std::string& text);
 
