@@ -17,7 +17,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 WORKER = "service-worker.js"
 UNSTAMPED = "const version = 'wattmoor-dev';"
-# The page's own words are written in these; the bundle's data leaves them out, and the page hands them to the game.
+# The page's own words are written in these; the bundle's data leaves them out (cmake/WebBundle.cmake), and the page
+# hands them to the game (web/page.js).
 FONTS = ("Inter-ExtraBold", "Inter-Black")
 PICTURES = ("core/logo", "core/warning")
 
