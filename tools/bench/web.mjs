@@ -20,7 +20,8 @@ const seconds = Number(process.argv[2] || 10);
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
 
-/// Seconds from `navigate` to the game's first frame, which the page's loading screen covers until it is drawn, or null.
+/// Seconds from `navigate` to the game's first frame, which the page's loading screen covers until it is drawn, or
+/// null.
 async function untilDrawn(page, navigate) {
     const started = Date.now();
     await navigate();

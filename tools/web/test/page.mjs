@@ -18,10 +18,14 @@ import {serve} from './serve.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
 const dataFolder = '/home/web_user/.local/share/wattmoor';
+const assets = process.argv[3] || 'assets';
 const languages = ['en', 'uk', 'ru', 'es', 'fr', 'it', 'pt', 'de'];
 // A phone's cut-outs, in CSS pixels: held sideways the camera is on the left, upright on top; its rounded corners
 // reach in at the sides too, where an upright notice is as wide as the screen.
-const cutOuts = {sideways: {top: 0, right: 24, bottom: 14, left: 44}, upright: {top: 44, right: 16, bottom: 24, left: 16}};
+const cutOuts = {
+  sideways: {top: 0, right: 24, bottom: 14, left: 44},
+  upright: {top: 44, right: 16, bottom: 24, left: 16},
+};
 // The game's smallest letters and touch, 30 and 128 of the 1080 units on the short side of 405 CSS pixels.
 const smallestLetters = 30 * 405 / 1080, fingertip = 128 * 405 / 1080;
 
@@ -29,8 +33,7 @@ const smallestLetters = 30 * 405 / 1080, fingertip = 128 * 405 / 1080;
 function layOut() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-page-'));
   fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, 'wattmoor.js'));
-  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons',
-    process.argv[3] || 'assets']);
+  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons', assets]);
   return folder;
 }
 
@@ -80,7 +83,8 @@ function faultsOf(page, id, insets) {
       const name = element.dataset.phrase || element.className.baseVal || element.className || element.tagName;
       if (box.left < safe.left - 0.5 || box.top < safe.top - 0.5 || box.right > safe.right + 0.5 ||
           box.bottom > safe.bottom + 0.5) {
-        faults.push(`${name} at ${[box.left, box.top, box.right, box.bottom].map(Math.round)} is outside the safe area`);
+        const corners = [box.left, box.top, box.right, box.bottom].map(Math.round);
+        faults.push(`${name} at ${corners} is outside the safe area`);
       }
       if (element.scrollWidth > element.clientWidth + 1 || element.scrollHeight > element.clientHeight + 1)
         faults.push(`${name} is cut`);
@@ -121,7 +125,8 @@ async function main() {
         expect('loading shown', await page.evaluate(shown('loading')), true);
         const filled = () => page.evaluate(() => {
           const bar = document.querySelector('#loading .bar');
-          return Math.round(100 * bar.firstElementChild.getBoundingClientRect().width / bar.getBoundingClientRect().width);
+          const fill = bar.firstElementChild.getBoundingClientRect().width;
+          return Math.round(100 * fill / bar.getBoundingClientRect().width);
         });
         await page.evaluate(() => Module.setStatus('Downloading data... (3000/4000)'));
         await page.waitForFunction(() => document.getElementById('loading').style.getPropertyValue('--done') !== '');
@@ -135,14 +140,15 @@ async function main() {
         expect('loading shown after the first frame', await page.evaluate(shown('loading')), false);
       });
 
-    await check('the page hands the game its letters, which the bundle\'s data leaves out', async () => {
-      expect('the fonts given', await page.evaluate(() => ['Inter-ExtraBold', 'Inter-Black']
-        .map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length)),
-      ['Inter-ExtraBold', 'Inter-Black'].map((name) => fs.statSync(path.join(process.argv[3] || 'assets', 'fonts', `${name}.font`)).size));
+    await check('the page hands the game the letters it draws its own words with', async () => {
+      const fonts = ['Inter-ExtraBold', 'Inter-Black'];
+      expect('the fonts given', await page.evaluate((fonts) =>
+        fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts),
+      fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size));
     });
 
-    await check('the page plays sideways, as large as the cut-outs leave it, and nothing on it takes a pinch, a long press or a selection',
-      async () => {
+    await check('the page plays sideways, as large as the cut-outs leave it, and nothing on it takes a pinch, a long ' +
+      'press or a selection', async () => {
         expect('the state', await page.evaluate(() => window.wattmoor.state()), 'playing');
         expect('the canvas', await page.evaluate(() => {
           const box = document.getElementById('canvas').getBoundingClientRect();
