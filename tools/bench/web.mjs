@@ -20,19 +20,25 @@ const seconds = Number(process.argv[2] || 10);
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
 
-/// Seconds from `navigate` to the game's first frame, which the page's loading screen covers until it is drawn, or
-/// null.
+/// Seconds from `navigate` to the game's start and to its first frame, which the page's loading screen covers until
+/// it is drawn: {started, drawn}, each null if not seen.
 async function untilDrawn(page, navigate) {
-    const started = Date.now();
+    const begun = Date.now();
+    const after = async (seen) => {
+        try {
+            await page.waitForFunction(seen, {timeout: 60000, polling: 'raf'});
+            return (Date.now() - begun) / 1000;
+        } catch {
+            return null;
+        }
+    };
     await navigate();
-    try {
-        await page.waitForFunction(() => getComputedStyle(document.getElementById('loading')).display === 'none',
-            {timeout: 60000, polling: 'raf'});
-    } catch {
-        return null;
-    }
-    return (Date.now() - started) / 1000;
+    const started = await after(() => document.body.dataset.state === 'playing');
+    return {started, drawn: await after(() => getComputedStyle(document.getElementById('loading')).display === 'none')};
 }
+
+const moments = (times) => `${times.drawn?.toFixed(2) ?? 'not seen'} s (the game started at ` +
+    `${times.started?.toFixed(2) ?? 'not seen'} s)`;
 
 async function open(browser, url, drawn) {
     const page = await browser.newPage();
@@ -117,9 +123,9 @@ try {
     await browser.close();
     const mb = value => (value / 1e6).toFixed(2);
     console.log(`Over the wire on a first visit: ${mb(bytes)} MB`);
-    console.log(`Navigation to the menu's first frame: ${game.firstFrame?.toFixed(2) ?? 'not seen'} s`);
-    console.log(`Navigation to the menu's first frame on the next visit: ${again.firstFrame?.toFixed(2) ?? 'not seen'}` +
-        ` s (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
+    console.log(`Navigation to the menu's first frame: ${moments(game.firstFrame)}`);
+    console.log(`Navigation to the menu's first frame on the next visit: ${moments(again.firstFrame)}` +
+        ` (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
         ' over the wire)');
     console.log(`At rest, bare page: ${bareRest.fps.toFixed(1)} frames a second, ${bareRest.busyMs.toFixed(1)} ms ` +
         'busy a second');
