@@ -59,8 +59,6 @@ void ShowKeyboard(bool shown) {
 
 bool TakeCancelledTouch() { return std::exchange(touchCancelled, false); }
 
-void FirstFrameShown() { EM_ASM(if (Module.firstFrameShown) Module.firstFrameShown();); }
-
 void Share(const std::string& file, const std::string& subject, const std::string& text) {
     EM_ASM(
         {
@@ -68,6 +66,8 @@ void Share(const std::string& file, const std::string& subject, const std::strin
         },
         file.c_str(), subject.c_str(), text.c_str());
 }
+
+void FirstFrameShown() { EM_ASM(if (Module.firstFrameShown) Module.firstFrameShown();); }
 
 }  // namespace wm::page
 
@@ -104,8 +104,8 @@ void KeepWrites() {}
 bool StorageRefused() { return false; }
 void ShowKeyboard(bool) {}
 bool TakeCancelledTouch() { return false; }
-void FirstFrameShown() {}
 void Share(const std::string&, const std::string&, const std::string&) {}
+void FirstFrameShown() {}
 
 }  // namespace wm::page
 
