@@ -37,13 +37,10 @@ function layOut() {
   return folder;
 }
 
-/** With `holdFirstFrame`, the stand-in shows the game's first frame only when `handed.showFirstFrame()` is called. */
-async function open(browser, url, {holdFirstFrame = false} = {}) {
+async function open(browser, url) {
   const page = await phoneTab(browser);
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
-  if (holdFirstFrame) await page.evaluateOnNewDocument(() => { window.holdFirstFrame = true; });
-  await cutOut(page, cutOuts.sideways);
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() !== 'loading', {timeout: 20000});
   page.errors = errors;
@@ -116,7 +113,9 @@ async function main() {
   const url = `${server.url}?test`;
   const browser = await launch();
   try {
-    const page = await open(browser, url, {holdFirstFrame: true});
+    // The stand-in shows the game's first frame only when `handed.showFirstFrame()` is called.
+    const page = await open(browser, `${url}&holdFirstFrame`);
+    await hold(page, sideways);
     const touch = await page.createCDPSession();
 
     await check('the page\'s loading screen covers the game until its first frame, its bar filling as the data comes',
@@ -258,6 +257,7 @@ async function main() {
         await hold(page, sideways);
         await page.waitForFunction(`!(${shown('turn')})`, {timeout: 5000});
         const second = await open(browser, url);
+        await hold(second, sideways);
         await more(language, 'elsewhere', cutOuts.sideways, second);
         await hold(second, upright);
         await more(language, 'elsewhere', cutOuts.upright, second);

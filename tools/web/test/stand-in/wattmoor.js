@@ -36,7 +36,7 @@
     for (const step of module.postRun) step();
     // The game's first frame comes a few frames after it started; a test may hold it back and show it itself.
     handed.showFirstFrame = () => module.firstFrameShown();
-    if (!window.holdFirstFrame) setTimeout(handed.showFirstFrame, 50);
+    if (!new URLSearchParams(location.search).has('holdFirstFrame')) setTimeout(handed.showFirstFrame, 50);
   }
   for (const step of module.preRun) step();
   if (waiting === 0) run();
