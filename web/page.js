@@ -77,7 +77,7 @@
   let fontFiles;
 
   function fetchFonts() {
-    fontFiles = Promise.all(pageFonts.map(([name]) => fetch(`fonts/${name}.font`).then((response) => {
+    fontFiles = Promise.all(pageFonts.map(([name]) => fetch(`${name}.font`).then((response) => {
       if (!response.ok) throw new Error(`${name}: ${response.status}`);
       return response.arrayBuffer();
     })));

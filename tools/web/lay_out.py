@@ -27,22 +27,22 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     out, icons, assets = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
-    (out / "fonts").mkdir(parents=True, exist_ok=True)
+    out.mkdir(parents=True, exist_ok=True)
     for file in (ROOT / "web").iterdir():
         shutil.copyfile(file, out / file.name)
     shutil.copyfile(ROOT / "assets/phrases/core/page.txt", out / "page.txt")
     for font in FONTS:
-        shutil.copyfile(assets / "fonts" / f"{font}.font", out / "fonts" / f"{font}.font")
+        shutil.copyfile(assets / "fonts" / f"{font}.font", out / f"{font}.font")
     for picture in PICTURES:
         shutil.copyfile(assets / "art" / f"{picture}.svg", out / f"{Path(picture).name}.svg")
     subprocess.run([icons, str(out)], check=True)
 
     # A new bundle is a new version: the worker fetches it anew and drops the one it kept.
     digest = hashlib.sha256()
-    for file in sorted(out.rglob("*")):
+    for file in sorted(out.iterdir()):
         if file.is_file() and file.name != WORKER and file.suffix in {".html", ".js", ".wasm", ".data", ".txt",
                                                                        ".png", ".svg", ".font", ".webmanifest"}:
-            digest.update(file.relative_to(out).as_posix().encode() + b"\0" + file.read_bytes())
+            digest.update(file.name.encode() + b"\0" + file.read_bytes())
     worker = out / WORKER
     text = worker.read_text(encoding="utf-8")
     if UNSTAMPED not in text:
