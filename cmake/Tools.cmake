@@ -66,5 +66,6 @@ add_dependencies(web_icons assets)
 
 # The web page around the game, in a phone-shaped chromium, with a stand-in for the bundle.
 find_program(node node REQUIRED)
-add_test(NAME web-page COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/web/test/page.mjs $<TARGET_FILE:web_icons>)
+add_test(NAME web-page COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/web/test/page.mjs $<TARGET_FILE:web_icons>
+    ${CMAKE_BINARY_DIR}/assets)
 set_tests_properties(web-page PROPERTIES TIMEOUT 300)

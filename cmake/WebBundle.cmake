@@ -14,7 +14,9 @@ target_link_libraries(wattmoor PRIVATE playtest_looks)
 target_link_options(wattmoor PRIVATE ${webLinkOptions} -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','callMain','addRunDependency','removeRunDependency']"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/prelude.js"
-    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets")
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets"
+    # The page fetches these for its own words and hands them to the game (tools/web/lay_out.py, web/page.js).
+    "SHELL:--exclude-file */fonts/Inter-ExtraBold.font" "SHELL:--exclude-file */fonts/Inter-Black.font")
 
 add_executable(bare tools/web/bare.cpp)
 target_link_libraries(bare PRIVATE PkgConfig::SDL)
@@ -27,6 +29,7 @@ set(WATTMOOR_WEB_ICONS "" CACHE FILEPATH "The desktop build's web_icons")
 file(GLOB_RECURSE pageFiles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/stamps/page
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/web/lay_out.py ${site} ${WATTMOOR_WEB_ICONS}
+        ${CMAKE_BINARY_DIR}/assets
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/stamps/page
     DEPENDS ${pageFiles} ${CMAKE_SOURCE_DIR}/tools/web/lay_out.py ${CMAKE_SOURCE_DIR}/assets/phrases/core/page.txt
         ${WATTMOOR_WEB_ICONS} wattmoor

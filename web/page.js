@@ -67,6 +67,45 @@
     }
   }
 
+  // ---- Letters ----
+
+  /**
+   * The game's own fonts for the page's words. The bundle's data leaves these out: the page fetches them once,
+   * draws with them, and puts them where the game reads its fonts.
+   */
+  const pageFonts = [['Inter-ExtraBold', '800'], ['Inter-Black', '900']];
+  let fontFiles;
+
+  function fetchFonts() {
+    fontFiles = Promise.all(pageFonts.map(([name]) => fetch(`${name}.font`).then((response) => {
+      if (!response.ok) throw new Error(`${name}: ${response.status}`);
+      return response.arrayBuffer();
+    })));
+    return fontFiles
+      .then((files) => Promise.all(files.map((file, index) => {
+        const face = new FontFace('Inter', file.slice(0), {weight: pageFonts[index][1]});
+        document.fonts.add(face);
+        return face.load();
+      })))
+      .catch((error) => console.warn('The page has none of the game\'s letters', error));
+  }
+
+  function placeFonts() {
+    const FS = Module.FS;
+    Module.addRunDependency('fonts');
+    fontFiles.then((files) => {
+      FS.mkdirTree('/assets/fonts');
+      files.forEach((file, index) => FS.writeFile(`/assets/fonts/${pageFonts[index][0]}.font`, new Uint8Array(file)));
+    }).catch((error) => console.warn('The game has none of its letters', error))
+      .finally(() => Module.removeRunDependency('fonts'));
+  }
+
+  /** The bundle tells how much of its data has come. */
+  function setStatus(text) {
+    const parts = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text);
+    if (parts && +parts[2] > 0) $('loading').style.setProperty('--done', Math.min(1, parts[1] / parts[2]));
+  }
+
   function show(id) {
     for (const notice of document.querySelectorAll('.notice')) notice.classList.toggle('shown', notice.id === id);
   }
@@ -145,8 +184,11 @@
 
   function isPortrait() { return innerHeight > innerWidth; }
 
+  /** The page's loading screen stays until the game's first frame is on the canvas, which is empty until then. */
+  let firstFrameShown = false;
+
   function fitScreen() {
-    if (document.body.dataset.state === 'playing') show(isPortrait() ? 'turn' : null);
+    if (document.body.dataset.state === 'playing') show(isPortrait() ? 'turn' : firstFrameShown ? null : 'loading');
   }
 
   /** A page may ask for these only within a tap; a browser that refuses leaves the page as it was. */
@@ -371,13 +413,18 @@
     keepWrites,
     showKeyboard,
     share,
-    preRun: [mountDataFolder],
+    firstFrameShown() {
+      firstFrameShown = true;
+      fitScreen();
+    },
+    preRun: [mountDataFolder, placeFonts],
+    setStatus,
     onRuntimeInitialized() {
       if (refusedAtStart) Module._wattmoor_storage_refused(1);
     },
     postRun: [() => {
       document.body.dataset.state = 'playing';
-      show(isPortrait() ? 'turn' : null);
+      fitScreen();
     }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -387,11 +434,13 @@
     language = chooseLanguage();
     document.body.dataset.state = 'loading';
     if (testing) offerQueries();
+    const letters = fetchFonts();
     try {
       readPhrases(await (await fetch('page.txt')).text());
     } catch (error) {
       // Without its words the page still plays.
     }
+    await letters;
     say();
     if (!hasWebGL()) {
       document.body.dataset.state = 'unable';

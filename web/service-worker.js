@@ -2,7 +2,8 @@
 // version into the first line below; a new version fetches the bundle anew and drops the old one.
 const version = 'wattmoor-dev';
 const bundle = ['./', 'index.html', 'page.js', 'page.txt', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-  'wattmoor.js', 'wattmoor.wasm', 'wattmoor.data'];
+  'icon-maskable-192.png', 'icon-maskable-512.png', 'logo.svg', 'warning.svg', 'Inter-ExtraBold.font',
+  'Inter-Black.font', 'wattmoor.js', 'wattmoor.wasm', 'wattmoor.data'];
 
 self.addEventListener('install', (event) => {
   // A file this build does not have is left out; one that could not be fetched fails the install, so that the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Scenes.h"
 #include "platform/Portable.h"
@@ -75,7 +76,9 @@ void Application::PlayFrame(float seconds) {
     KeepPlace(false);
     director_.Step(seconds);
     services_.EndFrame();
-    if (!window_.IsMinimised()) director_.Draw();
+    if (window_.IsMinimised()) return;
+    director_.Draw();
+    if (!director_.IsWaitingForPictures() && !std::exchange(drawn_, true)) page::FirstFrameShown();
 }
 
 void Application::Run() {

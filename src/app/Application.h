@@ -36,6 +36,7 @@ private:
     Renderer renderer_;
     Director director_;
     bool keepsPlace_ = false;
+    bool drawn_ = false;
     SdlWindow::Place place_;
     int framesInPlace_ = 0;
 

@@ -20,22 +20,25 @@ const seconds = Number(process.argv[2] || 10);
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
 
-/// A small shot of the page: the game's window shows one colour until the menu is drawn.
-async function shot(session) {
-    return (await session.send('Page.captureScreenshot',
-        {format: 'png', clip: {x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.1}})).data;
+/// Seconds from `navigate` to the game's start and to its first frame, which the page's loading screen covers until
+/// it is drawn: {started, drawn}, each null if not seen.
+async function untilDrawn(page, navigate) {
+    const begun = Date.now();
+    const after = async (seen) => {
+        try {
+            await page.waitForFunction(seen, {timeout: 60000, polling: 'raf'});
+            return (Date.now() - begun) / 1000;
+        } catch {
+            return null;
+        }
+    };
+    await navigate();
+    const started = await after(() => document.body.dataset.state === 'playing');
+    return {started, drawn: await after(() => getComputedStyle(document.getElementById('loading')).display === 'none')};
 }
 
-/// Seconds from `navigate` to the first shot that differs from the cleared window, or null.
-async function untilDrawn(session, navigate) {
-    const started = Date.now();
-    await navigate();
-    const empty = await shot(session);
-    while (Date.now() - started < 60000) {
-        if (await shot(session) !== empty) return (Date.now() - started) / 1000;
-    }
-    return null;
-}
+const moments = (times) => `${times.drawn?.toFixed(2) ?? 'not seen'} s (the game started at ` +
+    `${times.started?.toFixed(2) ?? 'not seen'} s)`;
 
 async function open(browser, url, drawn) {
     const page = await browser.newPage();
@@ -47,7 +50,7 @@ async function open(browser, url, drawn) {
     let bytes = 0;
     session.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
     const navigate = () => page.goto(url, {waitUntil: 'load'});
-    const firstFrame = drawn ? await untilDrawn(session, navigate) : (await navigate(), null);
+    const firstFrame = drawn ? await untilDrawn(page, navigate) : (await navigate(), null);
     return {page, session, bytesOf: () => bytes, firstFrame};
 }
 
@@ -74,7 +77,7 @@ async function secondVisit(game) {
         while (!navigator.serviceWorker.controller) await new Promise(resolve => setTimeout(resolve, 100));
     });
     const bytesBefore = game.bytesOf();
-    const firstFrame = await untilDrawn(game.session, () => game.page.reload({waitUntil: 'load'}));
+    const firstFrame = await untilDrawn(game.page, () => game.page.reload({waitUntil: 'load'}));
     const fromWorker = await game.page.evaluate(() => performance.getEntriesByType('resource')
         .filter(entry => /wattmoor\.(data|wasm)$/.test(entry.name)).every(entry => entry.workerStart > 0));
     return {firstFrame, fromWorker, bytes: game.bytesOf() - bytesBefore};
@@ -120,9 +123,9 @@ try {
     await browser.close();
     const mb = value => (value / 1e6).toFixed(2);
     console.log(`Over the wire on a first visit: ${mb(bytes)} MB`);
-    console.log(`Navigation to the menu's first frame: ${game.firstFrame?.toFixed(2) ?? 'not seen'} s`);
-    console.log(`Navigation to the menu's first frame on the next visit: ${again.firstFrame?.toFixed(2) ?? 'not seen'}` +
-        ` s (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
+    console.log(`Navigation to the menu's first frame: ${moments(game.firstFrame)}`);
+    console.log(`Navigation to the menu's first frame on the next visit: ${moments(again.firstFrame)}` +
+        ` (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
         ' over the wire)');
     console.log(`At rest, bare page: ${bareRest.fps.toFixed(1)} frames a second, ${bareRest.busyMs.toFixed(1)} ms ` +
         'busy a second');

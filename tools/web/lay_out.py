@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Lays the page around the game's bundle out in the bundle's folder: the page, its words, its manifest and icons,
-and the worker that keeps the bundle, stamped with a version made of everything it keeps.
+the game's pictures and fonts that it shows, and the worker that keeps the bundle, stamped with a version made of
+everything it keeps.
 
-Usage: lay_out.py BUNDLE_FOLDER WEB_ICONS_PROGRAM
+Usage: lay_out.py BUNDLE_FOLDER WEB_ICONS_PROGRAM ASSETS_FOLDER
+
+ASSETS_FOLDER is the build's gathered assets, with the art drawn and the fonts copied.
 """
 
 import hashlib
@@ -14,16 +17,24 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 WORKER = "service-worker.js"
 UNSTAMPED = "const version = 'wattmoor-dev';"
+# The page's own words are written in these; the bundle's data leaves them out (cmake/WebBundle.cmake), and the page
+# hands them to the game (web/page.js).
+FONTS = ("Inter-ExtraBold", "Inter-Black")
+PICTURES = ("core/logo", "core/warning")
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    out, icons = Path(sys.argv[1]), sys.argv[2]
+    out, icons, assets = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
     out.mkdir(parents=True, exist_ok=True)
     for file in (ROOT / "web").iterdir():
         shutil.copyfile(file, out / file.name)
     shutil.copyfile(ROOT / "assets/phrases/core/page.txt", out / "page.txt")
+    for font in FONTS:
+        shutil.copyfile(assets / "fonts" / f"{font}.font", out / f"{font}.font")
+    for picture in PICTURES:
+        shutil.copyfile(assets / "art" / f"{picture}.svg", out / f"{Path(picture).name}.svg")
     subprocess.run([icons, str(out)], check=True)
     # The icons are written as the game writes its own files, for its user alone; a web server that reads the page,
     # maybe as another user, must read them too.
@@ -34,7 +45,7 @@ def main():
     digest = hashlib.sha256()
     for file in sorted(out.iterdir()):
         if file.is_file() and file.name != WORKER and file.suffix in {".html", ".js", ".wasm", ".data", ".txt",
-                                                                       ".png", ".webmanifest"}:
+                                                                       ".png", ".svg", ".font", ".webmanifest"}:
             digest.update(file.name.encode() + b"\0" + file.read_bytes())
     worker = out / WORKER
     text = worker.read_text(encoding="utf-8")

@@ -25,7 +25,7 @@ TYPES = {
     ".svg": "image/svg+xml",
     ".css": "text/css",
 }
-COMPRESSED = {".wasm", ".js", ".mjs", ".html", ".json", ".webmanifest", ".data", ".svg", ".css"}
+COMPRESSED = {".wasm", ".js", ".mjs", ".html", ".json", ".webmanifest", ".data", ".svg", ".css", ".font"}
 
 
 class Cache:

@@ -65,6 +65,8 @@ void Share(const std::string& file, const std::string& subject, const std::strin
         file.c_str(), subject.c_str(), text.c_str());
 }
 
+void FirstFrameShown() { EM_ASM(if (Module.firstFrameShown) Module.firstFrameShown();); }
+
 }  // namespace wm::page
 
 /// What the page hands to the game.
@@ -101,6 +103,7 @@ void KeepWrites() {}
 bool StorageRefused() { return false; }
 void ShowKeyboard(bool) {}
 void Share(const std::string&, const std::string&, const std::string&) {}
+void FirstFrameShown() {}
 
 }  // namespace wm::page
 

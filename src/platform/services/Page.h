@@ -28,6 +28,9 @@ void CancelTouch(std::int64_t finger);
 /// Whether the touch of this finger was cancelled; asked once, at its lift.
 bool TakeCancelledTouch(std::int64_t finger);
 
+/// The game's first frame is on the screen: until then the page covers it with its own loading screen.
+void FirstFrameShown();
+
 /// Through the browser's share sheet, with the file; where it has none, as a download.
 void Share(const std::string& file, const std::string& subject, const std::string& text);
 

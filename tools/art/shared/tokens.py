@@ -86,6 +86,13 @@ def app():
                 bolt(64, 63, 80, TEAL.lip), bolt(64, 57, 80, WHITE))
 
 
+def app_maskable():
+    """The game's icon as a phone's home screen wants it, to the edges: the phone cuts its own shape out of it and
+    keeps at least the circle four fifths as wide in the middle, which holds the bolt."""
+    return join(rect(0, 0, 128, 128, vertical(0, 128, TEAL.light, TEAL.base)), bolt(64, 66, 64, TEAL.lip),
+                bolt(64, 61, 64, WHITE))
+
+
 def gleam():
     return arc((64, 64), 55, 205, 255, WHITE, 6, .6)
 
@@ -95,6 +102,6 @@ def bubble_tail():
 
 
 def pictures():
-    for token in (coin, heart, fan, lock, gold_star, hand, arrow, coins_small, coins_medium, coins_large, app, gleam,
-                  bubble_tail):
+    for token in (coin, heart, fan, lock, gold_star, hand, arrow, coins_small, coins_medium, coins_large, app,
+                  app_maskable, gleam, bubble_tail):
         yield Picture('icons/' + token.__name__.replace('_', '-'), 128, 128, token())

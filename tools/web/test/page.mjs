@@ -1,7 +1,8 @@
 // The page around the game, in a phone-shaped chromium, with a stand-in for the game's bundle: what it does with the
-// phone's keyboard, touches, storage, language, a second tab, an upright phone and a browser without WebGL.
+// phone's keyboard, touches, storage, language, a second tab, an upright phone and a browser without WebGL, and how
+// its notices show their words in every language.
 //
-//   node tools/web/test/page.mjs WEB_ICONS_PROGRAM
+//   node tools/web/test/page.mjs WEB_ICONS_PROGRAM ASSETS_FOLDER
 //
 // Prints "N passed, N failed" last, and ends with 1 when anything failed.
 import {execFileSync} from 'node:child_process';
@@ -17,12 +18,22 @@ import {serve} from './serve.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
 const dataFolder = '/home/web_user/.local/share/wattmoor';
+const assets = process.argv[3] || 'assets';
+const languages = ['en', 'uk', 'ru', 'es', 'fr', 'it', 'pt', 'de'];
+// A phone's cut-outs, in CSS pixels: held sideways the camera is on the left, upright on top; its rounded corners
+// reach in at the sides too, where an upright notice is as wide as the screen.
+const cutOuts = {
+  sideways: {top: 0, right: 24, bottom: 14, left: 44},
+  upright: {top: 44, right: 16, bottom: 24, left: 16},
+};
+// The game's smallest letters and touch, 30 and 128 of the 1080 units on the short side of 405 CSS pixels.
+const smallestLetters = 30 * 405 / 1080, fingertip = 128 * 405 / 1080;
 
 /** The page as the build lays it out, with the stand-in where the bundle goes. */
 function layOut() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-page-'));
   fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, 'wattmoor.js'));
-  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons']);
+  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons', assets]);
   return folder;
 }
 
@@ -39,6 +50,64 @@ async function open(browser, url, {locks = true} = {}) {
 }
 
 const shown = (id) => `getComputedStyle(document.getElementById('${id}')).display !== 'none'`;
+const words = (id) => document.querySelector(`#${id} p[data-phrase]`).textContent;
+
+/** Held for the tab's life: the browser forgets the cut-outs with the session that set them. */
+async function cutOut(page, insets) {
+  page.cutOuts ??= await page.createCDPSession();
+  await page.cutOuts.send('Emulation.setSafeAreaInsetsOverride', {insets});
+}
+
+/** Turns the phone, with its cut-outs. */
+async function hold(page, view) {
+  await cutOut(page, view === upright ? cutOuts.upright : cutOuts.sideways);
+  await page.setViewport(view);
+}
+
+/**
+ * What is wrong with how a notice shows its words, as the browser laid them out: each in the game's letters, none
+ * smaller than the game's smallest, none cut, all inside the display's cut-outs, and its button a fingertip.
+ */
+function faultsOf(page, id, insets) {
+  return page.evaluate((id, insets, smallest, fingertip) => {
+    const notice = document.getElementById(id);
+    if (getComputedStyle(notice).display === 'none') return [`${id} is hidden`];
+    const faults = [];
+    const loaded = [...document.fonts].filter((face) => face.family === 'Inter' && face.status === 'loaded')
+      .map((face) => face.weight);
+    const safe = {left: insets.left, top: insets.top, right: innerWidth - insets.right,
+      bottom: innerHeight - insets.bottom};
+    for (const element of notice.querySelectorAll('[data-phrase], img, svg, .window')) {
+      const box = element.getBoundingClientRect();
+      const name = element.dataset.phrase || element.className.baseVal || element.className || element.tagName;
+      if (box.left < safe.left - 0.5 || box.top < safe.top - 0.5 || box.right > safe.right + 0.5 ||
+          box.bottom > safe.bottom + 0.5) {
+        const corners = [box.left, box.top, box.right, box.bottom].map(Math.round);
+        faults.push(`${name} at ${corners} is outside the safe area`);
+      }
+      if (element.scrollWidth > element.clientWidth + 1 || element.scrollHeight > element.clientHeight + 1)
+        faults.push(`${name} is cut`);
+      if (!element.dataset.phrase) continue;
+      const style = getComputedStyle(element);
+      if (!element.textContent.trim()) faults.push(`${name} is empty`);
+      if (parseFloat(style.fontSize) < smallest) faults.push(`${name} is ${style.fontSize}`);
+      if (!style.fontFamily.startsWith('Inter') || !loaded.includes(style.fontWeight))
+        faults.push(`${name} is not in the game's letters (${style.fontFamily} ${style.fontWeight})`);
+      if (element.classList.contains('button') && (box.width < fingertip || box.height < fingertip))
+        faults.push(`${name} is ${Math.round(box.width)} by ${Math.round(box.height)}`);
+    }
+    return faults;
+  }, id, insets, smallestLetters, fingertip);
+}
+
+/** The page's language as the game would choose it, through the preferences it writes. */
+async function chooseLanguage(page, language) {
+  await page.evaluate((folder, language) => {
+    Module.FS.writeFile(`${folder}/preferences.json`, JSON.stringify({language}));
+    Module.keepWrites();
+  }, dataFolder, language);
+  await page.waitForFunction((language) => document.documentElement.lang === language, {timeout: 5000}, language);
+}
 
 async function main() {
   const folder = layOut();
@@ -46,16 +115,47 @@ async function main() {
   const url = `${server.url}?test`;
   const browser = await launch();
   try {
-    const page = await open(browser, url);
+    // The stand-in shows the game's first frame only when `handed.showFirstFrame()` is called.
+    const page = await open(browser, `${url}&holdFirstFrame`);
+    await hold(page, sideways);
     const touch = await page.createCDPSession();
 
-    await check('the page plays sideways, full size, and nothing on it takes a pinch, a long press or a selection',
+    await check('the page\'s loading screen covers the game until its first frame, its bar filling as the data comes',
       async () => {
+        expect('the state', await page.evaluate(() => window.wattmoor.state()), 'playing');
+        expect('loading shown', await page.evaluate(shown('loading')), true);
+        const filled = () => page.evaluate(() => {
+          const bar = document.querySelector('#loading .bar');
+          const fill = bar.firstElementChild.getBoundingClientRect().width;
+          return Math.round(100 * fill / bar.getBoundingClientRect().width);
+        });
+        await page.evaluate(() => Module.setStatus('Downloading data... (3000/4000)'));
+        await page.waitForFunction(() => document.getElementById('loading').style.getPropertyValue('--done') !== '');
+        await sleep(0.4);
+        expect('the bar filled', await filled(), 75);
+        // What the bundle says of its other waits moves nothing.
+        await page.evaluate(() => Module.setStatus('Please wait... (1/2)'));
+        await sleep(0.4);
+        expect('the bar still filled', await filled(), 75);
+        await page.evaluate(() => window.handed.showFirstFrame());
+        expect('loading shown after the first frame', await page.evaluate(shown('loading')), false);
+      });
+
+    await check('the page hands the game the letters it draws its own words with', async () => {
+      const fonts = ['Inter-ExtraBold', 'Inter-Black'];
+      expect('the fonts given', await page.evaluate((fonts) =>
+        fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts),
+      fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size));
+    });
+
+    await check('the page plays sideways, as large as the cut-outs leave it, and nothing on it takes a pinch, a long ' +
+      'press or a selection', async () => {
         expect('the state', await page.evaluate(() => window.wattmoor.state()), 'playing');
         expect('the canvas', await page.evaluate(() => {
           const box = document.getElementById('canvas').getBoundingClientRect();
           return [box.width, box.height, devicePixelRatio.toFixed(3)];
-        }), [900, 405, (8 / 3).toFixed(3)]);
+        }), [900 - cutOuts.sideways.left - cutOuts.sideways.right, 405 - cutOuts.sideways.top - cutOuts.sideways.bottom,
+          (8 / 3).toFixed(3)]);
         expect('its styles', await page.evaluate(() => {
           const canvas = getComputedStyle(document.getElementById('canvas'));
           const body = getComputedStyle(document.body);
@@ -176,11 +276,51 @@ async function main() {
         [['download', 'bike 1.png'], ['share', 'bike 1.png', 'image/png', 4, 'My bike', 'Built in Wattmoor']]);
     });
 
+    await check('in every language the loading screen, the turning phone and the second tab\'s notice fit, in the ' +
+      'game\'s letters, inside the cut-outs, and the notice\'s button reloads at a touch', async () => {
+      const faults = [];
+      const more = async (language, id, insets, tab = page) =>
+        faults.push(...(await faultsOf(tab, id, insets)).map((fault) => `${language}: ${fault}`));
+      // The loading screen, shown again as before the first frame.
+      for (const language of languages) {
+        await chooseLanguage(page, language);
+        await page.evaluate(() => document.getElementById('loading').classList.add('shown'));
+        await more(language, 'loading', cutOuts.sideways);
+        await page.evaluate(() => document.getElementById('loading').classList.remove('shown'));
+        await hold(page, upright);
+        await page.waitForFunction(shown('turn'), {timeout: 5000});
+        await more(language, 'turn', cutOuts.upright);
+        await hold(page, sideways);
+        await page.waitForFunction(`!(${shown('turn')})`, {timeout: 5000});
+        const second = await open(browser, url);
+        await hold(second, sideways);
+        await more(language, 'elsewhere', cutOuts.sideways, second);
+        await hold(second, upright);
+        await more(language, 'elsewhere', cutOuts.upright, second);
+        if (language === 'en') {
+          await hold(second, sideways);
+          const button = await second.evaluate(() =>
+            document.querySelector('#elsewhere .button').getBoundingClientRect().toJSON());
+          await second.evaluate(() => { window.beforeTheTap = true; });
+          const finger = await second.createCDPSession();
+          const at = [{x: button.x + button.width / 2, y: button.y + button.height / 2}];
+          const reloaded = second.waitForNavigation({waitUntil: 'load'});
+          await finger.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at});
+          await finger.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+          await reloaded;
+          await second.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'elsewhere');
+          expect('the page again after the tap', await second.evaluate(() => window.beforeTheTap === undefined), true);
+        }
+        await second.close();
+      }
+      await chooseLanguage(page, 'en');
+      if (faults.length) throw new Error(faults.join('; '));
+    });
+
     await check('upright the page asks to turn the phone, and sideways it plays again', async () => {
       await page.setViewport(upright);
       await page.waitForFunction(shown('turn'), {timeout: 5000});
-      expect('it says', await page.evaluate(() => document.getElementById('turn').textContent),
-        'Turn your phone on its side to play');
+      expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
       await page.setViewport(sideways);
       await page.waitForFunction(`!(${shown('turn')})`, {timeout: 5000});
     });
@@ -191,15 +331,14 @@ async function main() {
         Module.keepWrites();
       }, dataFolder);
       await page.waitForFunction(() => document.documentElement.lang === 'de', {timeout: 5000});
-      expect('it says', await page.evaluate(() => document.getElementById('turn').textContent),
-        'Dreh dein Handy quer, um zu spielen');
+      expect('it says', await page.evaluate(words, 'turn'), 'Dreh dein Handy quer, um zu spielen');
     });
 
     await check('a second tab says the game is open in another, in its language, and starts nothing', async () => {
       const second = await open(browser, url);
       expect('its state', await second.evaluate(() => window.wattmoor.state()), 'elsewhere');
       expect('shown', await second.evaluate(shown('elsewhere')), true);
-      expect('it says', await second.evaluate(() => document.getElementById('elsewhere').textContent),
+      expect('it says', await second.evaluate(words, 'elsewhere'),
         'Das Spiel ist in einem anderen Tab geöffnet. Spiel dort weiter oder schließe ihn und lade diese Seite neu.');
       expect('the bundle loaded', await second.evaluate(() => 'handed' in window), false);
       await second.close();
@@ -220,8 +359,7 @@ async function main() {
       await page.setOfflineMode(true);
       await page.reload({waitUntil: 'load'});
       await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
-      expect('it says', await page.evaluate(() => document.getElementById('turn').textContent),
-        'Turn your phone on its side to play');
+      expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
       expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
       await page.close();
     });
@@ -267,9 +405,26 @@ async function main() {
     await check('without WebGL the page says the browser cannot run the game, and starts nothing', async () => {
       const page = await open(withoutWebGL, url);
       expect('its state', await page.evaluate(() => window.wattmoor.state()), 'unable');
-      expect('it says', await page.evaluate(() => document.getElementById('unable').textContent),
+      expect('it says', await page.evaluate(words, 'unable'),
         'This browser cannot run the game: it has no WebGL. Try another browser, or turn on hardware acceleration.');
       expect('the bundle loaded', await page.evaluate(() => 'handed' in window), false);
+    });
+
+    await check('without WebGL the notice fits in every language, held either way, inside the cut-outs', async () => {
+      const page = await open(withoutWebGL, url);
+      const faults = [];
+      for (const language of languages) {
+        await page.evaluate((language) => localStorage.setItem('wattmoor.language', language), language);
+        for (const view of [sideways, upright]) {
+          await hold(page, view);
+          await page.reload({waitUntil: 'load'});
+          await page.waitForFunction((language) => document.documentElement.lang === language &&
+            window.wattmoor.state() === 'unable', {timeout: 5000}, language);
+          faults.push(...(await faultsOf(page, 'unable', view === upright ? cutOuts.upright : cutOuts.sideways))
+            .map((fault) => `${language}: ${fault}`));
+        }
+      }
+      if (faults.length) throw new Error(faults.join('; '));
     });
   } finally {
     await withoutWebGL.close();

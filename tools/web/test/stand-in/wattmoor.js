@@ -34,6 +34,9 @@
     module.onRuntimeInitialized();
     module.calledRun = true;
     for (const step of module.postRun) step();
+    // The game's first frame comes a few frames after it started; a test may hold it back and show it itself.
+    handed.showFirstFrame = () => module.firstFrameShown();
+    if (!new URLSearchParams(location.search).has('holdFirstFrame')) setTimeout(handed.showFirstFrame, 50);
   }
   for (const step of module.preRun) step();
   if (waiting === 0) run();
