@@ -18,10 +18,11 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
 const dataFolder = '/home/web_user/.local/share/wattmoor';
 
-/** The page as the build lays it out, with the stand-in where the bundle goes. */
+/** The page as the build lays it out, with the stand-in where either bundle goes. */
 function layOut() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-page-'));
-  fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, 'wattmoor.js'));
+  for (const bundle of ['wattmoor.js', 'wattmoor-threads.js'])
+    fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, bundle));
   execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons']);
   return folder;
 }

@@ -1,7 +1,9 @@
 // The game in a phone's browser, played by touch alone: Debian's chromium holds a phone sideways, finds each control
 // through the page's `?test` queries, which only look, and touches it. It founds a company, designs and sells the
 // first batch, and finds the same coins and hearts after a reload, and again with the tab closed mid-sale; a second
-// tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder.
+// tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder. Served
+// with the headers that make the page cross-origin isolated, it plays the bundle with threads; served without them,
+// the bundle without threads founds a company and draws the office with its pictures.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
 //
@@ -76,6 +78,12 @@ async function main() {
       if (size[0] !== 2400 || size[1] !== 1080) throw new Error(`The canvas is ${size.join('x')}, not 2400x1080`);
       const hit = (await phone.waitFor('menu/new-game')).hit;
       if (hit[0] + hit[2] > 2400 || hit[1] + hit[3] > 1080) throw new Error(`New game reaches past the canvas: ${hit}`);
+    });
+
+    await check('a cross-origin isolated page plays the bundle with threads, its workers started', async () => {
+      const loaded = await phone.bundle();
+      if (!loaded.isolated || loaded.name !== 'threads') throw new Error(`It plays ${JSON.stringify(loaded)}`);
+      if (phone.page.workers().length < 2) throw new Error(`The page has ${phone.page.workers().length} workers`);
     });
 
     await check('a company is founded, its first bike designed and its first batch sold, by touch', async () => {
@@ -201,6 +209,27 @@ async function main() {
     });
   } finally {
     await again.close();
+  }
+
+  // A host that sends no isolation headers: the page must choose the bundle without threads by itself.
+  const plainServer = await serve(bundle, {isolated: false});
+  const plainBrowser = await launch();
+  try {
+    await check('a page that is not cross-origin isolated plays the bundle without threads, pictures and all', async () => {
+      const tab = await new Phone(plainBrowser, `${plainServer.url}?test`, shots).open();
+      await tab.started();
+      const loaded = await tab.bundle();
+      if (loaded.isolated || loaded.name !== 'plain') throw new Error(`It plays ${JSON.stringify(loaded)}`);
+      const route = firstSale();
+      for (const line of route.slice(0, route.indexOf('run dismiss-3') + 1)) await tab.play(line);
+      await tab.waitFor('topbar/coins');
+      await tab.pictured();
+      await tab.shoot('office-without-threads');
+      if (tab.errors.length) throw new Error(tab.errors.join('; '));
+    });
+  } finally {
+    await plainBrowser.close();
+    await plainServer.close();
   }
 
   const browserless = await launch({webgl: false});
