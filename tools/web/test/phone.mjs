@@ -57,6 +57,27 @@ function storedFiles(folder, cutSaves) {
   });
 }
 
+// ---- The workers ----
+
+/**
+ * In the game's page: counts what its threads' workers ask of the page's thread from now on, in
+ * `window.askedOfThePage`, and gives how many workers there are. A worker that asks waits for the page, which may
+ * be waiting for it.
+ */
+function watchWorkers() {
+  const threads = window.Module.PThread;
+  window.askedOfThePage = [];
+  const workers = [...threads.unusedWorkers, ...threads.runningWorkers];
+  for (const worker of workers) {
+    const handle = worker.onmessage;
+    worker.onmessage = (event) => {
+      if (event.data && event.data.cmd !== 'loaded') window.askedOfThePage.push(event.data.cmd);
+      return handle.call(worker, event);
+    };
+  }
+  return workers.length;
+}
+
 // ---- The checks ----
 
 
@@ -83,7 +104,8 @@ async function main() {
     await check('a cross-origin isolated page plays the bundle with threads, its workers started', async () => {
       const loaded = await phone.bundle();
       if (!loaded.isolated || loaded.name !== 'threads') throw new Error(`It plays ${JSON.stringify(loaded)}`);
-      if (phone.page.workers().length < 2) throw new Error(`The page has ${phone.page.workers().length} workers`);
+      const workers = await phone.page.evaluate(watchWorkers);
+      if (workers < 2) throw new Error(`The page runs ${workers} workers`);
     });
 
     await check('a company is founded, its first bike designed and its first batch sold, by touch', async () => {
@@ -99,6 +121,11 @@ async function main() {
       await phone.shoot('after-the-sale');
       saved.coins = await phone.get('coinsCost');
       saved.hearts = await phone.get('heartAmount');
+    });
+
+    await check('the workers drew every picture of it without waiting for the page\'s thread', async () => {
+      const asked = await phone.page.evaluate(() => window.askedOfThePage);
+      if (asked.length) throw new Error(`The workers asked the page's thread ${asked.length} times: ${asked[0]}`);
     });
 
     await check('after a reload the company has the same coins and hearts', async () => {
