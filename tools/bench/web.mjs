@@ -86,7 +86,10 @@ async function secondVisit(game) {
 
 /// Seconds from the finger's last lift to `wanted` on screen with every picture drawn at its size.
 async function untilPictured(finger, lifted, wanted) {
-    while (!(await finger.find(wanted))) await sleep(0.01);
+    while (!(await finger.find(wanted))) {
+        if (Date.now() - lifted > 30000) throw new Error(`${wanted} did not come`);
+        await sleep(0.01);
+    }
     await finger.pictured();
     return (Date.now() - lifted) / 1000;
 }
