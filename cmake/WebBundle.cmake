@@ -35,7 +35,8 @@ target_link_options(wattmoor PRIVATE ${webLinkOptions} -sFETCH=1 -sFORCE_FILESYS
 if(WATTMOOR_WEB_THREADS)
     # A worker for each of the rasterisers' threads (half the cores, two to four) is started with the page, so that
     # starting a thread never waits for the page's event loop. Only the page's thread touches WebGL, the files and
-    # the page; the JavaScript that a shared memory grown by another thread slows is that of the page, not the frame.
+    # the page. A shared memory that grows makes JavaScript check its view of it at each use: the frame runs in wasm,
+    # which that does not slow.
     set_target_properties(wattmoor PROPERTIES OUTPUT_NAME wattmoor-threads)
     target_link_options(wattmoor PRIVATE -Wno-pthreads-mem-growth
         "-sPTHREAD_POOL_SIZE=Math.min(4,Math.max(2,navigator.hardwareConcurrency>>1))")
