@@ -6,6 +6,14 @@ if(NOT EXISTS ${WATTMOOR_WEB_LIBRARIES}/lib/libSDL2.a)
 endif()
 set(web ${WATTMOOR_WEB_LIBRARIES})
 
+# The bundle for a cross-origin isolated page runs threads, and a memory shared between them needs everything linked
+# into it compiled for that: the libraries too, which tools/web/libraries.sh threads builds so.
+option(WATTMOOR_WEB_THREADS "Build the bundle that runs threads" OFF)
+if(WATTMOOR_WEB_THREADS)
+    add_compile_options(-pthread)
+    add_link_options(-pthread)
+endif()
+
 # Searched before emscripten's own SDL headers, which its compiler puts among the system's.
 set(CMAKE_NO_SYSTEM_FROM_IMPORTED ON)
 add_library(PkgConfig::SDL INTERFACE IMPORTED)

@@ -4,7 +4,10 @@
 'use strict';
 
 (() => {
-  const bundle = 'wattmoor.js';
+  // A page that is cross-origin isolated (its server sent the headers for it) may share memory with workers: there
+  // the game draws its pictures on threads. Elsewhere the bundle without threads draws them within its frames.
+  const threads = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
+  const bundle = threads ? 'wattmoor-threads.js' : 'wattmoor.js';
   // As on the desktop: $HOME/.local/share/wattmoor, with the browser's home.
   const dataFolder = '/home/web_user/.local/share/wattmoor';
   const languages = ['en', 'uk', 'ru', 'es', 'fr', 'it', 'pt', 'de'];
@@ -453,7 +456,8 @@
     listenToKeyboard();
     listen();
     if ('serviceWorker' in navigator && isSecureContext) {
-      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+      // The worker keeps the bundle this page loads, and not the other.
+      navigator.serviceWorker.register(threads ? 'service-worker.js?threads' : 'service-worker.js').catch(() => {});
     }
     const script = document.createElement('script');
     script.src = bundle;

@@ -1,9 +1,16 @@
 // Keeps the game's bundle, so that after the first visit it starts with no network. Each build writes its own
-// version into the first line below; a new version fetches the bundle anew and drops the old one.
+// version into the first line below; a new version fetches the bundle anew and drops the old one. The page names
+// the bundle it loads, the one with threads (?threads) or the one without, and only that one is kept.
 const version = 'wattmoor-dev';
-const bundle = ['./', 'index.html', 'page.js', 'page.txt', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+const page = ['./', 'index.html', 'page.js', 'page.txt', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
   'icon-maskable-192.png', 'icon-maskable-512.png', 'logo.svg', 'warning.svg', 'Inter-ExtraBold.font',
-  'Inter-Black.font', 'wattmoor.js', 'wattmoor.wasm', 'wattmoor.data'];
+  'Inter-Black.font', 'wattmoor.data'];
+const bundles = {
+  plain: ['wattmoor.js', 'wattmoor.wasm'],
+  threads: ['wattmoor-threads.js', 'wattmoor-threads.wasm', 'wattmoor-threads.worker.js'],
+};
+const bundle = [...page, ...bundles[new URL(self.location).searchParams.has('threads') ? 'threads' : 'plain']];
+const keepable = [...page, ...bundles.plain, ...bundles.threads];
 
 self.addEventListener('install', (event) => {
   // A file this build does not have is left out; one that could not be fetched fails the install, so that the
@@ -24,15 +31,6 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-/** The page's own headers stay: the game's threads need the page to be cross-origin isolated. */
-function isolated(response) {
-  if (!response || response.status === 0 || response.type === 'opaque') return response;
-  const headers = new Headers(response.headers);
-  headers.set('Cross-Origin-Opener-Policy', 'same-origin');
-  headers.set('Cross-Origin-Embedder-Policy', 'require-corp');
-  return new Response(response.body, {status: response.status, statusText: response.statusText, headers});
-}
-
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
@@ -40,8 +38,10 @@ self.addEventListener('fetch', (event) => {
   // The page with ?test or any other query is the same page.
   const key = url.pathname.endsWith('/') ? new Request(url.origin + url.pathname) : request;
   event.respondWith(caches.open(version).then((cache) =>
-    cache.match(key, {ignoreSearch: true}).then((kept) => kept ? isolated(kept) : fetch(request).then((fresh) => {
-      if (fresh.ok && bundle.some((file) => url.pathname.endsWith('/' + file.replace('./', '')))) {
+    // A kept response has the headers its server sent: a page is cross-origin isolated from the worker only where
+    // it is from its server, and so loads the same bundle.
+    cache.match(key, {ignoreSearch: true}).then((kept) => kept || fetch(request).then((fresh) => {
+      if (fresh.ok && keepable.some((file) => url.pathname.endsWith('/' + file.replace('./', '')))) {
         cache.put(key, fresh.clone());
       }
       return fresh;

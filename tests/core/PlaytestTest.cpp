@@ -163,7 +163,7 @@ TEST(Playtest, WhatOnlyLooksIsAnsweredAsPlaytestAnswersItAndNothingElseIs) {
     playtest::Session game;
     game.Do("stage first-sale");
     for (const char* line :
-        {"ui", "ui topbar", "controls", "get coinsCost", "pref SavedLevel", "pref nothing", "screens"})
+        {"ui", "ui topbar", "controls", "get coinsCost", "pref SavedLevel", "pref nothing", "screens", "pictures"})
         EXPECT_EQ(playtest::Look(line, game.GetRenderer()), game.Do(line)) << line;
     EXPECT_NE(playtest::Look("ui topbar", game.GetRenderer()).find(R"("hit":[)"), std::string::npos);
 

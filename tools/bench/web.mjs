@@ -2,11 +2,13 @@
 // the bundle's size over the wire on a first visit, the time from navigation to the menu's first frame on a first
 // visit and on the next (from the service worker), frames a second and the main thread's busy time at rest on the
 // menu and on the screens a first company reaches by touch (the office after founding, the workshop, a running
-// sale), reached by the phone test's own touches. A script, not a timed test.
+// sale), reached by the phone test's own touches, and the time from a tap to a screen drawn with all its new
+// pictures (the office after founding, the workshop). A script, not a timed test.
 //
-//   scripts/web build && node tools/bench/web.mjs [seconds at rest, default 10]
+//   scripts/web build && node tools/bench/web.mjs [seconds at rest, default 10] [threads|plain, default both]
 //
-// It serves build-web/site itself, on a free port, as scripts/web does.
+// It serves build-web/site itself, on a free port, as scripts/web does: with the headers that make the page
+// cross-origin isolated for the bundle with threads, without them for the one without.
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -17,6 +19,7 @@ import {Phone, firstSale} from '../web/test/touch.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const seconds = Number(process.argv[2] || 10);
+const bundles = process.argv[3] ? [process.argv[3]] : ['plain', 'threads'];
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
 
@@ -79,17 +82,35 @@ async function secondVisit(game) {
     const bytesBefore = game.bytesOf();
     const firstFrame = await untilDrawn(game.page, () => game.page.reload({waitUntil: 'load'}));
     const fromWorker = await game.page.evaluate(() => performance.getEntriesByType('resource')
-        .filter(entry => /wattmoor\.(data|wasm)$/.test(entry.name)).every(entry => entry.workerStart > 0));
-    return {firstFrame, fromWorker, bytes: game.bytesOf() - bytesBefore};
+        .filter(entry => /wattmoor(-threads)?\.(data|wasm)$/.test(entry.name)).every(entry => entry.workerStart > 0));
+    const isolated = await game.page.evaluate(() => crossOriginIsolated);
+    return {firstFrame, fromWorker, isolated, bytes: game.bytesOf() - bytesBefore};
 }
 
-/// The office after founding, the workshop and a running sale, each at rest, reached by the phone test's touches.
+/// Seconds from the finger's last lift to `wanted` on screen with every picture drawn at its size.
+async function untilPictured(finger, lifted, wanted) {
+    while (!(await finger.find(wanted))) {
+        if (Date.now() - lifted > 30000) throw new Error(`${wanted} did not come`);
+        await sleep(0.01);
+    }
+    await finger.pictured();
+    return (Date.now() - lifted) / 1000;
+}
+
+/// The office after founding, the workshop and a running sale, each at rest, reached by the phone test's touches;
+/// and how long the office and the workshop took to open.
 async function screens(browser, origin) {
     const finger = await new Phone(browser, `${origin}?test`).open();
     const session = await finger.page.createCDPSession();
     await session.send('Performance.enable');
     await finger.started();
-    const rest = {};
+    let lifted = 0;
+    const touch = finger.finger.bind(finger);
+    finger.finger = async (type, point) => {
+        await touch(type, point);
+        if (type === 'touchEnd') lifted = Date.now();
+    };
+    const rest = {}, opening = {};
     const route = firstSale();
     const sale = route.indexOf('wait-for secretary/text 140');
     finger.onLine = async line => {
@@ -97,6 +118,10 @@ async function screens(browser, origin) {
     };
     for (const line of route.slice(0, sale)) {
         await finger.play(line);
+        if (line === 'press secretary-choice/sign' && !opening.office)
+            opening.office = await untilPictured(finger, lifted, 'secretary/text');
+        if (line === 'run name-bike' && !opening.workshop)
+            opening.workshop = await untilPictured(finger, lifted, 'workshop/frames/carousel');
         if (line === 'run dismiss-3' && !rest.office) rest.office = await atRest(finger.page, session);
     }
     rest['running sale'] = await atRest(finger.page, session);
@@ -104,35 +129,47 @@ async function screens(browser, origin) {
     if (await finger.find('secretary/text')) console.log('The sale ended while it was measured: its figures are not a sale\'s');
     if (finger.errors.length) throw new Error(finger.errors.join('; '));
     await finger.close();
-    return rest;
+    return {rest, opening};
 }
 
-const server = await serve(path.join(root, 'build-web/site'));
-const origin = server.url.replace(/\/$/, '');
-try {
-    const browser = await launch();
-    const bare = await open(browser, `${origin}/bare.html`, false);
-    const bareRest = await atRest(bare.page, bare.session);
-    await bare.page.close();
-    const game = await open(browser, `${origin}/`, true);
-    const rest = {menu: await atRest(game.page, game.session)};
-    const bytes = game.bytesOf();
-    const again = await secondVisit(game);
-    await game.page.close();
-    Object.assign(rest, await screens(browser, origin));
-    await browser.close();
-    const mb = value => (value / 1e6).toFixed(2);
-    console.log(`Over the wire on a first visit: ${mb(bytes)} MB`);
-    console.log(`Navigation to the menu's first frame: ${moments(game.firstFrame)}`);
-    console.log(`Navigation to the menu's first frame on the next visit: ${moments(again.firstFrame)}` +
-        ` (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
-        ' over the wire)');
-    console.log(`At rest, bare page: ${bareRest.fps.toFixed(1)} frames a second, ${bareRest.busyMs.toFixed(1)} ms ` +
-        'busy a second');
-    for (const [name, figures] of Object.entries(rest)) {
-        console.log(`At rest, ${name}: ${figures.fps.toFixed(1)} frames a second, ${figures.busyMs.toFixed(1)} ms ` +
-            `busy a second (${(figures.busyMs / bareRest.busyMs).toFixed(1)}x the bare page)`);
+/// One bundle, from a server that makes the page cross-origin isolated for the one with threads.
+async function measure(bundle) {
+    const server = await serve(path.join(root, 'build-web/site'), {isolated: bundle === 'threads'});
+    const origin = server.url.replace(/\/$/, '');
+    try {
+        const browser = await launch();
+        const bare = await open(browser, `${origin}/bare.html`, false);
+        const bareRest = await atRest(bare.page, bare.session);
+        await bare.page.close();
+        const game = await open(browser, `${origin}/`, true);
+        const rest = {menu: await atRest(game.page, game.session)};
+        const bytes = game.bytesOf();
+        const loaded = await game.page.evaluate(() => performance.getEntriesByType('resource')
+            .map(entry => new URL(entry.name).pathname.split('/').pop()).filter(name => /^wattmoor/.test(name)));
+        const again = await secondVisit(game);
+        await game.page.close();
+        const {rest: screensAtRest, opening} = await screens(browser, origin);
+        Object.assign(rest, screensAtRest);
+        await browser.close();
+        const mb = value => (value / 1e6).toFixed(2);
+        console.log(`The bundle ${bundle === 'threads' ? 'with threads, the page cross-origin isolated' :
+            'without threads, the page not isolated'}: ${loaded.join(', ')}`);
+        console.log(`Over the wire on a first visit: ${mb(bytes)} MB`);
+        console.log(`Navigation to the menu's first frame: ${moments(game.firstFrame)}`);
+        console.log(`Navigation to the menu's first frame on the next visit: ${moments(again.firstFrame)}` +
+            ` (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
+            ` over the wire, ${again.isolated ? '' : 'not '}cross-origin isolated)`);
+        console.log(`At rest, bare page: ${bareRest.fps.toFixed(1)} frames a second, ${bareRest.busyMs.toFixed(1)} ms ` +
+            'busy a second');
+        for (const [name, figures] of Object.entries(rest)) {
+            console.log(`At rest, ${name}: ${figures.fps.toFixed(1)} frames a second, ${figures.busyMs.toFixed(1)} ms ` +
+                `busy a second (${(figures.busyMs / bareRest.busyMs).toFixed(1)}x the bare page)`);
+        }
+        for (const [name, opened] of Object.entries(opening))
+            console.log(`From the tap to the ${name} drawn with all its pictures: ${opened.toFixed(2)} s`);
+    } finally {
+        await server.close();
     }
-} finally {
-    await server.close();
 }
+
+for (const bundle of bundles) await measure(bundle);

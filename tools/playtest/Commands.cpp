@@ -12,6 +12,7 @@
 #include "expansion/rockets/RocketSaveLoadData.h"
 #include "expansion/rockets/UpgradeItemsSystem.h"
 #include "management/stocks/Chart.h"
+#include "platform/draw/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
@@ -226,6 +227,7 @@ const Command gameCommands[] = {
     {"pause", [](Request& r) { r.session.Pause(); }},
     {"reset", [](Request& r) { r.session.Reset(); }},
     {"screens", [](Request& r) { r.answer["screens"] = RecipeNames("screen"); }},
+    {"pictures", [](Request& r) { r.answer["lacking"] = r.session.GetRenderer().LacksPictures(); }},
     {"visit", [](Request& r) { Visit(r.session, r.Word()); }},
     {"run", [](Request& r) { Follow(r.session, "run", r.Word()); }},
     {"language", [](Request& r) { r.session.SetLanguage(r.Word()); }},

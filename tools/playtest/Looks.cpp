@@ -54,6 +54,8 @@ const LookCommand looks[] = {
             answer["value"] = Preference(key);
         }},
     {"screens", [](std::string_view, const Renderer&, Json& answer) { answer["screens"] = RecipeNames("screen"); }},
+    {"pictures",
+        [](std::string_view, const Renderer& renderer, Json& answer) { answer["lacking"] = renderer.LacksPictures(); }},
 };
 
 }  // namespace

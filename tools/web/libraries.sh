@@ -3,13 +3,18 @@
 # prints the folder they were installed in. What was built is kept, keyed by the packages' versions, the flags and
 # this script, so that a second run only prints the folder.
 #
-#   tools/web/libraries.sh
+#   tools/web/libraries.sh            for the bundle without threads
+#   tools/web/libraries.sh threads    for the bundle with them: all of it compiled for shared memory
 #
 # Only what the game uses is built: SDL_image reads PNG with its own stb reader, writes it with its own miniz and
 # draws SVG with its own nanosvg, so neither libpng nor zlib is needed; SDL_mixer plays WAV, which needs no codec.
 set -eu
 
-flags="-O2"
+case ${1:-} in
+    '') flags="-O2" threads=OFF set=plain ;;
+    threads) flags="-O2 -pthread" threads=ON set=threads ;;
+    *) echo "usage: tools/web/libraries.sh [threads]" >&2; exit 2 ;;
+esac
 
 packages="libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype"
 script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
@@ -33,7 +38,7 @@ done
 versions="$versions $(dpkg-query -W -f='${Package}=${Version} ' libfmt-dev nlohmann-json3-dev)"
 key=$( (echo "$versions $flags"; emcc --version | head -n 1; cat "$script") | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/wattmoor/web-libraries
-prefix=$cache/$key
+prefix=$cache/$set-$key
 if [ -f "$prefix/done" ]; then
     echo "$prefix"
     exit 0
@@ -45,14 +50,14 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix/include/SDL2" "$prefix/lib"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-echo "Building for the browser:$versions" >&2
+echo "Building for the browser ($set):$versions" >&2
 apt-get source -qq $packages >/dev/null 2>&1 || apt-get source $packages >&2
 source_of() { find . -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
 # SDL2 and FreeType build with their own CMake.
 emcmake cmake -S "$(source_of libsdl2)" -B sdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$flags" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_PTHREADS=OFF >&2
+    -DSDL_PTHREADS=$threads >&2
 cmake --build sdl -j"$jobs" >&2
 cmake --install sdl >&2
 

@@ -1,7 +1,8 @@
 """Serves the browser build on http://localhost:8080/ as a web server would: with the headers that make the page
-cross-origin isolated (so that it may run threads), the types browsers insist on, and gzip for who asks.
+cross-origin isolated (so that it may run threads), the types browsers insist on, and gzip for who asks. With
+--not-isolated, as a host that sends no such headers: the page then loads the bundle without threads.
 
-    python3 tools/web/serve.py FOLDER [--host] [--port N]
+    python3 tools/web/serve.py FOLDER [--host] [--port N] [--not-isolated]
 """
 
 import argparse
@@ -51,11 +52,13 @@ class Cache:
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     cache = Cache()
+    isolated = True
 
     def end_headers(self):
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
-        self.send_header("Cross-Origin-Resource-Policy", "same-origin")
+        if self.isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+            self.send_header("Cross-Origin-Resource-Policy", "same-origin")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
@@ -101,7 +104,10 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--host", action="store_true", help="serve on every interface, for a phone on the network")
     parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--not-isolated", action="store_true",
+                        help="without the cross-origin isolation headers, as a host that does not send them")
     options = parser.parse_args()
+    Handler.isolated = not options.not_isolated
 
     def handler(*args, **kwargs):
         return Handler(*args, directory=options.folder, **kwargs)

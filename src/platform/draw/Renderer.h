@@ -28,6 +28,8 @@ public:
     /// False when it drew nothing, for want of a picture: the display goes on showing the last frame.
     bool Draw(Scene& scene, float brightness, Pictures pictures);
     Bitmap Capture(Scene& scene, float brightness, std::optional<Rect> area);
+    /// Whether the last frame lacked a picture, or had one only at another size, for want of time to make it.
+    bool LacksPictures() const { return textures_.LacksPictures(); }
 
 private:
     /// Hands the list to the display, with the frame composed again with nothing left out where the display checks.

@@ -29,6 +29,13 @@ constexpr float largestSide = 4096;
 constexpr float largestAreaAwaited = 300 * 300;
 constexpr auto timeForPictures = std::chrono::milliseconds(12);
 constexpr int framesBetweenClearings = 300;
+/// A browser's files are the page's: a worker that opened one would wait for the page's thread to read it, and that
+/// thread may be waiting for the worker. There the file is read before the picture goes to a worker.
+#ifdef __EMSCRIPTEN__
+constexpr bool readsFilesBeforeWorkers = true;
+#else
+constexpr bool readsFilesBeforeWorkers = false;
+#endif
 constexpr int framesKeptUnused = 3;
 /// Pictures that are out of use are kept until they take as much memory as this many screens.
 constexpr float screensKept = 6;
@@ -118,8 +125,8 @@ float Bytes(Vec2 size) { return size.x * size.y * 4; }
 
 }  // namespace
 
-TextureCache::Trimmed TextureCache::Rasterise(const std::string& file, int width) {
-    Bitmap bitmap = RasteriseSvg(ReadFile(file).value_or(""), width, static_cast<int>(largestSide));
+TextureCache::Trimmed TextureCache::Rasterise(std::string_view svg, int width) {
+    Bitmap bitmap = RasteriseSvg(svg, width, static_cast<int>(largestSide));
     const std::optional<PixelBox> seeThrough = BoxAround(bitmap, [](std::uint8_t opacity) { return opacity < 255; });
     Trimmed trimmed{.shown = {{0, 0}, {1, 1}}, .seeThrough = seeThrough ? ShareOf(bitmap, *seeThrough) : Rect{}};
     const std::optional<PixelBox> box = VisibleBox(bitmap);
@@ -155,7 +162,9 @@ public:
     }
 
     std::future<Trimmed> Start(std::string file, int width, bool isQuick) {
-        Task task([file = std::move(file), width] { return Rasterise(file, width); });
+        Task task = readsFilesBeforeWorkers
+            ? Task([svg = ReadFile(file).value_or(""), width] { return Rasterise(svg, width); })
+            : Task([file = std::move(file), width] { return Rasterise(ReadFile(file).value_or(""), width); });
         std::future<Trimmed> bitmap = task.get_future();
         {
             const std::scoped_lock lock(mutex_);

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -78,7 +79,7 @@ private:
         Sprite sprite;
     };
 
-    static Trimmed Rasterise(const std::string& file, int width);
+    static Trimmed Rasterise(std::string_view svg, int width);
     template <class Make>
     const Sprite& Shape(std::uint64_t key, Make make);
     void Prepare(const Art& art, int width, std::vector<Rendition>& renditions);

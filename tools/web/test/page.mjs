@@ -29,10 +29,11 @@ const cutOuts = {
 // The game's smallest letters and touch, 30 and 128 of the 1080 units on the short side of 405 CSS pixels.
 const smallestLetters = 30 * 405 / 1080, fingertip = 128 * 405 / 1080;
 
-/** The page as the build lays it out, with the stand-in where the bundle goes. */
+/** The page as the build lays it out, with the stand-in where either bundle goes. */
 function layOut() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-page-'));
-  fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, 'wattmoor.js'));
+  for (const bundle of ['wattmoor.js', 'wattmoor-threads.js'])
+    fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, bundle));
   execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons', assets]);
   return folder;
 }

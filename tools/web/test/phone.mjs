@@ -1,7 +1,9 @@
 // The game in a phone's browser, played by touch alone: Debian's chromium holds a phone sideways, finds each control
 // through the page's `?test` queries, which only look, and touches it. It founds a company, designs and sells the
 // first batch, and finds the same coins and hearts after a reload, and again with the tab closed mid-sale; a second
-// tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder.
+// tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder. Served
+// with the headers that make the page cross-origin isolated, it plays the bundle with threads; served without them,
+// the bundle without threads founds a company and draws the office with its pictures.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
 //
@@ -55,6 +57,27 @@ function storedFiles(folder, cutSaves) {
   });
 }
 
+// ---- The workers ----
+
+/**
+ * In the game's page: counts what its threads' workers ask of the page's thread from now on, in
+ * `window.askedOfThePage`, and gives how many workers there are. A worker that asks waits for the page, which may
+ * be waiting for it.
+ */
+function watchWorkers() {
+  const threads = window.Module.PThread;
+  window.askedOfThePage = [];
+  const workers = [...threads.unusedWorkers, ...threads.runningWorkers];
+  for (const worker of workers) {
+    const handle = worker.onmessage;
+    worker.onmessage = (event) => {
+      if (event.data && event.data.cmd !== 'loaded') window.askedOfThePage.push(event.data.cmd);
+      return handle.call(worker, event);
+    };
+  }
+  return workers.length;
+}
+
 // ---- The checks ----
 
 
@@ -88,6 +111,13 @@ async function main() {
       if (await phone.find('founding/name')) throw new Error('The cancelled touch pressed New game');
     });
 
+    await check('a cross-origin isolated page plays the bundle with threads, its workers started', async () => {
+      const loaded = await phone.bundle();
+      if (!loaded.isolated || loaded.name !== 'threads') throw new Error(`It plays ${JSON.stringify(loaded)}`);
+      const workers = await phone.page.evaluate(watchWorkers);
+      if (workers < 2) throw new Error(`The page runs ${workers} workers`);
+    });
+
     await check('a company is founded, its first bike designed and its first batch sold, by touch', async () => {
       const route = firstSale();
       const sale = route.indexOf('wait-for secretary/text 140');
@@ -101,6 +131,11 @@ async function main() {
       await phone.shoot('after-the-sale');
       saved.coins = await phone.get('coinsCost');
       saved.hearts = await phone.get('heartAmount');
+    });
+
+    await check('the workers drew every picture of it without waiting for the page\'s thread', async () => {
+      const asked = await phone.page.evaluate(() => window.askedOfThePage);
+      if (asked.length) throw new Error(`The workers asked the page's thread ${asked.length} times: ${asked[0]}`);
     });
 
     await check('after a reload the company has the same coins and hearts', async () => {
@@ -228,6 +263,27 @@ async function main() {
     });
   } finally {
     await full.close();
+  }
+
+  // A host that sends no isolation headers: the page must choose the bundle without threads by itself.
+  const plainServer = await serve(bundle, {isolated: false});
+  const plainBrowser = await launch();
+  try {
+    await check('a page that is not cross-origin isolated plays the bundle without threads, pictures and all', async () => {
+      const tab = await new Phone(plainBrowser, `${plainServer.url}?test`, shots).open();
+      await tab.started();
+      const loaded = await tab.bundle();
+      if (loaded.isolated || loaded.name !== 'plain') throw new Error(`It plays ${JSON.stringify(loaded)}`);
+      const route = firstSale();
+      for (const line of route.slice(0, route.indexOf('run dismiss-3') + 1)) await tab.play(line);
+      await tab.waitFor('topbar/coins');
+      await tab.pictured();
+      await tab.shoot('office-without-threads');
+      if (tab.errors.length) throw new Error(tab.errors.join('; '));
+    });
+  } finally {
+    await plainBrowser.close();
+    await plainServer.close();
   }
 
   const browserless = await launch({webgl: false});

@@ -5,9 +5,10 @@ import {fileURLToPath} from 'node:url';
 
 const server = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../serve.py');
 
-/** Resolves to {url, close} once it serves the folder. */
-export function serve(folder) {
-  const child = spawn('python3', ['-B', server, folder, '--port', '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+/** Resolves to {url, close} once it serves the folder; `isolated: false` leaves out the isolation headers. */
+export function serve(folder, {isolated = true} = {}) {
+  const options = ['--port', '0', ...(isolated ? [] : ['--not-isolated'])];
+  const child = spawn('python3', ['-B', server, folder, ...options], {stdio: ['ignore', 'pipe', 'inherit']});
   return new Promise((resolve, reject) => {
     let heard = '';
     child.on('exit', (code) => reject(new Error(`The server ended with ${code}`)));

@@ -207,6 +207,25 @@ export class Phone {
     await this.page.screenshot({path: path.join(this.shots, `${name}.png`)});
   }
 
+  /** Until a frame has drawn every picture on screen, at the size it wants; the seconds that took. */
+  async pictured(seconds = 30) {
+    const started = Date.now();
+    while ((await this.query('pictures')).lacking) {
+      if (Date.now() - started > seconds * 1000) throw new Error(`The pictures were not drawn in ${seconds} s`);
+      await sleep(0.02);
+    }
+    return (Date.now() - started) / 1000;
+  }
+
+  /** The bundle the page loaded, 'threads' or 'plain', and whether the page is cross-origin isolated. */
+  async bundle() {
+    return this.page.evaluate(() => {
+      const files = performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname);
+      const threads = files.some((file) => file.endsWith('/wattmoor-threads.wasm'));
+      return {isolated: crossOriginIsolated, name: threads ? 'threads' : files.some((file) => file.endsWith('/wattmoor.wasm')) ? 'plain' : 'none'};
+    });
+  }
+
   async canvasSize() {
     return this.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   }
