@@ -59,7 +59,8 @@ let processes = null;
 /// Seconds of processor that the GPU process has used, where WebGL's drawing is done (in software here).
 async function gpuSeconds() {
     const {processInfo} = await processes.send('SystemInfo.getProcessInfo');
-    return processInfo.filter(process => process.type === 'gpu').reduce((sum, process) => sum + process.cpuTime, 0);
+    const gpu = processInfo.filter(process => process.type.toLowerCase() === 'gpu');
+    return gpu.reduce((sum, process) => sum + process.cpuTime, 0);
 }
 
 /// Frames a second, and the main thread's and the GPU process's busy milliseconds a second, over `seconds` at rest.
