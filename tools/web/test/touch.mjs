@@ -38,8 +38,9 @@ const recipes = readRecipes();
 function routeTo(screen) {
   const lines = recipes[`screen ${screen}`];
   if (!lines) throw new Error(`There is no screen ${screen}`);
-  const steps = lines.flatMap((line) => (line.startsWith('visit ') ? routeTo(line.slice(6)) : [line]));
-  return lines.at(-1) === 'hold' ? steps.filter((line) => line !== 'hold') : [...steps, 'wait 1'];
+  const steps = lines.filter((line) => line !== 'hold')
+    .flatMap((line) => (line.startsWith('visit ') ? routeTo(line.slice(6)) : [line]));
+  return lines.at(-1) === 'hold' ? steps : [...steps, 'wait 1'];
 }
 
 /**
@@ -139,7 +140,7 @@ function layEntries(folder, entries) {
 export async function layCompany(browser, site, screen) {
   const folder = prepareCompany(screen);
   try {
-    const page = await phoneTab(browser);
+    const page = await browser.newPage();
     await page.goto(new URL('page.txt', site).href);
     await page.evaluate(layEntries, dataFolder, storedEntries(path.join(folder, 'data')));
     await page.close();
