@@ -2,8 +2,10 @@
 // the bundle's size over the wire on a first visit, the time from navigation to the menu's first frame on a first
 // visit and on the next (from the service worker), frames a second and the main thread's busy time at rest on the
 // menu and on the screens a first company reaches by touch (the office after founding, the workshop, a running
-// sale), reached by the phone test's own touches, and the time from a tap to a screen drawn with all its new
-// pictures (the office after founding, the workshop). A script, not a timed test.
+// sale), reached by the phone test's own touches, and on the factory office, the stock chart, the map and a launch,
+// each reached by touch from the company its route starts from, laid in the browser's storage as an earlier visit
+// would have left it (tools/web/test/touch.mjs; desktop playtest prepares it); and the time from a tap to a screen
+// drawn with all its new pictures (the office after founding, the workshop). A script, not a timed test.
 //
 //   scripts/web build && node tools/bench/web.mjs [seconds at rest, default 10] [threads|plain, default both]
 //
@@ -15,7 +17,7 @@ import {fileURLToPath} from 'node:url';
 import {launch} from '../web/browser.mjs';
 import {sleep} from '../web/test/checks.mjs';
 import {serve} from '../web/test/serve.mjs';
-import {Phone, firstSale} from '../web/test/touch.mjs';
+import {Phone, firstSale, phoneOn} from '../web/test/touch.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const seconds = Number(process.argv[2] || 10);
@@ -57,20 +59,31 @@ async function open(browser, url, drawn) {
     return {page, session, bytesOf: () => bytes, firstFrame};
 }
 
-/// Frames a second and the main thread's busy milliseconds a second, over `seconds` at rest.
+/// The browser's own session, which sees its processes.
+let processes = null;
+
+/// Seconds of processor that the GPU process has used, where WebGL's drawing is done (in software here).
+async function gpuSeconds() {
+    const {processInfo} = await processes.send('SystemInfo.getProcessInfo');
+    const gpu = processInfo.filter(process => process.type.toLowerCase() === 'gpu');
+    return gpu.reduce((sum, process) => sum + process.cpuTime, 0);
+}
+
+/// Frames a second, and the main thread's and the GPU process's busy milliseconds a second, over `seconds` at rest.
 async function atRest(page, session, settle = 3) {
     await sleep(settle);
     const busy = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics
         .map(metric => [metric.name, metric.value])).TaskDuration;
-    const before = await busy();
+    const before = await busy(), gpuBefore = await gpuSeconds();
     const frames = await page.evaluate(duration => new Promise(resolve => {
         let count = 0;
         const end = performance.now() + duration * 1000;
         const step = now => { if (now < end) { ++count; requestAnimationFrame(step); } else resolve(count); };
         requestAnimationFrame(step);
     }), seconds);
-    const after = await busy();
-    return {fps: frames / seconds, busyMs: (after - before) * 1000 / seconds};
+    const after = await busy(), gpuAfter = await gpuSeconds();
+    return {fps: frames / seconds, busyMs: (after - before) * 1000 / seconds,
+        gpuMs: (gpuAfter - gpuBefore) * 1000 / seconds};
 }
 
 /// The menu on a second visit: once the service worker has kept the bundle, the page is loaded again from it.
@@ -132,12 +145,30 @@ async function screens(browser, origin) {
     return {rest, opening};
 }
 
+/// The screens that a new company does not reach in a bench's time, each from a company laid in the browser.
+const laidScreens = {'factory office': 'hub-factory', chart: 'management-stock-positions', map: 'expansion-map',
+    launch: 'expansion-rocket-flight'};
+
+async function laidCompanies(browser, site) {
+    const rest = {};
+    for (const [name, screen] of Object.entries(laidScreens)) {
+        const finger = await phoneOn(browser, site, screen);
+        const session = await finger.page.createCDPSession();
+        await session.send('Performance.enable');
+        rest[name] = await atRest(finger.page, session);
+        if (finger.errors.length) throw new Error(`${screen}: ${finger.errors.join('; ')}`);
+        await finger.close();
+    }
+    return rest;
+}
+
 /// One bundle, from a server that makes the page cross-origin isolated for the one with threads.
 async function measure(bundle) {
     const server = await serve(path.join(root, 'build-web/site'), {isolated: bundle === 'threads'});
     const origin = server.url.replace(/\/$/, '');
     try {
         const browser = await launch();
+        processes = await browser.target().createCDPSession();
         const bare = await open(browser, `${origin}/bare.html`, false);
         const bareRest = await atRest(bare.page, bare.session);
         await bare.page.close();
@@ -150,6 +181,7 @@ async function measure(bundle) {
         await game.page.close();
         const {rest: screensAtRest, opening} = await screens(browser, origin);
         Object.assign(rest, screensAtRest);
+        Object.assign(rest, await laidCompanies(browser, server.url));
         await browser.close();
         const mb = value => (value / 1e6).toFixed(2);
         console.log(`The bundle ${bundle === 'threads' ? 'with threads, the page cross-origin isolated' :
@@ -159,11 +191,12 @@ async function measure(bundle) {
         console.log(`Navigation to the menu's first frame on the next visit: ${moments(again.firstFrame)}` +
             ` (${again.fromWorker ? 'from the service worker' : 'NOT from the service worker'}, ${mb(again.bytes)} MB` +
             ` over the wire, ${again.isolated ? '' : 'not '}cross-origin isolated)`);
+        const gpu = figures => `; GPU process ${figures.gpuMs.toFixed(1)} ms a second`;
         console.log(`At rest, bare page: ${bareRest.fps.toFixed(1)} frames a second, ${bareRest.busyMs.toFixed(1)} ms ` +
-            'busy a second');
+            `busy a second${gpu(bareRest)}`);
         for (const [name, figures] of Object.entries(rest)) {
             console.log(`At rest, ${name}: ${figures.fps.toFixed(1)} frames a second, ${figures.busyMs.toFixed(1)} ms ` +
-                `busy a second (${(figures.busyMs / bareRest.busyMs).toFixed(1)}x the bare page)`);
+                `busy a second (${(figures.busyMs / bareRest.busyMs).toFixed(1)}x the bare page)${gpu(figures)}`);
         }
         for (const [name, opened] of Object.entries(opening))
             console.log(`From the tap to the ${name} drawn with all its pictures: ${opened.toFixed(2)} s`);

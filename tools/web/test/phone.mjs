@@ -1,9 +1,10 @@
 // The game in a phone's browser, played by touch alone: Debian's chromium holds a phone sideways, finds each control
 // through the page's `?test` queries, which only look, and touches it. It founds a company, designs and sells the
 // first batch, and finds the same coins and hearts after a reload, and again with the tab closed mid-sale; a second
-// tab must refuse to play; the phone is turned upright and back; shots of the screens go to the shots folder. Served
-// with the headers that make the page cross-origin isolated, it plays the bundle with threads; served without them,
-// the bundle without threads founds a company and draws the office with its pictures.
+// tab must refuse to play; the phone is turned upright and back; a company of an earlier visit, laid in the browser's
+// storage, is continued and its map opened; shots of the screens go to the shots folder. Served with the headers that
+// make the page cross-origin isolated, it plays the bundle with threads; served without them, the bundle without
+// threads founds a company and draws the office with its pictures.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
 //
@@ -15,16 +16,13 @@ import {fileURLToPath} from 'node:url';
 import {launch, phoneTab, sideways, upright} from './browser.mjs';
 import {check, finish, sleep} from './checks.mjs';
 import {serve} from './serve.mjs';
-import {Phone, firstSale} from './touch.mjs';
+import {Phone, dataFolder, firstSale, phoneOn} from './touch.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const bundle = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
 const shots = path.resolve(process.argv[3] || path.join(root, 'build-web/shots'));
 
 // ---- The browser's storage ----
-
-/** Where the page keeps the data folder; its path names the browser's database too. */
-const dataFolder = '/home/web_user/.local/share/wattmoor';
 
 /**
  * In a page of the game's site: the paths of the files that the browser keeps for it. With `cutSaves`, each save
@@ -243,6 +241,16 @@ async function main() {
       await tab.waitFor('workshop/frames/carousel');
       await tab.shoot('workshop-again');
       if (tab.errors.length) throw new Error(tab.errors.join('; '));
+    });
+
+    await check('a company left by an earlier visit is continued, and its map opened, by touch', async () => {
+      const map = await phoneOn(again, server.url, 'expansion-map', shots);
+      await map.shoot('map');
+      // The company as it was laid: its branches and stations on the map, and the name of its sharing company.
+      for (const line of ['expect-text map/branches 3', 'expect-text map/stations 2',
+        'expect sharingCompanyName == Freewheel']) await map.play(line);
+      await map.close();
+      if (map.errors.length) throw new Error(map.errors.join('; '));
     });
   } finally {
     await again.close();

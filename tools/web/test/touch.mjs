@@ -1,7 +1,10 @@
 // A finger on a phone's glass: a tab of Debian's chromium held sideways, whose controls are found through the page's
-// `?test` queries, which only look, and touched where a finger would; and the new player's road to the first sale.
-// The phone test plays with it, and so does the bench, so that both touch the screens alike.
+// `?test` queries, which only look, and touched where a finger would; the new player's road to the first sale; and
+// the companies that the other screens' routes start from, laid in the browser's storage as an earlier visit of the
+// game would have left them. The phone test plays with it, and so does the bench, so that both touch the screens alike.
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -31,10 +34,133 @@ function readRecipes() {
 
 const recipes = readRecipes();
 
+/** A screen's route as playtest plays it, with its visits opened, each ending on a second's rest unless held. */
+function routeTo(screen) {
+  const lines = recipes[`screen ${screen}`];
+  if (!lines) throw new Error(`There is no screen ${screen}`);
+  const steps = lines.filter((line) => line !== 'hold')
+    .flatMap((line) => (line.startsWith('visit ') ? routeTo(line.slice(6)) : [line]));
+  return lines.at(-1) === 'hold' ? steps : [...steps, 'wait 1'];
+}
+
+/**
+ * A screen's route cut where the finger takes over: `company` is its stage and the lines right after it that set the
+ * company up, which playtest plays into a data folder; `touches` is the rest, from the main menu's Continue. A route
+ * from the main menu of a new player has no company.
+ */
+export function routeFrom(screen) {
+  const steps = routeTo(screen);
+  if (!steps[0].startsWith('stage ')) return {company: [], touches: steps[0] === 'reset' ? steps.slice(1) : steps};
+  let end = 1;
+  while (end < steps.length && /^(set|pref|rocket) /.test(steps[end])) ++end;
+  return {company: steps.slice(0, end), touches: ['continue', ...steps.slice(end)]};
+}
+
 /** The new player's road from the menu to the end of the first sale. */
 export function firstSale() {
   const lines = commandLines(fs.readFileSync(path.join(root, 'tests/play/hub-new-player.play'), 'utf8'));
   return lines.slice(0, lines.indexOf('expect currentLap == 1') + 1);
+}
+
+// ---- A company from an earlier visit ----
+
+/** Where the page keeps the data folder; its path names the browser's database too. */
+export const dataFolder = '/home/web_user/.local/share/wattmoor';
+
+/**
+ * The data folder that desktop playtest leaves when it has played a screen's company lines and quit, on a clock set
+ * to now, so that the company was saved a moment ago. Its caller deletes it.
+ */
+export function prepareCompany(screen) {
+  const playtest = process.env.PLAYTEST || path.join(root, 'build/playtest');
+  if (!fs.existsSync(playtest)) throw new Error(`There is no ${playtest}: scripts/web build makes it`);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-company-'));
+  const script = path.join(folder, 'company.txt');
+  fs.writeFileSync(script, routeFrom(screen).company.join('\n') + '\n');
+  const now = new Date().toISOString().replace(/\.\d+Z$/, 'Z');
+  const data = path.join(folder, 'data');
+  try {
+    execFileSync(playtest, ['--data', data, '--now', now, script], {stdio: ['ignore', 'pipe', 'pipe']});
+  } catch (error) {
+    throw new Error(`playtest could not prepare ${screen}: ${String(error.stdout).trim().split('\n').at(-1)}`);
+  }
+  return folder;
+}
+
+/** The files and folders of a data folder that the game reads, without its lock and its staging, and their times. */
+function storedEntries(folder, inside = '') {
+  return fs.readdirSync(path.join(folder, inside), {withFileTypes: true})
+    .filter((entry) => !entry.name.startsWith('.') && !(inside === '' && entry.name === 'cache'))
+    .flatMap((entry) => {
+      const name = path.posix.join(inside, entry.name);
+      const stat = fs.statSync(path.join(folder, name));
+      const kept = {name, mode: stat.mode, time: stat.mtimeMs};
+      if (entry.isDirectory()) return [kept, ...storedEntries(folder, name)];
+      return [{...kept, contents: fs.readFileSync(path.join(folder, name)).toString('base64')}];
+    });
+}
+
+/**
+ * In a page of the game's site: the browser's storage for the data folder, emptied and filled with these entries as
+ * the browser's file system keeps them, one record a path in the database named after the folder.
+ */
+function layEntries(folder, entries) {
+  // The version at which the game's file system opens its database, and the shape it gives it then.
+  const version = 21;
+  return new Promise((resolve, reject) => {
+    const opened = indexedDB.open(folder, version);
+    opened.onerror = () => reject(opened.error);
+    opened.onupgradeneeded = () => {
+      const database = opened.result;
+      const files = database.objectStoreNames.contains('FILE_DATA') ? opened.transaction.objectStore('FILE_DATA')
+        : database.createObjectStore('FILE_DATA');
+      if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    opened.onsuccess = () => {
+      const database = opened.result;
+      const transaction = database.transaction('FILE_DATA', 'readwrite');
+      const files = transaction.objectStore('FILE_DATA');
+      files.clear();
+      for (const {name, mode, time, contents} of entries) {
+        const record = {timestamp: new Date(time), mode};
+        if (contents !== undefined) record.contents = Uint8Array.from(atob(contents), (letter) => letter.charCodeAt(0));
+        files.put(record, `${folder}/${name}`);
+      }
+      transaction.oncomplete = () => (database.close(), resolve());
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });
+}
+
+/**
+ * The company a screen's route starts from, in the browser's storage of `browser` (a browser or one of its contexts),
+ * laid from a page of the game's site at `site` before the game's page opens, so that the game finds it at its start
+ * as after a reload.
+ */
+export async function layCompany(browser, site, screen) {
+  const folder = prepareCompany(screen);
+  try {
+    const page = await browser.newPage();
+    await page.goto(new URL('page.txt', site).href);
+    await page.evaluate(layEntries, dataFolder, storedEntries(path.join(folder, 'data')));
+    await page.close();
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+/**
+ * A phone on the screen, in a browser context of its own whose storage holds the screen's company: the page opens
+ * on the main menu and the finger plays the route from there. Closing the phone closes the context.
+ */
+export async function phoneOn(browser, site, screen, shots) {
+  const context = await browser.createBrowserContext();
+  await layCompany(context, site, screen);
+  const phone = await new Phone(context, `${new URL(site).origin}/?test`, shots).open();
+  phone.context = context;
+  await phone.started();
+  await phone.play(`visit ${screen}`);
+  return phone;
 }
 
 // ---- Paths, as playtest matches them ----
@@ -132,9 +258,19 @@ export class Phone {
     if (wanted.startsWith('offline/')) return;
     const notice = await this.find('offline/ok');
     if (notice && notice.usable && notice.hit) {
-      const [x, y, width, height] = notice.hit;
-      await this.tapAt([x + width / 2, y + height / 2]);
+      await this.tapAtMiddle(notice);
       await sleep(0.5);
+    }
+  }
+
+  /**
+   * The game looks for the network as it enters the company, and says within a moment that it found none: the
+   * finger taps that away before it goes on, as it does on the way to any control.
+   */
+  async awaitProbe(seconds = 3) {
+    for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; await sleep(0.1)) {
+      const notice = await this.find('offline/ok');
+      if (notice && notice.usable && notice.hit) return this.press('offline/ok').then(() => sleep(0.5));
     }
   }
 
@@ -169,8 +305,20 @@ export class Phone {
     await sleep(0.1);
   }
 
+  /** As playtest's `tap`: at once, where it is now; it fails if it is not on screen to be tapped. */
+  async tap(wanted) {
+    const node = await this.find(wanted);
+    if (!node) throw new Error(`${wanted} is not on screen`);
+    if (!node.usable || !node.hit) throw new Error(`${node.path} takes no taps`);
+    await this.tapAtMiddle(node);
+  }
+
+  /** As playtest's `press`: once it has come and is still. */
   async press(wanted, seconds) {
-    const node = await this.waitFor(wanted, seconds);
+    await this.tapAtMiddle(await this.waitFor(wanted, seconds));
+  }
+
+  async tapAtMiddle(node) {
     const [x, y, width, height] = node.hit;
     await this.tapAt([x + width / 2, y + height / 2]);
   }
@@ -236,13 +384,24 @@ export class Phone {
     const [command, ...words] = line.split(' ');
     const rest = words.join(' ');
     switch (command) {
+      case 'tap': return this.tap(words[0]);
       case 'press': return this.press(words[0], words[1] ? Number(words[1]) : undefined);
+      case 'continue':
+        await this.press('menu/continue');
+        await this.waitFor('topbar/coins');
+        return this.awaitProbe();
       case 'wait-for': return this.waitFor(words[0], words[1] ? Number(words[1]) : undefined);
       case 'wait': return sleep(Number(words[0]));
       case 'run':
         if (!recipes[`run ${words[0]}`]) throw new Error(`There is no run ${words[0]}`);
         for (const inner of recipes[`run ${words[0]}`]) await this.play(inner);
         return;
+      case 'visit': {
+        // The company the route starts from is the one the browser kept: the finger plays the rest.
+        const {touches} = routeFrom(words[0]);
+        for (const inner of touches) await this.play(inner);
+        return;
+      }
       case 'slide': return this.slide(words[0], words[1]);
       case 'type': return this.type(rest);
       case 'expect-text': {
@@ -276,5 +435,6 @@ export class Phone {
 
   async close() {
     await this.page.close({runBeforeUnload: false});
+    if (this.context) await this.context.close();
   }
 }
