@@ -77,23 +77,33 @@
   let fontFiles;
 
   function fetchFonts() {
-    fontFiles = Promise.all(pageFonts.map(([name]) => fetch(`${name}.font`).then((response) => {
+    return Promise.all(pageFonts.map(([name]) => fetch(`${name}.font`).then((response) => {
       if (!response.ok) throw new Error(`${name}: ${response.status}`);
       return response.arrayBuffer();
     })));
-    return fontFiles
-      .then((files) => Promise.all(files.map((file, index) => {
-        const face = new FontFace('Inter', file.slice(0), {weight: pageFonts[index][1]});
-        document.fonts.add(face);
-        return face.load();
-      })))
-      .catch((error) => console.warn('The page has none of the game\'s letters', error));
   }
 
+  /** The page's words are drawn in these once they have come. */
+  function drawWith(files) {
+    return Promise.all(files.map((file, index) => {
+      const face = new FontFace('Inter', file.slice(0), {weight: pageFonts[index][1]});
+      document.fonts.add(face);
+      return face.load();
+    }));
+  }
+
+  /**
+   * The game cannot write a word without them: where the page's fetch failed, they are fetched once more, now that
+   * the bundle has come, and the game waits for them.
+   */
   function placeFonts() {
     const FS = Module.FS;
     Module.addRunDependency('fonts');
-    fontFiles.then((files) => {
+    fontFiles.catch(() => {
+      const again = fetchFonts();
+      again.then(drawWith).catch(() => {});
+      return again;
+    }).then((files) => {
       FS.mkdirTree('/assets/fonts');
       files.forEach((file, index) => FS.writeFile(`/assets/fonts/${pageFonts[index][0]}.font`, new Uint8Array(file)));
     }).catch((error) => console.warn('The game has none of its letters', error))
@@ -434,7 +444,9 @@
     language = chooseLanguage();
     document.body.dataset.state = 'loading';
     if (testing) offerQueries();
-    const letters = fetchFonts();
+    fontFiles = fetchFonts();
+    const letters = fontFiles.then(drawWith)
+      .catch((error) => console.warn('The page has none of the game\'s letters', error));
     try {
       readPhrases(await (await fetch('page.txt')).text());
     } catch (error) {

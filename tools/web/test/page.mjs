@@ -109,6 +109,26 @@ async function chooseLanguage(page, language) {
   await page.waitForFunction((language) => document.documentElement.lang === language, {timeout: 5000}, language);
 }
 
+const fonts = ['Inter-ExtraBold', 'Inter-Black'];
+const fontSizes = fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size);
+const fontsGiven = (page) => page.evaluate((fonts) =>
+  fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts);
+
+/** A tab whose requests for the fonts go to `answer(request, tries)`, the tries of that font counted from 1. */
+async function fontsTab(context, url, answer) {
+  const tab = await phoneTab(context);
+  await tab.setRequestInterception(true);
+  const tries = new Map();
+  tab.on('request', (request) => {
+    const file = path.basename(new URL(request.url()).pathname);
+    if (!file.endsWith('.font')) return request.continue();
+    tries.set(file, (tries.get(file) || 0) + 1);
+    answer(request, tries.get(file));
+  });
+  await tab.goto(url, {waitUntil: 'domcontentloaded'});
+  return tab;
+}
+
 async function main() {
   const folder = layOut();
   const server = await serve(folder);
@@ -142,10 +162,7 @@ async function main() {
       });
 
     await check('the page hands the game the letters it draws its own words with', async () => {
-      const fonts = ['Inter-ExtraBold', 'Inter-Black'];
-      expect('the fonts given', await page.evaluate((fonts) =>
-        fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts),
-      fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size));
+      expect('the fonts given', await fontsGiven(page), fontSizes);
     });
 
     await check('the page plays sideways, as large as the cut-outs leave it, and nothing on it takes a pinch, a long ' +
@@ -390,6 +407,14 @@ async function main() {
       await second.close();
       const third = await open(context, url, {locks: false});
       expect('a third, once the second went', await third.evaluate(() => window.wattmoor.state()), 'playing');
+      await context.close();
+    });
+
+    await check('where the fonts fail to come the page fetches them again, and the game gets its letters', async () => {
+      const context = await browser.createBrowserContext();
+      const tab = await fontsTab(context, url, (request, tries) => (tries === 1 ? request.abort() : request.continue()));
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
+      expect('the fonts given', await fontsGiven(tab), fontSizes);
       await context.close();
     });
 
