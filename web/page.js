@@ -452,8 +452,8 @@
     } catch (error) {
       // Without its words the page still plays.
     }
-    await letters;
-    say();
+    // The words wait for their letters, rather than show in others first; the game's bundle waits for neither.
+    letters.then(say);
     if (!hasWebGL()) {
       document.body.dataset.state = 'unable';
       return show('unable');

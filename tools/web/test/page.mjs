@@ -119,8 +119,10 @@ async function fontsTab(context, url, answer) {
   const tab = await phoneTab(context);
   await tab.setRequestInterception(true);
   const tries = new Map();
+  tab.asked = [];
   tab.on('request', (request) => {
     const file = path.basename(new URL(request.url()).pathname);
+    tab.asked.push(file);
     if (!file.endsWith('.font')) return request.continue();
     tries.set(file, (tries.get(file) || 0) + 1);
     answer(request, tries.get(file));
@@ -414,6 +416,20 @@ async function main() {
       const context = await browser.createBrowserContext();
       const tab = await fontsTab(context, url, (request, tries) => (tries === 1 ? request.abort() : request.continue()));
       await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
+      expect('the fonts given', await fontsGiven(tab), fontSizes);
+      await context.close();
+    });
+
+    await check('the game\'s bundle does not wait for the page\'s fonts, nor the game start without them', async () => {
+      const context = await browser.createBrowserContext();
+      const held = [];
+      const tab = await fontsTab(context, url, (request) => held.push(request));
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'loading');
+      await sleep(1);
+      expect('the bundle asked for', tab.asked.includes('wattmoor.js'), true);
+      expect('the game started', await tab.evaluate(() => window.wattmoor.state()), 'loading');
+      for (const request of held) await request.continue();
+      await tab.waitForFunction(() => window.wattmoor.state() === 'playing', {timeout: 10000});
       expect('the fonts given', await fontsGiven(tab), fontSizes);
       await context.close();
     });
