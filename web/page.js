@@ -433,6 +433,8 @@
       if (refusedAtStart) Module._wattmoor_storage_refused(1);
     },
     postRun: [() => {
+      // A tab that gave the game up while it loaded stops it now that its loop is going.
+      if (gaveUp) return Module.pauseMainLoop();
       document.body.dataset.state = 'playing';
       fitScreen();
     }],

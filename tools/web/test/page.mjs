@@ -115,8 +115,9 @@ const fontsGiven = (page) => page.evaluate((fonts) =>
   fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts);
 
 /** A tab whose requests for the fonts go to `answer(request, tries)`, the tries of that font counted from 1. */
-async function fontsTab(context, url, answer) {
+async function fontsTab(context, url, answer, {locks = true} = {}) {
   const tab = await phoneTab(context);
+  if (!locks) await tab.evaluateOnNewDocument(() => delete Navigator.prototype.locks);
   await tab.setRequestInterception(true);
   const tries = new Map();
   tab.asked = [];
@@ -431,6 +432,23 @@ async function main() {
       for (const request of held) await request.continue();
       await tab.waitForFunction(() => window.wattmoor.state() === 'playing', {timeout: 10000});
       expect('the fonts given', await fontsGiven(tab), fontSizes);
+      await context.close();
+    });
+
+    await check('without locks, a tab that gives the game up while it loads does not start it', async () => {
+      const context = await browser.createBrowserContext();
+      const held = [];
+      const tab = await fontsTab(context, url, (request) => held.push(request), {locks: false});
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'loading');
+      // Another tab began to play meanwhile.
+      await tab.evaluate(() => localStorage.setItem('wattmoor.tab', JSON.stringify({id: 'another', at: Date.now()})));
+      await tab.waitForFunction(() => window.wattmoor.state() === 'elsewhere', {timeout: 5000});
+      for (const request of held) await request.continue();
+      await tab.waitForFunction(() => Module.calledRun, {timeout: 10000});
+      await sleep(0.2);
+      expect('its state', await tab.evaluate(() => window.wattmoor.state()), 'elsewhere');
+      expect('shown', await tab.evaluate(shown('elsewhere')), true);
+      expect('the game paused', await tab.evaluate(() => window.handed.paused), true);
       await context.close();
     });
 

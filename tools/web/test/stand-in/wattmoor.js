@@ -30,6 +30,10 @@
   module._wattmoor_key = (key) => handed.keys.push(key);
   module._wattmoor_cancel_touch = () => ++handed.cancels;
   module._wattmoor_settle = () => ++handed.settles;
+  // As in the bundle, a pause before the game has set its loop going does not hold.
+  module.pauseMainLoop = () => {
+    if (module.calledRun) handed.paused = true;
+  };
   function run() {
     module.onRuntimeInitialized();
     module.calledRun = true;
