@@ -190,6 +190,13 @@
     if (Module.pauseMainLoop) Module.pauseMainLoop();
   }
 
+  /** The game ended or broke before its first frame: rather than load for ever, the page says so. */
+  function failedToStart() {
+    if (firstFrameShown || gaveUp || document.body.dataset.state === 'failed') return;
+    document.body.dataset.state = 'failed';
+    show('failed');
+  }
+
   // ---- The screen ----
 
   function isPortrait() { return innerHeight > innerWidth; }
@@ -432,9 +439,16 @@
     onRuntimeInitialized() {
       if (refusedAtStart) Module._wattmoor_storage_refused(1);
     },
+    // The bundle ends the game through these, and its own download fails with a throw of its own.
+    onAbort: failedToStart,
+    quit(status, thrown) {
+      failedToStart();
+      throw thrown;
+    },
     postRun: [() => {
       // A tab that gave the game up while it loaded stops it now that its loop is going.
       if (gaveUp) return Module.pauseMainLoop();
+      if (document.body.dataset.state === 'failed') return;
       document.body.dataset.state = 'playing';
       fitScreen();
     }],
@@ -471,6 +485,8 @@
     }
     const script = document.createElement('script');
     script.src = bundle;
+    script.addEventListener('error', failedToStart);
+    addEventListener('error', (event) => event.filename && event.filename.endsWith(bundle) && failedToStart());
     document.body.appendChild(script);
   }
 

@@ -452,6 +452,35 @@ async function main() {
       await context.close();
     });
 
+    await check('where the game fails to start the page says so, fitting in every language held either way, and ' +
+      'does not load for ever', async () => {
+      const faults = [];
+      for (const how of ['failMain', 'failData']) {
+        const context = await browser.createBrowserContext();
+        const tab = await phoneTab(context);
+        await tab.goto(`${url}&${how}`, {waitUntil: 'load'});
+        await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'failed', {timeout: 5000});
+        await sleep(0.2);
+        expect(`${how}: its state`, await tab.evaluate(() => window.wattmoor.state()), 'failed');
+        expect(`${how}: loading shown`, await tab.evaluate(shown('loading')), false);
+        if (how === 'failData') {
+          for (const language of languages) {
+            await tab.evaluate((language) => localStorage.setItem('wattmoor.language', language), language);
+            for (const view of [sideways, upright]) {
+              await hold(tab, view);
+              await tab.reload({waitUntil: 'load'});
+              await tab.waitForFunction((language) => document.documentElement.lang === language &&
+                window.wattmoor.state() === 'failed' && document.fonts.status === 'loaded', {timeout: 5000}, language);
+              faults.push(...(await faultsOf(tab, 'failed', view === upright ? cutOuts.upright : cutOuts.sideways))
+                .map((fault) => `${language}: ${fault}`));
+            }
+          }
+        }
+        await context.close();
+      }
+      if (faults.length) throw new Error(faults.join('; '));
+    });
+
     await check('the page threw nothing', async () => {
       if (page.errors.length) throw new Error(page.errors.join('; '));
     });
