@@ -147,6 +147,8 @@ async function main() {
       async () => {
         expect('the state', await page.evaluate(() => window.wattmoor.state()), 'playing');
         expect('loading shown', await page.evaluate(shown('loading')), true);
+        // The game's own loading screen, in its words.
+        expect('it says', await page.evaluate(words, 'loading'), 'Opening the workshop…');
         const filled = () => page.evaluate(() => {
           const bar = document.querySelector('#loading .bar');
           const fill = bar.firstElementChild.getBoundingClientRect().width;
