@@ -58,6 +58,12 @@ async function cutOut(page, insets) {
   await page.cutOuts.send('Emulation.setSafeAreaInsetsOverride', {insets});
 }
 
+// Beside the phone held either way, a tablet and a desktop window, which have no cut-outs.
+const noCutOuts = {top: 0, right: 0, bottom: 0, left: 0};
+const tablet = {width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true};
+const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false, isLandscape: true};
+const shapes = [[sideways, cutOuts.sideways], [upright, cutOuts.upright], [tablet, noCutOuts], [desktop, noCutOuts]];
+
 /** Turns the phone, with its cut-outs. */
 async function hold(page, view) {
   await cutOut(page, view === upright ? cutOuts.upright : cutOuts.sideways);
@@ -98,6 +104,24 @@ function faultsOf(page, id, insets) {
     }
     return faults;
   }, id, insets, smallestLetters, fingertip);
+}
+
+/** The faults of a notice that the page shows from its start (its id its state), in every language and shape. */
+async function faultsEverywhere(page, id) {
+  const faults = [];
+  for (const language of languages) {
+    await page.evaluate((language) => localStorage.setItem('wattmoor.language', language), language);
+    for (const [view, insets] of shapes) {
+      await cutOut(page, insets);
+      await page.setViewport(view);
+      await page.reload({waitUntil: 'load'});
+      await page.waitForFunction((language, id) => document.documentElement.lang === language &&
+        window.wattmoor.state() === id, {timeout: 5000}, language, id);
+      const where = `${language}, ${view.width} by ${view.height}`;
+      faults.push(...(await faultsOf(page, id, insets)).map((fault) => `${where}: ${fault}`));
+    }
+  }
+  return faults;
 }
 
 /** The page's language as the game would choose it, through the preferences it writes. */
@@ -454,8 +478,8 @@ async function main() {
       await context.close();
     });
 
-    await check('where the game fails to start the page says so, fitting in every language held either way, and ' +
-      'does not load for ever', async () => {
+    await check('where the game fails to start the page says so, fitting in every language and shape, and does not ' +
+      'load for ever', async () => {
       const faults = [];
       for (const how of ['failMain', 'failData']) {
         const context = await browser.createBrowserContext();
@@ -465,19 +489,7 @@ async function main() {
         await sleep(0.2);
         expect(`${how}: its state`, await tab.evaluate(() => window.wattmoor.state()), 'failed');
         expect(`${how}: loading shown`, await tab.evaluate(shown('loading')), false);
-        if (how === 'failData') {
-          for (const language of languages) {
-            await tab.evaluate((language) => localStorage.setItem('wattmoor.language', language), language);
-            for (const view of [sideways, upright]) {
-              await hold(tab, view);
-              await tab.reload({waitUntil: 'load'});
-              await tab.waitForFunction((language) => document.documentElement.lang === language &&
-                window.wattmoor.state() === 'failed' && document.fonts.status === 'loaded', {timeout: 5000}, language);
-              faults.push(...(await faultsOf(tab, 'failed', view === upright ? cutOuts.upright : cutOuts.sideways))
-                .map((fault) => `${language}: ${fault}`));
-            }
-          }
-        }
+        if (how === 'failData') faults.push(...(await faultsEverywhere(tab, 'failed')));
         await context.close();
       }
       if (faults.length) throw new Error(faults.join('; '));
@@ -500,22 +512,12 @@ async function main() {
       expect('the bundle loaded', await page.evaluate(() => 'handed' in window), false);
     });
 
-    await check('without WebGL the notice fits in every language, held either way, inside the cut-outs', async () => {
-      const page = await open(withoutWebGL, url);
-      const faults = [];
-      for (const language of languages) {
-        await page.evaluate((language) => localStorage.setItem('wattmoor.language', language), language);
-        for (const view of [sideways, upright]) {
-          await hold(page, view);
-          await page.reload({waitUntil: 'load'});
-          await page.waitForFunction((language) => document.documentElement.lang === language &&
-            window.wattmoor.state() === 'unable', {timeout: 5000}, language);
-          faults.push(...(await faultsOf(page, 'unable', view === upright ? cutOuts.upright : cutOuts.sideways))
-            .map((fault) => `${language}: ${fault}`));
-        }
-      }
-      if (faults.length) throw new Error(faults.join('; '));
-    });
+    await check('without WebGL the notice fits in every language, on a phone held either way, a tablet and a desktop',
+      async () => {
+        const page = await open(withoutWebGL, url);
+        const faults = await faultsEverywhere(page, 'unable');
+        if (faults.length) throw new Error(faults.join('; '));
+      });
   } finally {
     await withoutWebGL.close();
     await server.close();
