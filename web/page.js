@@ -94,7 +94,7 @@
 
   /**
    * The game cannot write a word without them: where the page's fetch failed, they are fetched once more, now that
-   * the bundle has come, and the game waits for them.
+   * the game's script has come, and the game waits for them.
    */
   function placeFonts() {
     const FS = Module.FS;
@@ -439,7 +439,8 @@
     onRuntimeInitialized() {
       if (refusedAtStart) Module._wattmoor_storage_refused(1);
     },
-    // The bundle ends the game through these, and its own download fails with a throw of its own.
+    // The bundle calls these where the game gives up or its code cannot be had; a failed download of its data is
+    // only a throw from its script, heard on the window (below).
     onAbort: failedToStart,
     quit(status, thrown) {
       failedToStart();
