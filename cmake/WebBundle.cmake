@@ -83,6 +83,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/stamps/page
         ${CMAKE_BINARY_DIR}/assets
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/stamps/page
     DEPENDS ${pageFiles} ${CMAKE_SOURCE_DIR}/tools/web/lay_out.py ${CMAKE_SOURCE_DIR}/assets/phrases/core/page.txt
+        ${CMAKE_SOURCE_DIR}/assets/phrases/core/menu.txt
         ${WATTMOOR_WEB_ICONS} ${bundles}
     COMMENT "Laying out the page")
 add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/stamps/page)

@@ -80,23 +80,33 @@
   let fontFiles;
 
   function fetchFonts() {
-    fontFiles = Promise.all(pageFonts.map(([name]) => fetch(`${name}.font`).then((response) => {
+    return Promise.all(pageFonts.map(([name]) => fetch(`${name}.font`).then((response) => {
       if (!response.ok) throw new Error(`${name}: ${response.status}`);
       return response.arrayBuffer();
     })));
-    return fontFiles
-      .then((files) => Promise.all(files.map((file, index) => {
-        const face = new FontFace('Inter', file.slice(0), {weight: pageFonts[index][1]});
-        document.fonts.add(face);
-        return face.load();
-      })))
-      .catch((error) => console.warn('The page has none of the game\'s letters', error));
   }
 
+  /** The page's words are drawn in these once they have come. */
+  function drawWith(files) {
+    return Promise.all(files.map((file, index) => {
+      const face = new FontFace('Inter', file.slice(0), {weight: pageFonts[index][1]});
+      document.fonts.add(face);
+      return face.load();
+    }));
+  }
+
+  /**
+   * The game cannot write a word without them: where the page's fetch failed, they are fetched once more, now that
+   * the game's script has come, and the game waits for them.
+   */
   function placeFonts() {
     const FS = Module.FS;
     Module.addRunDependency('fonts');
-    fontFiles.then((files) => {
+    fontFiles.catch(() => {
+      const again = fetchFonts();
+      again.then(drawWith).catch(() => {});
+      return again;
+    }).then((files) => {
       FS.mkdirTree('/assets/fonts');
       files.forEach((file, index) => FS.writeFile(`/assets/fonts/${pageFonts[index][0]}.font`, new Uint8Array(file)));
     }).catch((error) => console.warn('The game has none of its letters', error))
@@ -181,6 +191,13 @@
     const context = audioContext();
     if (context) context.suspend().catch(() => {});
     if (Module.pauseMainLoop) Module.pauseMainLoop();
+  }
+
+  /** The game ended or broke before its first frame: rather than load for ever, the page says so. */
+  function failedToStart() {
+    if (firstFrameShown || gaveUp || document.body.dataset.state === 'failed') return;
+    document.body.dataset.state = 'failed';
+    show('failed');
   }
 
   // ---- The screen ----
@@ -425,7 +442,17 @@
     onRuntimeInitialized() {
       if (refusedAtStart) Module._wattmoor_storage_refused(1);
     },
+    // The bundle calls these where the game gives up or its code cannot be had; a failed download of its data is
+    // only a throw from its script, heard on the window (below).
+    onAbort: failedToStart,
+    quit(status, thrown) {
+      failedToStart();
+      throw thrown;
+    },
     postRun: [() => {
+      // A tab that gave the game up while it loaded stops it now that its loop is going.
+      if (gaveUp) return Module.pauseMainLoop();
+      if (document.body.dataset.state === 'failed') return;
       document.body.dataset.state = 'playing';
       fitScreen();
     }],
@@ -437,14 +464,16 @@
     language = chooseLanguage();
     document.body.dataset.state = 'loading';
     if (testing) offerQueries();
-    const letters = fetchFonts();
+    fontFiles = fetchFonts();
+    const letters = fontFiles.then(drawWith)
+      .catch((error) => console.warn('The page has none of the game\'s letters', error));
     try {
       readPhrases(await (await fetch('page.txt')).text());
     } catch (error) {
       // Without its words the page still plays.
     }
-    await letters;
-    say();
+    // The words wait for their letters, rather than show in others first; the game's bundle waits for neither.
+    letters.then(say);
     if (!hasWebGL()) {
       document.body.dataset.state = 'unable';
       return show('unable');
@@ -461,6 +490,8 @@
     }
     const script = document.createElement('script');
     script.src = bundle;
+    script.addEventListener('error', failedToStart);
+    addEventListener('error', (event) => event.filename && event.filename.endsWith(bundle) && failedToStart());
     document.body.appendChild(script);
   }
 

@@ -39,7 +39,10 @@ async function untilDrawn(page, navigate) {
     };
     await navigate();
     const started = await after(() => document.body.dataset.state === 'playing');
-    return {started, drawn: await after(() => getComputedStyle(document.getElementById('loading')).display === 'none')};
+    // A game that failed to start hides the loading screen too, behind its notice.
+    const drawn = await after(() => document.body.dataset.state === 'playing' &&
+        getComputedStyle(document.getElementById('loading')).display === 'none');
+    return {started, drawn};
 }
 
 const moments = (times) => `${times.drawn?.toFixed(2) ?? 'not seen'} s (the game started at ` +

@@ -9,6 +9,7 @@ ASSETS_FOLDER is the build's gathered assets, with the art drawn and the fonts c
 """
 
 import hashlib
+import re
 import shutil
 import subprocess
 import sys
@@ -30,7 +31,13 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     for file in (ROOT / "web").iterdir():
         shutil.copyfile(file, out / file.name)
-    shutil.copyfile(ROOT / "assets/phrases/core/page.txt", out / "page.txt")
+    # The page's loading screen is the game's own, and says what the game's says.
+    menu = (ROOT / "assets/phrases/core/menu.txt").read_text(encoding="utf-8")
+    loading = re.search(r"^\[Menu_Loading\]\n(?:\w\w: .*\n)+", menu, re.MULTILINE)
+    if not loading:
+        sys.exit("assets/phrases/core/menu.txt has no Menu_Loading")
+    (out / "page.txt").write_text((ROOT / "assets/phrases/core/page.txt").read_text(encoding="utf-8") + "\n" +
+                                  loading.group(0), encoding="utf-8")
     for font in FONTS:
         shutil.copyfile(assets / "fonts" / f"{font}.font", out / f"{font}.font")
     for picture in PICTURES:

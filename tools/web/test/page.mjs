@@ -59,6 +59,12 @@ async function cutOut(page, insets) {
   await page.cutOuts.send('Emulation.setSafeAreaInsetsOverride', {insets});
 }
 
+// Beside the phone held either way, a tablet and a desktop window, which have no cut-outs.
+const noCutOuts = {top: 0, right: 0, bottom: 0, left: 0};
+const tablet = {width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true};
+const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false, isLandscape: true};
+const shapes = [[sideways, cutOuts.sideways], [upright, cutOuts.upright], [tablet, noCutOuts], [desktop, noCutOuts]];
+
 /** Turns the phone, with its cut-outs. */
 async function hold(page, view) {
   await cutOut(page, view === upright ? cutOuts.upright : cutOuts.sideways);
@@ -101,6 +107,24 @@ function faultsOf(page, id, insets) {
   }, id, insets, smallestLetters, fingertip);
 }
 
+/** The faults of a notice that the page shows from its start (its id its state), in every language and shape. */
+async function faultsEverywhere(page, id) {
+  const faults = [];
+  for (const language of languages) {
+    await page.evaluate((language) => localStorage.setItem('wattmoor.language', language), language);
+    for (const [view, insets] of shapes) {
+      await cutOut(page, insets);
+      await page.setViewport(view);
+      await page.reload({waitUntil: 'load'});
+      await page.waitForFunction((language, id) => document.documentElement.lang === language &&
+        window.wattmoor.state() === id, {timeout: 5000}, language, id);
+      const where = `${language}, ${view.width} by ${view.height}`;
+      faults.push(...(await faultsOf(page, id, insets)).map((fault) => `${where}: ${fault}`));
+    }
+  }
+  return faults;
+}
+
 /** The page's language as the game would choose it, through the preferences it writes. */
 async function chooseLanguage(page, language) {
   await page.evaluate((folder, language) => {
@@ -108,6 +132,29 @@ async function chooseLanguage(page, language) {
     Module.keepWrites();
   }, dataFolder, language);
   await page.waitForFunction((language) => document.documentElement.lang === language, {timeout: 5000}, language);
+}
+
+const fonts = ['Inter-ExtraBold', 'Inter-Black'];
+const fontSizes = fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size);
+const fontsGiven = (page) => page.evaluate((fonts) =>
+  fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts);
+
+/** A tab whose requests for the fonts go to `answer(request, tries)`, the tries of that font counted from 1. */
+async function fontsTab(context, url, answer, {locks = true} = {}) {
+  const tab = await phoneTab(context);
+  if (!locks) await tab.evaluateOnNewDocument(() => delete Navigator.prototype.locks);
+  await tab.setRequestInterception(true);
+  const tries = new Map();
+  tab.asked = [];
+  tab.on('request', (request) => {
+    const file = path.basename(new URL(request.url()).pathname);
+    tab.asked.push(file);
+    if (!file.endsWith('.font')) return request.continue();
+    tries.set(file, (tries.get(file) || 0) + 1);
+    answer(request, tries.get(file));
+  });
+  await tab.goto(url, {waitUntil: 'domcontentloaded'});
+  return tab;
 }
 
 async function main() {
@@ -125,6 +172,8 @@ async function main() {
       async () => {
         expect('the state', await page.evaluate(() => window.wattmoor.state()), 'playing');
         expect('loading shown', await page.evaluate(shown('loading')), true);
+        // The game's own loading screen, in its words.
+        expect('it says', await page.evaluate(words, 'loading'), 'Opening the workshop…');
         const filled = () => page.evaluate(() => {
           const bar = document.querySelector('#loading .bar');
           const fill = bar.firstElementChild.getBoundingClientRect().width;
@@ -143,10 +192,7 @@ async function main() {
       });
 
     await check('the page hands the game the letters it draws its own words with', async () => {
-      const fonts = ['Inter-ExtraBold', 'Inter-Black'];
-      expect('the fonts given', await page.evaluate((fonts) =>
-        fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts),
-      fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size));
+      expect('the fonts given', await fontsGiven(page), fontSizes);
     });
 
     await check('the page plays sideways, as large as the cut-outs leave it, and nothing on it takes a pinch, a long ' +
@@ -394,6 +440,62 @@ async function main() {
       await context.close();
     });
 
+    await check('where the fonts fail to come the page fetches them again, and the game gets its letters', async () => {
+      const context = await browser.createBrowserContext();
+      const tab = await fontsTab(context, url, (request, tries) => (tries === 1 ? request.abort() : request.continue()));
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
+      expect('the fonts given', await fontsGiven(tab), fontSizes);
+      await context.close();
+    });
+
+    await check('the game\'s bundle does not wait for the page\'s fonts, nor the game start without them', async () => {
+      const context = await browser.createBrowserContext();
+      const held = [];
+      const tab = await fontsTab(context, url, (request) => held.push(request));
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'loading');
+      await sleep(1);
+      expect('the bundle asked for', tab.asked.includes('wattmoor.js'), true);
+      expect('the game started', await tab.evaluate(() => window.wattmoor.state()), 'loading');
+      for (const request of held) await request.continue();
+      await tab.waitForFunction(() => window.wattmoor.state() === 'playing', {timeout: 10000});
+      expect('the fonts given', await fontsGiven(tab), fontSizes);
+      await context.close();
+    });
+
+    await check('without locks, a tab that gives the game up while it loads does not start it', async () => {
+      const context = await browser.createBrowserContext();
+      const held = [];
+      const tab = await fontsTab(context, url, (request) => held.push(request), {locks: false});
+      await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'loading');
+      // Another tab began to play meanwhile.
+      await tab.evaluate(() => localStorage.setItem('wattmoor.tab', JSON.stringify({id: 'another', at: Date.now()})));
+      await tab.waitForFunction(() => window.wattmoor.state() === 'elsewhere', {timeout: 5000});
+      for (const request of held) await request.continue();
+      await tab.waitForFunction(() => Module.calledRun, {timeout: 10000});
+      await sleep(0.2);
+      expect('its state', await tab.evaluate(() => window.wattmoor.state()), 'elsewhere');
+      expect('shown', await tab.evaluate(shown('elsewhere')), true);
+      expect('the game paused', await tab.evaluate(() => window.handed.paused), true);
+      await context.close();
+    });
+
+    await check('where the game fails to start the page says so, fitting in every language and shape, and does not ' +
+      'load for ever', async () => {
+      const faults = [];
+      for (const how of ['failMain', 'failData']) {
+        const context = await browser.createBrowserContext();
+        const tab = await phoneTab(context);
+        await tab.goto(`${url}&${how}`, {waitUntil: 'load'});
+        await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'failed', {timeout: 5000});
+        await sleep(0.2);
+        expect(`${how}: its state`, await tab.evaluate(() => window.wattmoor.state()), 'failed');
+        expect(`${how}: loading shown`, await tab.evaluate(shown('loading')), false);
+        if (how === 'failData') faults.push(...(await faultsEverywhere(tab, 'failed')));
+        await context.close();
+      }
+      if (faults.length) throw new Error(faults.join('; '));
+    });
+
     await check('the page threw nothing', async () => {
       if (page.errors.length) throw new Error(page.errors.join('; '));
     });
@@ -411,22 +513,12 @@ async function main() {
       expect('the bundle loaded', await page.evaluate(() => 'handed' in window), false);
     });
 
-    await check('without WebGL the notice fits in every language, held either way, inside the cut-outs', async () => {
-      const page = await open(withoutWebGL, url);
-      const faults = [];
-      for (const language of languages) {
-        await page.evaluate((language) => localStorage.setItem('wattmoor.language', language), language);
-        for (const view of [sideways, upright]) {
-          await hold(page, view);
-          await page.reload({waitUntil: 'load'});
-          await page.waitForFunction((language) => document.documentElement.lang === language &&
-            window.wattmoor.state() === 'unable', {timeout: 5000}, language);
-          faults.push(...(await faultsOf(page, 'unable', view === upright ? cutOuts.upright : cutOuts.sideways))
-            .map((fault) => `${language}: ${fault}`));
-        }
-      }
-      if (faults.length) throw new Error(faults.join('; '));
-    });
+    await check('without WebGL the notice fits in every language, on a phone held either way, a tablet and a desktop',
+      async () => {
+        const page = await open(withoutWebGL, url);
+        const faults = await faultsEverywhere(page, 'unable');
+        if (faults.length) throw new Error(faults.join('; '));
+      });
   } finally {
     await withoutWebGL.close();
     await server.close();

@@ -30,13 +30,28 @@
   module._wattmoor_key = (key) => handed.keys.push(key);
   module._wattmoor_cancel_touch = () => ++handed.cancels;
   module._wattmoor_settle = () => ++handed.settles;
+  // As in the bundle, a pause before the game has set its loop going does not hold.
+  module.pauseMainLoop = () => {
+    if (module.calledRun) handed.paused = true;
+  };
+  const asked = new URLSearchParams(location.search);
+  // As the bundle does when its data cannot be had: a throw from its download's handler.
+  if (asked.has('failData')) return setTimeout(() => { throw new Error('NetworkError for: wattmoor.data'); });
   function run() {
     module.onRuntimeInitialized();
     module.calledRun = true;
+    // As the bundle does when the game's main gives up: it ends through the page's quit.
+    if (asked.has('failMain')) {
+      try {
+        module.quit(1, new Error('Program terminated with exit(1)'));
+      } catch (thrown) {
+        // The bundle catches it where it called main.
+      }
+    }
     for (const step of module.postRun) step();
     // The game's first frame comes a few frames after it started; a test may hold it back and show it itself.
     handed.showFirstFrame = () => module.firstFrameShown();
-    if (!new URLSearchParams(location.search).has('holdFirstFrame')) setTimeout(handed.showFirstFrame, 50);
+    if (!asked.has('holdFirstFrame') && !asked.has('failMain')) setTimeout(handed.showFirstFrame, 50);
   }
   for (const step of module.preRun) step();
   if (waiting === 0) run();
