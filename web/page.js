@@ -363,6 +363,21 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
+  // ---- Updates ----
+
+  /** Whether the bundle has all it loads (the game started, or failed to), and the worker that keeps it. */
+  let loaded = false, keeper = null;
+
+  /** A new version's worker waits until the page has loaded all of the version it started with. */
+  function letUpdateIn() {
+    if (loaded && keeper && keeper.waiting) keeper.waiting.postMessage('take over');
+  }
+
+  function bundleLoaded() {
+    loaded = true;
+    letUpdateIn();
+  }
+
   // ---- The page's events ----
 
   function listen() {
@@ -428,7 +443,9 @@
     postRun: [() => {
       document.body.dataset.state = 'playing';
       fitScreen();
+      bundleLoaded();
     }],
+    onAbort: bundleLoaded,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
@@ -457,7 +474,11 @@
     listen();
     if ('serviceWorker' in navigator && isSecureContext) {
       // The worker keeps the bundle this page loads, and not the other.
-      navigator.serviceWorker.register(threads ? 'service-worker.js?threads' : 'service-worker.js').catch(() => {});
+      navigator.serviceWorker.register(threads ? 'service-worker.js?threads' : 'service-worker.js').then((kept) => {
+        keeper = kept;
+        kept.addEventListener('updatefound', () => kept.installing.addEventListener('statechange', letUpdateIn));
+        letUpdateIn();
+      }).catch(() => {});
     }
     const script = document.createElement('script');
     script.src = bundle;
