@@ -35,10 +35,10 @@ target_link_options(wattmoor PRIVATE ${webLinkOptions} -sFETCH=1 -sFORCE_FILESYS
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/prelude.js" "SHELL:--pre-js ${loader}")
 
 if(WATTMOOR_WEB_THREADS)
-    # A worker for each of the rasterisers' threads (half the cores, two to four) is started with the page, so that
-    # starting a thread never waits for the page's event loop. Only the page's thread touches WebGL, the files and
-    # the page. A shared memory that grows makes JavaScript check its view of it at each use: the frame runs in wasm,
-    # which that does not slow.
+    # Workers for the rasterisers' threads, half the cores and two to four, are started with the page, and the game
+    # starts a thread on each (src/platform/draw/TextureCache.cpp): starting one never waits for the page's event
+    # loop. Only the page's thread touches WebGL, the files and the page. A shared memory that grows makes JavaScript
+    # check its view of it at each use: the frame runs in wasm, which that does not slow.
     set_target_properties(wattmoor PROPERTIES OUTPUT_NAME wattmoor-threads)
     target_link_options(wattmoor PRIVATE -Wno-pthreads-mem-growth
         "-sPTHREAD_POOL_SIZE=Math.min(4,Math.max(2,navigator.hardwareConcurrency>>1))")

@@ -380,6 +380,21 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
+  // ---- Updates ----
+
+  /** Whether the bundle has all it loads (the game started, or failed to), and the worker that keeps it. */
+  let loaded = false, keeper = null;
+
+  /** A new version's worker waits until the page has loaded all of the version it started with. */
+  function letUpdateIn() {
+    if (loaded && keeper && keeper.waiting) keeper.waiting.postMessage('take over');
+  }
+
+  function bundleLoaded() {
+    loaded = true;
+    letUpdateIn();
+  }
+
   // ---- The page's events ----
 
   function listen() {
@@ -455,7 +470,9 @@
       if (document.body.dataset.state === 'failed') return;
       document.body.dataset.state = 'playing';
       fitScreen();
+      bundleLoaded();
     }],
+    onAbort: bundleLoaded,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
@@ -486,7 +503,11 @@
     listen();
     if ('serviceWorker' in navigator && isSecureContext) {
       // The worker keeps the bundle this page loads, and not the other.
-      navigator.serviceWorker.register(threads ? 'service-worker.js?threads' : 'service-worker.js').catch(() => {});
+      navigator.serviceWorker.register(threads ? 'service-worker.js?threads' : 'service-worker.js').then((kept) => {
+        keeper = kept;
+        kept.addEventListener('updatefound', () => kept.installing.addEventListener('statechange', letUpdateIn));
+        letUpdateIn();
+      }).catch(() => {});
     }
     const script = document.createElement('script');
     script.src = bundle;

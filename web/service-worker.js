@@ -1,6 +1,7 @@
 // Keeps the game's bundle, so that after the first visit it starts with no network. Each build writes its own
-// version into the first line below; a new version fetches the bundle anew and drops the old one. The page names
-// the bundle it loads, the one with threads (?threads) or the one without, and only that one is kept.
+// version into the first line below; a new version fetches the bundle anew, and once the page that runs the old one
+// has loaded it, takes over and drops it. The page names the bundle it loads, the one with threads (?threads) or the
+// one without, and only that one is kept.
 const version = 'wattmoor-dev';
 const page = ['./', 'index.html', 'page.js', 'page.txt', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
   'icon-maskable-192.png', 'icon-maskable-512.png', 'logo.svg', 'warning.svg', 'Inter-ExtraBold.font',
@@ -19,9 +20,13 @@ self.addEventListener('install', (event) => {
     if (response.ok) return cache.put(file, response);
     if (response.status !== 404) throw new Error(`${file}: ${response.status}`);
   });
-  event.waitUntil(caches.open(version)
-    .then((cache) => Promise.all(bundle.map((file) => keep(cache, file))))
-    .then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(version).then((cache) => Promise.all(bundle.map((file) => keep(cache, file)))));
+});
+
+// A new version waits while a page of the one before still loads: taking over then, it would hand that page the rest
+// of its files from the new version. The page says when it loads nothing more.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

@@ -22,6 +22,8 @@ import {Phone, firstSale, phoneOn} from '../web/test/touch.mjs';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const seconds = Number(process.argv[2] || 10);
 const bundles = process.argv[3] ? [process.argv[3]] : ['plain', 'threads'];
+// Any other word would be measured as the bundle without threads, and named so.
+if (!['plain', 'threads'].includes(bundles[0])) throw new Error(`There is no bundle ${bundles[0]}: threads or plain`);
 // A phone held sideways: 900 by 405 CSS pixels at 8/3, a canvas of 2400 by 1080.
 const phone = {width: 900, height: 405, deviceScaleFactor: 8 / 3, isMobile: true, hasTouch: true, isLandscape: true};
 

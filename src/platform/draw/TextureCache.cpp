@@ -17,6 +17,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN_PTHREADS__
+#include <emscripten.h>
+#endif
 
 namespace wm {
 namespace {
@@ -123,6 +126,17 @@ Bitmap Cropped(const Bitmap& bitmap, const PixelBox& box) {
 
 float Bytes(Vec2 size) { return size.x * size.y * 4; }
 
+/// Half the cores, two to four. In a browser a thread runs on a worker the page started with the game
+/// (cmake/WebBundle.cmake says how many): there are as many threads as those, since one more would wait for the
+/// page's event loop to start a worker for it.
+int RasteriserCount() {
+#ifdef __EMSCRIPTEN_PTHREADS__
+    return EM_ASM_INT(return PThread.unusedWorkers.length);
+#else
+    return hasThreads ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4) : 0;
+#endif
+}
+
 }  // namespace
 
 TextureCache::Trimmed TextureCache::Rasterise(std::string_view svg, int width) {
@@ -148,8 +162,8 @@ TextureCache::Trimmed TextureCache::Rasterise(std::string_view svg, int width) {
 class TextureCache::Rasterisers {
 public:
     Rasterisers() {
-        const int count = hasThreads ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 4) : 0;
-        for (int index = 0; index < count; ++index) threads_.emplace_back([this, index] { Work(index == 0); });
+        for (int index = 0, count = RasteriserCount(); index < count; ++index)
+            threads_.emplace_back([this, index] { Work(index == 0); });
     }
 
     ~Rasterisers() {

@@ -34,8 +34,13 @@ function layOut() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wattmoor-page-'));
   for (const bundle of ['wattmoor.js', 'wattmoor-threads.js'])
     fs.copyFileSync(path.join(here, 'stand-in/wattmoor.js'), path.join(folder, bundle));
-  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons', assets]);
+  layOutAgain(folder);
   return folder;
+}
+
+/** The page laid out again around what the folder holds now, as a new build: a new version. */
+function layOutAgain(folder) {
+  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons', assets]);
 }
 
 /** With `locks: false`, as a page that is not a secure context: without the browser's locks. */
@@ -409,6 +414,41 @@ async function main() {
       expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
       expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
       await page.close();
+    });
+
+    await check('a new version waits while a page of the one before loads, and comes in once it has', async () => {
+      const site = layOut();
+      const build = (data) => {
+        fs.writeFileSync(path.join(site, 'wattmoor.data'), data);
+        layOutAgain(site);
+      };
+      build('first');
+      const host = await serve(site);
+      const context = await browser.createBrowserContext();
+      try {
+        const tab = await open(context, `${host.url}?test`);
+        await tab.waitForFunction(() => navigator.serviceWorker.controller, {timeout: 10000});
+        // What the bundle fetches once it has begun loading, before it starts.
+        const data = () => tab.evaluate(async () => (await fetch('wattmoor.data')).text());
+        await tab.goto(`${host.url}?test&holdStart`, {waitUntil: 'load'});
+        build('second');
+        await tab.evaluate(async () => {
+          const kept = await navigator.serviceWorker.getRegistration();
+          await kept.update();
+          while (kept.installing) await new Promise((done) => setTimeout(done, 50));
+        });
+        await sleep(0.5);
+        expect('the data of the loading page', await data(), 'first');
+        await tab.evaluate(() => window.handed.start());
+        await tab.waitForFunction(async () => !(await navigator.serviceWorker.getRegistration()).waiting,
+          {timeout: 10000});
+        await tab.reload({waitUntil: 'load'});
+        expect('the data after a reload', await data(), 'second');
+      } finally {
+        await context.close();
+        await host.close();
+        fs.rmSync(site, {recursive: true, force: true});
+      }
     });
 
     await check('without locks, a tab asleep while another started gives the game up to it when it wakes', async () => {

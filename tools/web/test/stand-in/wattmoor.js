@@ -53,6 +53,11 @@
     handed.showFirstFrame = () => module.firstFrameShown();
     if (!asked.has('holdFirstFrame') && !asked.has('failMain')) setTimeout(handed.showFirstFrame, 50);
   }
-  for (const step of module.preRun) step();
-  if (waiting === 0) run();
+  // With ?holdStart the bundle is still loading until a test lets it start.
+  const start = () => {
+    for (const step of module.preRun) step();
+    if (waiting === 0) run();
+  };
+  if (new URLSearchParams(location.search).has('holdStart')) handed.start = start;
+  else start();
 })();
