@@ -87,14 +87,22 @@ export function prepareCompany(screen) {
   return folder;
 }
 
-/** The files and folders of a data folder that the game reads, without its lock and its staging, and their times. */
+/** What desktop playtest leaves in its data folder that the game in a browser has not: the lock and the cache. */
+const desktopOnly = ['.lock', 'cache'];
+
+/**
+ * The files and folders of a data folder, their modes and their times, as the game in a browser keeps them. It makes
+ * its folders with every permission, and the browser's file system grants them all, as it has no umask; its files it
+ * makes with the owner's alone, as on the desktop.
+ */
 function storedEntries(folder, inside = '') {
   return fs.readdirSync(path.join(folder, inside), {withFileTypes: true})
-    .filter((entry) => !entry.name.startsWith('.') && !(inside === '' && entry.name === 'cache'))
+    .filter((entry) => !(inside === '' && desktopOnly.includes(entry.name)))
     .flatMap((entry) => {
       const name = path.posix.join(inside, entry.name);
       const stat = fs.statSync(path.join(folder, name));
-      const kept = {name, mode: stat.mode, time: stat.mtimeMs};
+      const mode = entry.isDirectory() ? fs.constants.S_IFDIR | 0o777 : stat.mode;
+      const kept = {name, mode, time: stat.mtimeMs};
       if (entry.isDirectory()) return [kept, ...storedEntries(folder, name)];
       return [{...kept, contents: fs.readFileSync(path.join(folder, name)).toString('base64')}];
     });
