@@ -266,7 +266,7 @@ export class Phone {
     if (wanted.startsWith('offline/')) return;
     const notice = await this.find('offline/ok');
     if (notice && notice.usable && notice.hit) {
-      await this.tapAtMiddle(notice);
+      await this.tapAt(notice.touch);
       await sleep(0.5);
     }
   }
@@ -313,23 +313,22 @@ export class Phone {
     await sleep(0.1);
   }
 
-  /** As playtest's `tap`: at once, where it is now; it fails if it is not on screen to be tapped. */
+  /**
+   * As playtest's `tap`: at once, where it is now, locked or not; it fails if it is not on screen or something covers
+   * it wherever it answers.
+   */
   async tap(wanted) {
     const node = await this.find(wanted);
     if (!node) throw new Error(`${wanted} is not on screen`);
-    if (!node.usable || !node.hit) throw new Error(`${node.path} takes no taps`);
-    await this.tapAtMiddle(node);
+    if (!node.touch) throw new Error(`${node.path} is covered, or takes no taps`);
+    await this.tapAt(node.touch);
   }
 
   /** As playtest's `press`: once it has come and is still. */
   async press(wanted, seconds) {
-    await this.tapAtMiddle(await this.waitFor(wanted, seconds));
+    await this.tapAt((await this.waitFor(wanted, seconds)).touch);
   }
 
-  async tapAtMiddle(node) {
-    const [x, y, width, height] = node.hit;
-    await this.tapAt([x + width / 2, y + height / 2]);
-  }
 
   /** The knob, where it is, moved by the finger to the value. */
   async slide(wanted, value) {
