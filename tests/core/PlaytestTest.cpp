@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "core/record/RecordSerializer.h"
 #include "core/record/SaveData.h"
@@ -99,6 +102,27 @@ TEST(Playtest, UiGivesHitAreasAndTheAuditHoldsThemToAFingertipApart) {
     const std::string overlapping = game.Do("audit");
     EXPECT_NE(overlapping.find("probe/b: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
     EXPECT_NE(overlapping.find("probe/c: hit area overlaps that of probe/a"), std::string::npos) << overlapping;
+}
+
+/// A finger outside playtest taps where `ui` says playtest would: not the middle when another control covers it.
+TEST(Playtest, UiGivesWhereATapReachesAControlCoveredAtItsMiddle) {
+    playtest::Session game;
+    int under = 0, over = 0;
+    Scene::Current().Mount(10'000,
+        Screen("probe", Stack().Fill().BlockTaps(), Tappable("under", [&] { ++under; }).Size(300).At(0, 200),
+            Tappable("over", [&] { ++over; }).Size(60).At(0, 200))
+            .Release());
+    SettleHitAreas();
+
+    const std::string answer = game.Do("ui probe/under");
+    const auto node = nlohmann::json::parse(answer)["nodes"][0];
+    const auto hit = node["hit"].get<std::vector<int>>();
+    const auto touch = node.value("touch", std::vector<int>());
+    ASSERT_EQ(touch.size(), 2U) << answer;
+    game.Do(fmt::format("tap {} {}", hit[0] + hit[2] / 2, hit[1] + hit[3] / 2));
+    ASSERT_EQ(std::pair(under, over), std::pair(0, 1)) << "the middle is not covered: " << answer;
+    game.Do(fmt::format("tap {} {}", touch[0], touch[1]));
+    EXPECT_EQ(std::pair(under, over), std::pair(1, 1)) << answer;
 }
 
 TEST(Playtest, TheAuditKeepsWhatSpendsCoinsOrHeartsApartFromItsNeighbours) {

@@ -71,6 +71,8 @@ let processes = null;
 async function gpuSeconds() {
     const {processInfo} = await processes.send('SystemInfo.getProcessInfo');
     const gpu = processInfo.filter(process => process.type.toLowerCase() === 'gpu');
+    // With no GPU process to be seen, WebGL's drawing would be counted nowhere, and its figure read as none.
+    if (!gpu.length) throw new Error(`The browser shows no GPU process among ${processInfo.map(process => process.type)}`);
     return gpu.reduce((sum, process) => sum + process.cpuTime, 0);
 }
 

@@ -87,6 +87,11 @@ Json OnScreenNodes(const Renderer& renderer, std::string_view filter) {
                 {"reachable",
                     isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
         if (sight.IsUsable()) node["hit"] = PixelRect(renderer, sight.hit);
+        // Where `tap` puts its finger: the hit area's middle, unless something covers the control there.
+        if (const auto touch = isControl ? sight.TouchPoint() : std::nullopt) {
+            const Vec2 pixel = renderer.ToPixel(*touch);
+            node["touch"] = {std::lround(pixel.x), std::lround(pixel.y)};
+        }
         if (const auto* slider = dynamic_cast<const Slider*>(sight.control)) {
             // So that a finger can be put on its knob and moved to a value.
             auto pixel = [&](float value) {

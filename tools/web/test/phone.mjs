@@ -25,8 +25,8 @@ const shots = path.resolve(process.argv[3] || path.join(root, 'build-web/shots')
 // ---- The browser's storage ----
 
 /**
- * In a page of the game's site: the paths of the files that the browser keeps for it. With `cutSaves`, each save
- * loses its last byte first, as a write cut short would leave it.
+ * In a page of the game's site: the paths and modes of the files and folders that the browser keeps for it. With
+ * `cutSaves`, each save loses its last byte first, as a write cut short would leave it.
  */
 function storedFiles(folder, cutSaves) {
   return new Promise((resolve, reject) => {
@@ -41,7 +41,7 @@ function storedFiles(folder, cutSaves) {
         const cursor = event.target.result;
         if (!cursor) return;
         const key = String(cursor.key);
-        keys.push(key);
+        keys.push({path: key, mode: cursor.value.mode});
         if (cutSaves && key.startsWith(`${folder}/saves/`) && key.endsWith('.ink')) {
           const entry = cursor.value;
           entry.contents = entry.contents.subarray(0, entry.contents.length - 1);
@@ -185,7 +185,7 @@ async function main() {
       await storage.goto(`${server.url}page.txt`);
       const files = await storage.evaluate(storedFiles, dataFolder, true);
       await storage.close();
-      if (!files.some((key) => key.endsWith('.ink'))) throw new Error('There was no save in the browser\'s storage');
+      if (!files.some((file) => file.path.endsWith('.ink'))) throw new Error('There was no save in the browser\'s storage');
       phone = await new Phone(browser, url, shots).open();
       await phone.started();
       await phone.press('menu/continue');
@@ -197,7 +197,8 @@ async function main() {
       await look.goto(`${server.url}page.txt`);
       let copies = [];
       for (let tries = 0; tries < 50 && !copies.length; ++tries, await sleep(0.1)) {
-        copies = (await look.evaluate(storedFiles, dataFolder, false)).filter((key) => key.includes('/damaged/save-'));
+        copies = (await look.evaluate(storedFiles, dataFolder, false))
+          .filter((file) => file.path.includes('/damaged/save-'));
       }
       await look.close();
       if (!copies.length) throw new Error('No copy of the damaged save was kept in the browser\'s storage');
@@ -249,7 +250,18 @@ async function main() {
       // The company as it was laid: its branches and stations on the map, and the name of its sharing company.
       for (const line of ['expect-text map/branches 3', 'expect-text map/stations 2',
         'expect sharingCompanyName == Freewheel']) await map.play(line);
+      // Laid as the game keeps its own company in this browser: each folder and file that both have, in one mode.
+      const look = await phoneTab(again);
+      await look.goto(`${server.url}page.txt`);
+      const own = await look.evaluate(storedFiles, dataFolder, false);
+      await look.close();
+      const laid = new Map((await map.page.evaluate(storedFiles, dataFolder, false))
+        .map((file) => [file.path, file.mode]));
       await map.close();
+      for (const {path: kept, mode} of own) {
+        if (laid.has(kept) && laid.get(kept) !== mode)
+          throw new Error(`${kept} is laid as ${laid.get(kept).toString(8)}, kept by the game as ${mode.toString(8)}`);
+      }
       if (map.errors.length) throw new Error(map.errors.join('; '));
     });
   } finally {

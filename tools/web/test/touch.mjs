@@ -87,14 +87,22 @@ export function prepareCompany(screen) {
   return folder;
 }
 
-/** The files and folders of a data folder that the game reads, without its lock and its staging, and their times. */
+/** What desktop playtest leaves in its data folder that the game in a browser has not: the lock and the cache. */
+const desktopOnly = ['.lock', 'cache'];
+
+/**
+ * The files and folders of a data folder, their modes and their times, as the game in a browser keeps them. It makes
+ * its folders with every permission, and the browser's file system grants them all, as it has no umask; its files it
+ * makes with the owner's alone, as on the desktop.
+ */
 function storedEntries(folder, inside = '') {
   return fs.readdirSync(path.join(folder, inside), {withFileTypes: true})
-    .filter((entry) => !entry.name.startsWith('.') && !(inside === '' && entry.name === 'cache'))
+    .filter((entry) => !(inside === '' && desktopOnly.includes(entry.name)))
     .flatMap((entry) => {
       const name = path.posix.join(inside, entry.name);
       const stat = fs.statSync(path.join(folder, name));
-      const kept = {name, mode: stat.mode, time: stat.mtimeMs};
+      const mode = entry.isDirectory() ? fs.constants.S_IFDIR | 0o777 : stat.mode;
+      const kept = {name, mode, time: stat.mtimeMs};
       if (entry.isDirectory()) return [kept, ...storedEntries(folder, name)];
       return [{...kept, contents: fs.readFileSync(path.join(folder, name)).toString('base64')}];
     });
@@ -258,7 +266,7 @@ export class Phone {
     if (wanted.startsWith('offline/')) return;
     const notice = await this.find('offline/ok');
     if (notice && notice.usable && notice.hit) {
-      await this.tapAtMiddle(notice);
+      await this.tapAt(notice.touch);
       await sleep(0.5);
     }
   }
@@ -305,23 +313,22 @@ export class Phone {
     await sleep(0.1);
   }
 
-  /** As playtest's `tap`: at once, where it is now; it fails if it is not on screen to be tapped. */
+  /**
+   * As playtest's `tap`: at once, where it is now, locked or not; it fails if it is not on screen or something covers
+   * it wherever it answers.
+   */
   async tap(wanted) {
     const node = await this.find(wanted);
     if (!node) throw new Error(`${wanted} is not on screen`);
-    if (!node.usable || !node.hit) throw new Error(`${node.path} takes no taps`);
-    await this.tapAtMiddle(node);
+    if (!node.touch) throw new Error(`${node.path} is covered, or takes no taps`);
+    await this.tapAt(node.touch);
   }
 
   /** As playtest's `press`: once it has come and is still. */
   async press(wanted, seconds) {
-    await this.tapAtMiddle(await this.waitFor(wanted, seconds));
+    await this.tapAt((await this.waitFor(wanted, seconds)).touch);
   }
 
-  async tapAtMiddle(node) {
-    const [x, y, width, height] = node.hit;
-    await this.tapAt([x + width / 2, y + height / 2]);
-  }
 
   /** The knob, where it is, moved by the finger to the value. */
   async slide(wanted, value) {
