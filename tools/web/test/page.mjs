@@ -494,7 +494,7 @@ async function main() {
       const tab = await fontsTab(context, url, (request) => held.push(request));
       await tab.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'loading');
       await sleep(1);
-      expect('the bundle asked for', tab.asked.includes('wattmoor.js'), true);
+      expect('the bundle asked for', tab.asked.some((file) => /^wattmoor(-threads)?\.js$/.test(file)), true);
       expect('the game started', await tab.evaluate(() => window.wattmoor.state()), 'loading');
       for (const request of held) await request.continue();
       await tab.waitForFunction(() => window.wattmoor.state() === 'playing', {timeout: 10000});
