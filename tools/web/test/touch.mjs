@@ -193,6 +193,14 @@ export class Phone {
     this.touch = await this.page.createCDPSession();
     this.errors = [];
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
+    // What the game asks of the network, which this machine does not reach: its answer, a notice over the screen,
+    // comes when the browser gives up, sooner or later, and takes a tap meant for what lies under it.
+    const site = new URL(this.url).origin;
+    const outside = (request) => new URL(request.url()).origin !== site;
+    this.asking = new Set();
+    this.page.on('request', (request) => outside(request) && this.asking.add(request));
+    for (const ended of ['requestfailed', 'requestfinished'])
+      this.page.on(ended, (request) => this.asking.delete(request) && (this.answered = true));
     await this.page.goto(this.url, {waitUntil: 'load'});
     return this;
   }
@@ -231,14 +239,18 @@ export class Phone {
     return best;
   }
 
-  /** Until it is on screen, usable if a control, and still for a moment. */
+  /**
+   * Until it is on screen, usable if a control, and still: neither it nor a list around it slides, fades or scrolls,
+   * and a frame of the game later it is where it was. A slow phone draws few frames, and what was looked at twice
+   * between two of them only seems still.
+   */
   async waitFor(wanted, seconds = 30) {
     const deadline = Date.now() + seconds * 1000;
     let last = null;
     for (;;) {
       await this.dismissOffline(wanted);
       const node = await this.find(wanted);
-      const ready = node && (node.kind === 'label' || (node.usable && node.hit));
+      const ready = node && !node.settling && (node.kind === 'label' || (node.usable && node.hit));
       const place = ready && JSON.stringify(node.hit || node.rect);
       if (ready && place === last) return node;
       last = place;
@@ -246,21 +258,32 @@ export class Phone {
         throw new Error(`${wanted} did not come${node ? `: ${JSON.stringify(node)}` : ''}; usable are: ${
           (await this.query('controls')).paths.join(' ')}`);
       }
-      await sleep(0.1);
+      await (ready ? this.nextFrame() : sleep(0.1));
     }
+  }
+
+  /** Once the game has played a frame from now: the page's next two animation frames, the game's one between. */
+  async nextFrame() {
+    await this.page.evaluate(() => new Promise((done) => {
+      // A hidden page draws no frames, and its game stands still.
+      const stop = setTimeout(done, 1000);
+      requestAnimationFrame(() => requestAnimationFrame(() => (clearTimeout(stop), done())));
+    }));
   }
 
   /**
    * This machine reaches no network, so the game's probe finds none, and says so as it would on a phone out of reach:
-   * the player taps it away.
+   * the player taps it away. While the probe is under way the finger waits, and once it is answered it lets the game
+   * play a frame to put its notice up, so that the notice never comes between a look and a tap.
    */
   async dismissOffline(wanted) {
     if (wanted.startsWith('offline/')) return;
-    const notice = await this.find('offline/ok');
-    if (notice && notice.usable && notice.hit) {
-      await this.tapAtMiddle(notice);
-      await sleep(0.5);
-    }
+    const deadline = Date.now() + 30 * 1000;
+    while (this.asking.size && Date.now() < deadline) await sleep(0.05);
+    if (this.answered) this.answered = false, await this.nextFrame();
+    if (!(await this.find('offline/ok'))) return;
+    await this.press('offline/ok');
+    while (Date.now() < deadline && await this.find('offline/ok')) await sleep(0.1);
   }
 
   /**
