@@ -281,7 +281,9 @@ export class Phone {
     const deadline = Date.now() + 30 * 1000;
     while (this.asking.size && Date.now() < deadline) await sleep(0.05);
     if (this.answered) this.answered = false, await this.nextFrame();
-    if (!(await this.find('offline/ok'))) return;
+    // Under another notice it waits for that one to be closed first.
+    const notice = await this.find('offline/ok');
+    if (!notice || !notice.reachable) return;
     await this.press('offline/ok');
     while (Date.now() < deadline && await this.find('offline/ok')) await sleep(0.1);
   }
@@ -325,7 +327,17 @@ export class Phone {
     await this.finger('touchStart', point);
     await sleep(0.06);
     await this.finger('touchEnd');
-    await sleep(0.1);
+    await this.heard();
+  }
+
+  /**
+   * A tenth of a second, and until the game has played a frame since the finger was lifted: what comes next looks at
+   * the screen the tap made, even when a frame takes longer than that.
+   */
+  async heard() {
+    const lifted = Date.now();
+    await this.nextFrame();
+    await sleep(Math.max(0.1 - (Date.now() - lifted) / 1000, 0));
   }
 
   /** As playtest's `tap`: at once, where it is now; it fails if it is not on screen to be tapped. */
@@ -362,7 +374,7 @@ export class Phone {
     }
     await sleep(0.05);
     await this.finger('touchEnd');
-    await sleep(0.1);
+    await this.heard();
   }
 
   /** As a phone's keyboard does: the page's field has the focus, and the text comes without key presses. */
@@ -370,7 +382,7 @@ export class Phone {
     const focused = await this.page.evaluate(() => document.activeElement && document.activeElement.id);
     if (focused !== 'keyboard') throw new Error(`The phone's keyboard is not up for the field (focus on ${focused})`);
     await this.touch.send('Input.insertText', {text});
-    await sleep(0.1);
+    await this.heard();
   }
 
   async shoot(name) {
