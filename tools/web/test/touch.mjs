@@ -33,6 +33,7 @@ function readRecipes() {
 }
 
 const recipes = readRecipes();
+const probeUrl = JSON.parse(fs.readFileSync(path.join(root, 'assets/configuration.json'), 'utf8')).probe.url;
 
 /** A screen's route as playtest plays it, with its visits opened, each ending on a second's rest unless held. */
 function routeTo(screen) {
@@ -193,14 +194,12 @@ export class Phone {
     this.touch = await this.page.createCDPSession();
     this.errors = [];
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
-    // What the game asks of the network, which this machine does not reach: its answer, a notice over the screen,
+    // The game's probe of the network, which this machine does not reach: its answer, a notice over the screen,
     // comes when the browser gives up, sooner or later, and takes a tap meant for what lies under it.
-    const site = new URL(this.url).origin;
-    const outside = (request) => new URL(request.url()).origin !== site;
     this.asking = new Set();
-    this.page.on('request', (request) => outside(request) && this.asking.add(request));
-    for (const ended of ['requestfailed', 'requestfinished'])
-      this.page.on(ended, (request) => this.asking.delete(request) && (this.answered = true));
+    this.page.on('request', (request) => request.url() === probeUrl && this.asking.add(request));
+    this.page.on('requestfinished', (request) => this.asking.delete(request));
+    this.page.on('requestfailed', (request) => this.asking.delete(request) && (this.refused = true));
     await this.page.goto(this.url, {waitUntil: 'load'});
     return this;
   }
@@ -273,14 +272,17 @@ export class Phone {
 
   /**
    * This machine reaches no network, so the game's probe finds none, and says so as it would on a phone out of reach:
-   * the player taps it away. While the probe is under way the finger waits, and once it is answered it lets the game
-   * play a frame to put its notice up, so that the notice never comes between a look and a tap.
+   * the player taps it away. While the probe is under way the finger waits, and once the browser has given up it
+   * waits for the notice to come, so that the notice never comes between a look and a tap.
    */
   async dismissOffline(wanted) {
     if (wanted.startsWith('offline/')) return;
     const deadline = Date.now() + 30 * 1000;
     while (this.asking.size && Date.now() < deadline) await sleep(0.05);
-    if (this.answered) this.answered = false, await this.nextFrame();
+    if (this.refused) {
+      this.refused = false;
+      while (Date.now() < deadline && !(await this.find('offline/ok'))) await sleep(0.05);
+    }
     // Under another notice it waits for that one to be closed first.
     const notice = await this.find('offline/ok');
     if (!notice || !notice.reachable) return;
