@@ -125,6 +125,18 @@ TEST(Playtest, UiGivesWhereATapReachesAControlCoveredAtItsMiddle) {
     EXPECT_EQ(std::pair(under, over), std::pair(1, 1)) << answer;
 }
 
+TEST(Playtest, UiTellsAControlThatStillSlidesFromOneAtRest) {
+    playtest::Session game;
+    Scene::Current().Mount(10'000, Screen("probe", Tappable("sliding", [] {}).Size(128)).Release());
+    Scene::Current().Root().Find("sliding")->MoveTo({300, 0}, 0.5f);
+    game.Wait(0.1);
+    const std::string moving = game.Do("ui probe/sliding");
+    EXPECT_NE(moving.find(R"("settling":true)"), std::string::npos) << moving;
+    game.Wait(1);
+    const std::string still = game.Do("ui probe/sliding");
+    EXPECT_NE(still.find(R"("settling":false)"), std::string::npos) << still;
+}
+
 TEST(Playtest, TheAuditKeepsWhatSpendsCoinsOrHeartsApartFromItsNeighbours) {
     playtest::Session game;
     // Each 128 wide; the priced ones show a coin or a heart.

@@ -81,9 +81,10 @@ Json OnScreenNodes(const Renderer& renderer, std::string_view filter) {
         const bool isControl = sight.control != nullptr;
         if (!isControl && (sight.label == nullptr || sight.label->Markup().empty())) continue;
         if (!sight.IsOnScreen() || sight.path.find(filter) == std::string::npos) continue;
-        auto& node = nodes.emplace_back(
-            Json{{"path", sight.path}, {"kind", isControl ? sight.control->Kind() : "label"}, {"text", sight.Text()},
-                {"rect", PixelRect(renderer, sight.rect)}, {"usable", isControl && sight.control->IsUsable()},
+        auto& node =
+            nodes.emplace_back(Json{{"path", sight.path}, {"kind", isControl ? sight.control->Kind() : "label"},
+                {"text", sight.Text()}, {"rect", PixelRect(renderer, sight.rect)},
+                {"usable", isControl && sight.control->IsUsable()}, {"settling", sight.IsSettling()},
                 {"reachable",
                     isControl ? sight.TouchPoint().has_value() : !survey.IsCovered(sight, sight.OnScreen().Centre())}});
         if (sight.IsUsable()) node["hit"] = PixelRect(renderer, sight.hit);

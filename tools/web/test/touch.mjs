@@ -33,6 +33,7 @@ function readRecipes() {
 }
 
 const recipes = readRecipes();
+const probeUrl = JSON.parse(fs.readFileSync(path.join(root, 'assets/configuration.json'), 'utf8')).probe.url;
 
 /** A screen's route as playtest plays it, with its visits opened, each ending on a second's rest unless held. */
 function routeTo(screen) {
@@ -201,6 +202,12 @@ export class Phone {
     this.touch = await this.page.createCDPSession();
     this.errors = [];
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
+    // The game's probe of the network, which this machine does not reach: its answer, a notice over the screen,
+    // comes when the browser gives up, sooner or later, and takes a tap meant for what lies under it.
+    this.asking = new Set();
+    this.page.on('request', (request) => request.url() === probeUrl && this.asking.add(request));
+    this.page.on('requestfinished', (request) => this.asking.delete(request));
+    this.page.on('requestfailed', (request) => this.asking.delete(request) && (this.refused = true));
     await this.page.goto(this.url, {waitUntil: 'load'});
     return this;
   }
@@ -239,14 +246,18 @@ export class Phone {
     return best;
   }
 
-  /** Until it is on screen, usable if a control, and still for a moment. */
+  /**
+   * Until it is on screen, usable if a control, and still: neither it nor a list around it slides, fades or scrolls,
+   * and a frame of the game later it is where it was. A slow phone draws few frames, and what was looked at twice
+   * between two of them only seems still.
+   */
   async waitFor(wanted, seconds = 30) {
     const deadline = Date.now() + seconds * 1000;
     let last = null;
     for (;;) {
       await this.dismissOffline(wanted);
       const node = await this.find(wanted);
-      const ready = node && (node.kind === 'label' || (node.usable && node.hit));
+      const ready = node && !node.settling && (node.kind === 'label' || (node.usable && node.hit));
       const place = ready && JSON.stringify(node.hit || node.rect);
       if (ready && place === last) return node;
       last = place;
@@ -254,21 +265,37 @@ export class Phone {
         throw new Error(`${wanted} did not come${node ? `: ${JSON.stringify(node)}` : ''}; usable are: ${
           (await this.query('controls')).paths.join(' ')}`);
       }
-      await sleep(0.1);
+      await (ready ? this.nextFrame() : sleep(0.1));
     }
+  }
+
+  /** Once the game has played a frame from now: the page's next two animation frames, the game's one between. */
+  async nextFrame() {
+    await this.page.evaluate(() => new Promise((done) => {
+      // A hidden page draws no frames, and its game stands still.
+      const stop = setTimeout(done, 1000);
+      requestAnimationFrame(() => requestAnimationFrame(() => (clearTimeout(stop), done())));
+    }));
   }
 
   /**
    * This machine reaches no network, so the game's probe finds none, and says so as it would on a phone out of reach:
-   * the player taps it away.
+   * the player taps it away. While the probe is under way the finger waits, and once the browser has given up it
+   * waits for the notice to come, so that the notice never comes between a look and a tap.
    */
   async dismissOffline(wanted) {
     if (wanted.startsWith('offline/')) return;
-    const notice = await this.find('offline/ok');
-    if (notice && notice.usable && notice.hit) {
-      await this.tapAt(notice.touch);
-      await sleep(0.5);
+    const deadline = Date.now() + 30 * 1000;
+    while (this.asking.size && Date.now() < deadline) await sleep(0.05);
+    if (this.refused) {
+      this.refused = false;
+      while (Date.now() < deadline && !(await this.find('offline/ok'))) await sleep(0.05);
     }
+    // Under another notice it waits for that one to be closed first.
+    const notice = await this.find('offline/ok');
+    if (!notice || !notice.reachable) return;
+    await this.press('offline/ok');
+    while (Date.now() < deadline && await this.find('offline/ok')) await sleep(0.1);
   }
 
   /**
@@ -310,7 +337,17 @@ export class Phone {
     await this.finger('touchStart', point);
     await sleep(0.06);
     await this.finger('touchEnd');
-    await sleep(0.1);
+    await this.heard();
+  }
+
+  /**
+   * A tenth of a second, and until the game has played a frame since the finger was lifted: what comes next looks at
+   * the screen the tap made, even when a frame takes longer than that.
+   */
+  async heard() {
+    const lifted = Date.now();
+    await this.nextFrame();
+    await sleep(Math.max(0.1 - (Date.now() - lifted) / 1000, 0));
   }
 
   /**
@@ -329,7 +366,6 @@ export class Phone {
     await this.tapAt((await this.waitFor(wanted, seconds)).touch);
   }
 
-
   /** The knob, where it is, moved by the finger to the value. */
   async slide(wanted, value) {
     const node = await this.waitFor(wanted);
@@ -346,7 +382,7 @@ export class Phone {
     }
     await sleep(0.05);
     await this.finger('touchEnd');
-    await sleep(0.1);
+    await this.heard();
   }
 
   /** As a phone's keyboard does: the page's field has the focus, and the text comes without key presses. */
@@ -354,7 +390,7 @@ export class Phone {
     const focused = await this.page.evaluate(() => document.activeElement && document.activeElement.id);
     if (focused !== 'keyboard') throw new Error(`The phone's keyboard is not up for the field (focus on ${focused})`);
     await this.touch.send('Input.insertText', {text});
-    await sleep(0.1);
+    await this.heard();
   }
 
   async shoot(name) {
