@@ -59,7 +59,7 @@ function storedFiles(folder, cutSaves) {
 
 /**
  * Pixels of the soft shadow under the office's top bar, over the wall, the window and the workshop, as the desktop
- * build draws them when the secretary has been met (build/playtest --size 2400x1080).
+ * build draws them once the secretary has been met (build/playtest --size 2400x1080); read where the office is shot.
  */
 const shadowUnderTheBar = [
   {at: [400, 128], desktop: [88, 57, 68]},
@@ -104,9 +104,10 @@ async function main() {
       phone.onLine = async (line) => line === 'press frame-paint/pot-0' && phone.shoot('workshop');
       for (const [index, line] of route.entries()) {
         await phone.play(line);
-        if (line === 'run dismiss-3') await phone.shoot('office');
-        if (line === 'run dismiss-3' && !saved.shadow)
+        if (line === 'run dismiss-3') {
+          await phone.shoot('office');
           saved.shadow = await Promise.all(shadowUnderTheBar.map(({at}) => phone.colorAt(at)));
+        }
         if (index === sale - 1) await sleep(3), await phone.shoot('sale');
       }
       await phone.shoot('after-the-sale');
