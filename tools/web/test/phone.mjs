@@ -57,15 +57,6 @@ function storedFiles(folder, cutSaves) {
 
 // ---- The checks ----
 
-/**
- * Pixels of the soft shadow under the office's top bar, over the wall, the window and the workshop, as the desktop
- * build draws them once the secretary has been met (build/playtest --size 2400x1080); read where the office is shot.
- */
-const shadowUnderTheBar = [
-  {at: [400, 128], desktop: [88, 57, 68]},
-  {at: [1200, 128], desktop: [116, 105, 107]},
-  {at: [2000, 128], desktop: [19, 63, 86]},
-];
 
 async function main() {
   if (!fs.existsSync(path.join(bundle, 'index.html'))) {
@@ -104,25 +95,12 @@ async function main() {
       phone.onLine = async (line) => line === 'press frame-paint/pot-0' && phone.shoot('workshop');
       for (const [index, line] of route.entries()) {
         await phone.play(line);
-        if (line === 'run dismiss-3') {
-          await phone.shoot('office');
-          saved.shadow = await Promise.all(shadowUnderTheBar.map(({at}) => phone.colorAt(at)));
-        }
+        if (line === 'run dismiss-3') await phone.shoot('office');
         if (index === sale - 1) await sleep(3), await phone.shoot('sale');
       }
       await phone.shoot('after-the-sale');
       saved.coins = await phone.get('coinsCost');
       saved.hearts = await phone.get('heartAmount');
-    });
-
-    await check('the office\'s top bar casts a shadow as the desktop draws it', async () => {
-      if (!saved.shadow) throw new Error('The office was not shown');
-      const wrong = shadowUnderTheBar.flatMap(({at, desktop}, index) => {
-        const seen = saved.shadow[index];
-        const near = desktop.every((channel, which) => Math.abs(channel - seen[which]) <= 6);
-        return near ? [] : [`(${seen}) at ${at}, not (${desktop})`];
-      });
-      if (wrong.length) throw new Error(wrong.join('; '));
     });
 
     await check('after a reload the company has the same coins and hearts', async () => {

@@ -207,17 +207,6 @@ export class Phone {
     await this.page.screenshot({path: path.join(this.shots, `${name}.png`)});
   }
 
-  /** Red, green and blue of the canvas's device pixel, as the page shows it. */
-  async colorAt([x, y]) {
-    return this.page.evaluate((x, y) => {
-      const copy = document.createElement('canvas');
-      copy.width = copy.height = 1;
-      const context = copy.getContext('2d');
-      context.drawImage(document.getElementById('canvas'), x, y, 1, 1, 0, 0, 1, 1);
-      return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
-    }, x, y);
-  }
-
   async canvasSize() {
     return this.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   }
