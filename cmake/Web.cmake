@@ -35,7 +35,10 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 # -mtail-call: symmetric transfer between routines is a tail call. This library keeps the coroutine traits where
 # its compiler calls them deprecated.
-add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
+# -fno-optimize-sibling-calls: no other call is made a tail call. This compiler frees the caller's stack frame before
+# such a call even where an argument is a struct passed by value, whose copy lies in that frame: the callee's own
+# frame then overwrites it (Painter::FillBlurred handed Rounded a dark shade that arrived as bright blue).
+add_compile_options(-mtail-call -fno-optimize-sibling-calls -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)
 
 # Some installations of node do not look where the system keeps its own modules, which emcc needs when it links.
