@@ -78,6 +78,14 @@ function watchWorkers() {
 
 // ---- The checks ----
 
+/**
+ * Pixels just under the office's top bar, over the wall, the window and the workshop, where the bar's soft shadow
+ * falls: there the scene is darkened by a dark shade, in colours no purer than the brick's or the teal wall's. A shade
+ * that reached the screen wrong shows as a bright blue, cyan, violet or magenta glow instead.
+ */
+const underTheBar = [[400, 128], [1200, 128], [2000, 128]];
+const purest = 120;  // Of the brightest channel over the darkest; the teal wall under the shadow has 75.
+
 
 async function main() {
   if (!fs.existsSync(path.join(bundle, 'index.html'))) {
@@ -123,12 +131,21 @@ async function main() {
       phone.onLine = async (line) => line === 'press frame-paint/pot-0' && phone.shoot('workshop');
       for (const [index, line] of route.entries()) {
         await phone.play(line);
-        if (line === 'run dismiss-3') await phone.shoot('office');
+        if (line === 'run dismiss-3') {
+          await phone.shoot('office');
+          saved.shadow = await Promise.all(underTheBar.map((at) => phone.colorAt(at)));
+        }
         if (index === sale - 1) await sleep(3), await phone.shoot('sale');
       }
       await phone.shoot('after-the-sale');
       saved.coins = await phone.get('coinsCost');
       saved.hearts = await phone.get('heartAmount');
+    });
+
+    await check('the office\'s top bar casts a dark shadow, not a coloured glow', async () => {
+      if (!saved.shadow) throw new Error('The office was not shown');
+      const glowing = saved.shadow.filter((color) => Math.max(...color) - Math.min(...color) > purest);
+      if (glowing.length) throw new Error(`Under the bar: ${saved.shadow.map((color) => `(${color})`).join(' ')}`);
     });
 
     await check('the workers drew every picture of it without waiting for the page\'s thread', async () => {

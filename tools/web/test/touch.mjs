@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
 import {phoneTab} from './browser.mjs';
 import {sleep} from './checks.mjs';
@@ -396,6 +397,23 @@ export class Phone {
   async shoot(name) {
     fs.mkdirSync(this.shots, {recursive: true});
     await this.page.screenshot({path: path.join(this.shots, `${name}.png`)});
+  }
+
+  /**
+   * Red, green and blue of the canvas's device pixel, as a shot of the page shows it: the first pixel of a shot
+   * whose corner is there. A PNG's first pixel is stored as it is whatever its row's filter, so inflating its data
+   * is all the reading it needs.
+   */
+  async colorAt(pixel) {
+    const {x, y} = await this.toPage(pixel);
+    const png = await this.page.screenshot({clip: {x, y, width: 1, height: 1}});
+    const data = [];
+    for (let at = 8; at < png.length;) {
+      const length = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+      if (type === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+      at += 12 + length;
+    }
+    return Array.from(zlib.inflateSync(Buffer.concat(data)).subarray(1, 4));
   }
 
   /** Until a frame has drawn every picture on screen, at the size it wants; the seconds that took. */
