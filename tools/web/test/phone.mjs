@@ -258,6 +258,7 @@ async function main() {
       await tab.play('run name-bike');
       await tab.waitFor('workshop/frames/carousel');
       await tab.shoot('workshop-again');
+      await tab.close();
       if (tab.errors.length) throw new Error(tab.errors.join('; '));
     });
 

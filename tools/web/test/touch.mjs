@@ -215,12 +215,27 @@ export class Phone {
 
   async state() { return this.page.evaluate(() => window.wattmoor && window.wattmoor.state()); }
 
+  /**
+   * Until the game plays and its first frame has taken the place of the loading screen, as a player sees it. The
+   * game's controls are there a little before that, under the loading screen, which takes the touches meant for them.
+   */
   async started(seconds = 120) {
     await this.page.waitForFunction(
       () => window.wattmoor && window.wattmoor.state() !== 'loading' && window.wattmoor.query('controls').includes('"ok":true'),
       {timeout: seconds * 1000, polling: 200});
     const state = await this.state();
     if (state !== 'playing') throw new Error(`The page is ${state}, not playing`);
+    await this.page.waitForFunction(() => !document.getElementById('loading').classList.contains('shown'),
+      {timeout: seconds * 1000, polling: 100});
+  }
+
+  /** What of the page lies over the canvas's device pixel, so that a finger there touches it: null if nothing does. */
+  async coverAt(pixel) {
+    const {x, y} = await this.toPage(pixel);
+    return this.page.evaluate((left, top) => {
+      const under = document.elementFromPoint(left, top);
+      return !under || under.id === 'canvas' ? null : under.closest('[id]')?.id || under.tagName.toLowerCase();
+    }, x, y);
   }
 
   async query(line) {
@@ -258,12 +273,15 @@ export class Phone {
     for (;;) {
       await this.dismissOffline(wanted);
       const node = await this.find(wanted);
-      const ready = node && !node.settling && (node.kind === 'label' || (node.usable && node.hit));
+      const usable = node && !node.settling && (node.kind === 'label' || (node.usable && node.hit));
+      const cover = usable && node.touch ? await this.coverAt(node.touch) : null;
+      const ready = usable && !cover;
       const place = ready && JSON.stringify(node.hit || node.rect);
       if (ready && place === last) return node;
       last = place;
       if (Date.now() > deadline) {
-        throw new Error(`${wanted} did not come${node ? `: ${JSON.stringify(node)}` : ''}; usable are: ${
+        throw new Error(`${wanted} did not come${node ? `: ${JSON.stringify(node)}` : ''}${
+          cover ? `, under the page's ${cover}` : ''}; usable are: ${
           (await this.query('controls')).paths.join(' ')}`);
       }
       await (ready ? this.nextFrame() : sleep(0.1));
@@ -359,6 +377,8 @@ export class Phone {
     const node = await this.find(wanted);
     if (!node) throw new Error(`${wanted} is not on screen`);
     if (!node.touch) throw new Error(`${node.path} is covered, or takes no taps`);
+    const cover = await this.coverAt(node.touch);
+    if (cover) throw new Error(`${node.path} is under the page's ${cover}`);
     await this.tapAt(node.touch);
   }
 
