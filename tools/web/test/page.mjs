@@ -17,6 +17,7 @@ import {serve} from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
+const layOutScript = path.join(root, 'tools/web/lay_out.py');
 const dataFolder = '/home/web_user/.local/share/wattmoor';
 const assets = process.argv[3] || 'assets';
 const languages = ['en', 'uk', 'ru', 'es', 'fr', 'it', 'pt', 'de'];
@@ -40,7 +41,7 @@ function layOut() {
 
 /** The page laid out again around what the folder holds now, as a new build: a new version. */
 function layOutAgain(folder) {
-  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons', assets]);
+  execFileSync('python3', [layOutScript, folder, process.argv[2] || 'web_icons', assets]);
 }
 
 /** With `locks: false`, as a page that is not a secure context: without the browser's locks. */
@@ -139,7 +140,8 @@ async function chooseLanguage(page, language) {
   await page.waitForFunction((language) => document.documentElement.lang === language, {timeout: 5000}, language);
 }
 
-const fonts = ['Inter-ExtraBold', 'Inter-Black'];
+/** The page's own fonts, as the site is laid out with them. */
+const fonts = execFileSync('python3', [layOutScript, '--fonts'], {encoding: 'utf8'}).trim().split('\n');
 const fontSizes = fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size);
 const fontsGiven = (page) => page.evaluate((fonts) =>
   fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts);
@@ -405,15 +407,27 @@ async function main() {
     });
 
     await check('after the first visit the page starts with no network', async () => {
-      const page = await open(browser, url);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.reload({waitUntil: 'load'});
-      await page.setOfflineMode(true);
-      await page.reload({waitUntil: 'load'});
-      await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
-      expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
-      expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
-      await page.close();
+      // A server of its own, gone before the page is opened again: the browser's offline mode leaves the worker's
+      // own fetches to the network, where a file the worker did not keep would still be found.
+      const site = layOut();
+      const host = await serve(site);
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await open(context, `${host.url}?test`);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.reload({waitUntil: 'load'});
+        await host.close();
+        await page.setOfflineMode(true);
+        await page.reload({waitUntil: 'load'});
+        await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
+        expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
+        expect('the fonts given', await fontsGiven(page), fontSizes);
+        expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
+      } finally {
+        await context.close();
+        await host.close();
+        fs.rmSync(site, {recursive: true, force: true});
+      }
     });
 
     await check('a new version waits while a page of the one before loads, and comes in once it has', async () => {
