@@ -27,3 +27,13 @@ export function serve(folder, {isolated = true} = {}) {
     });
   });
 }
+
+/** Runs `use` with the folder served for it alone, and closes the server however `use` ends. */
+export async function withServer(folder, options, use) {
+  const server = await serve(folder, options);
+  try {
+    return await use(server);
+  } finally {
+    await server.close();
+  }
+}
