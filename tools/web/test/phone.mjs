@@ -55,6 +55,20 @@ function storedFiles(folder, cutSaves) {
   });
 }
 
+/**
+ * Runs `use(read)` in a tab of the game's site at `site` without the game, the storage as the browser keeps it;
+ * `read(cutSaves)` gives its stored files as storedFiles does.
+ */
+async function inStorage(browser, site, use) {
+  const tab = await phoneTab(browser);
+  try {
+    await tab.goto(`${site}page.txt`);
+    return await use((cutSaves) => tab.evaluate(storedFiles, dataFolder, cutSaves));
+  } finally {
+    await tab.close();
+  }
+}
+
 // ---- The workers ----
 
 /**
@@ -191,11 +205,7 @@ async function play(server) {
 
     await check('a damaged save in the browser\'s storage is set aside, and the player is told', async () => {
       await phone.close();
-      // The page's own origin, without the game: the storage as the browser keeps it.
-      const storage = await phoneTab(browser);
-      await storage.goto(`${server.url}page.txt`);
-      const files = await storage.evaluate(storedFiles, dataFolder, true);
-      await storage.close();
+      const files = await inStorage(browser, server.url, (read) => read(true));
       if (!files.some((file) => file.path.endsWith('.ink'))) throw new Error('There was no save in the browser\'s storage');
       phone = await new Phone(browser, url, shots).open();
       await phone.started();
@@ -204,14 +214,12 @@ async function play(server) {
       await phone.play('expect-text unreadable could not be opened');
       await phone.press('unreadable/ok');
       await sleep(1);
-      const look = await phoneTab(browser);
-      await look.goto(`${server.url}page.txt`);
-      let copies = [];
-      for (let tries = 0; tries < 50 && !copies.length; ++tries, await sleep(0.1)) {
-        copies = (await look.evaluate(storedFiles, dataFolder, false))
-          .filter((file) => file.path.includes('/damaged/save-'));
-      }
-      await look.close();
+      const copies = await inStorage(browser, server.url, async (read) => {
+        let copies = [];
+        for (let tries = 0; tries < 50 && !copies.length; ++tries, await sleep(0.1))
+          copies = (await read(false)).filter((file) => file.path.includes('/damaged/save-'));
+        return copies;
+      });
       if (!copies.length) throw new Error('No copy of the damaged save was kept in the browser\'s storage');
     });
 
@@ -260,10 +268,7 @@ async function play(server) {
       for (const line of ['expect-text map/branches 3', 'expect-text map/stations 2',
         'expect sharingCompanyName == Freewheel']) await map.play(line);
       // Laid as the game keeps its own company in this browser: each folder and file that both have, in one mode.
-      const look = await phoneTab(again);
-      await look.goto(`${server.url}page.txt`);
-      const own = await look.evaluate(storedFiles, dataFolder, false);
-      await look.close();
+      const own = await inStorage(again, server.url, (read) => read(false));
       const laid = new Map((await map.page.evaluate(storedFiles, dataFolder, false))
         .map((file) => [file.path, file.mode]));
       await map.close();
