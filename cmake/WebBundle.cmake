@@ -15,7 +15,7 @@ set(WATTMOOR_WEB_ASSETS_LOADER ${CMAKE_BINARY_DIR}/assets.js CACHE FILEPATH "The
 set(loader ${WATTMOOR_WEB_ASSETS_LOADER})
 set(layOut ${CMAKE_SOURCE_DIR}/tools/web/lay_out.py)
 if(NOT WATTMOOR_WEB_THREADS)
-    # Less the fonts that the page fetches for its own words and hands to the game, which tools/web/lay_out.py names.
+    # Without the fonts that the page fetches for its own words and hands to the game: tools/web/lay_out.py names them.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layOut})
     execute_process(COMMAND ${Python3_EXECUTABLE} -B ${layOut} --fonts OUTPUT_VARIABLE pageFonts
         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
