@@ -58,6 +58,12 @@ async function withSite(browser, use) {
   }
 }
 
+/**
+ * Whether the page has said its words, all at once: they wait for their letters, which may come after the page has
+ * chosen what it shows.
+ */
+const said = `document.querySelector('[data-phrase]').textContent !== ''`;
+
 /** With `locks: false`, as a page that is not a secure context: without the browser's locks. */
 async function open(browser, url, {locks = true} = {}) {
   const page = await phoneTab(browser);
@@ -65,7 +71,7 @@ async function open(browser, url, {locks = true} = {}) {
   page.on('pageerror', (error) => errors.push(String(error)));
   if (!locks) await page.evaluateOnNewDocument(() => delete Navigator.prototype.locks);
   await page.goto(url, {waitUntil: 'load'});
-  await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() !== 'loading', {timeout: 20000});
+  await page.waitForFunction(`window.wattmoor && window.wattmoor.state() !== 'loading' && ${said}`, {timeout: 20000});
   page.errors = errors;
   return page;
 }
@@ -136,8 +142,9 @@ async function faultsEverywhere(page, id) {
       await cutOut(page, insets);
       await page.setViewport(view);
       await page.reload({waitUntil: 'load'});
-      await page.waitForFunction((language, id) => document.documentElement.lang === language &&
-        window.wattmoor.state() === id, {timeout: 5000}, language, id);
+      // The page is in English before it has said any words.
+      await page.waitForFunction(`document.documentElement.lang === '${language}' &&
+        window.wattmoor.state() === '${id}' && ${said}`, {timeout: 5000});
       const where = `${language}, ${view.width} by ${view.height}`;
       faults.push(...(await faultsOf(page, id, insets)).map((fault) => `${where}: ${fault}`));
     }
@@ -428,7 +435,8 @@ async function play(folder, server) {
         await host.close();
         await page.setOfflineMode(true);
         await page.reload({waitUntil: 'load'});
-        await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
+        await page.waitForFunction(`window.wattmoor && window.wattmoor.state() === 'playing' && ${said}`,
+          {timeout: 10000});
         expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
         expect('the fonts given', await fontsGiven(page), fontSizes);
         expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
