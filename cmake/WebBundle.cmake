@@ -13,12 +13,21 @@ set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VE
 # The assets, packed once; the script that loads them goes into each bundle.
 set(WATTMOOR_WEB_ASSETS_LOADER ${CMAKE_BINARY_DIR}/assets.js CACHE FILEPATH "The script that loads wattmoor.data")
 set(loader ${WATTMOOR_WEB_ASSETS_LOADER})
+set(layOut ${CMAKE_SOURCE_DIR}/tools/web/lay_out.py)
 if(NOT WATTMOOR_WEB_THREADS)
+    # Without the fonts that the page fetches for its own words and hands to the game: tools/web/lay_out.py names them.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layOut})
+    execute_process(COMMAND ${Python3_EXECUTABLE} -B ${layOut} --fonts OUTPUT_VARIABLE pageFonts
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT pageFonts)
+        message(FATAL_ERROR "${layOut} --fonts names no fonts")
+    endif()
+    string(REPLACE "\n" ";" pageFonts "${pageFonts}")
+    list(TRANSFORM pageFonts PREPEND */fonts/)
+    list(TRANSFORM pageFonts APPEND .font)
     add_custom_command(OUTPUT ${loader} ${site}/wattmoor.data
         COMMAND ${Python3_EXECUTABLE} -B ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${site}/wattmoor.data
-            --preload ${CMAKE_BINARY_DIR}/assets@/assets --js-output=${loader}
-            # The page fetches these for its own words and hands them to the game (tools/web/lay_out.py, web/page.js).
-            --exclude */fonts/Inter-ExtraBold.font */fonts/Inter-Black.font
+            --preload ${CMAKE_BINARY_DIR}/assets@/assets --js-output=${loader} --exclude ${pageFonts}
         DEPENDS ${CMAKE_BINARY_DIR}/stamps/written ${CMAKE_BINARY_DIR}/stamps/art ${CMAKE_BINARY_DIR}/stamps/sound
         COMMENT "Packing the assets" VERBATIM)
     add_custom_target(assets_loader DEPENDS ${loader})
@@ -79,10 +88,10 @@ endif()
 set(WATTMOOR_WEB_ICONS "" CACHE FILEPATH "The desktop build's web_icons")
 file(GLOB_RECURSE pageFiles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/stamps/page
-    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/web/lay_out.py ${site} ${WATTMOOR_WEB_ICONS}
+    COMMAND ${Python3_EXECUTABLE} -B ${layOut} ${site} ${WATTMOOR_WEB_ICONS}
         ${CMAKE_BINARY_DIR}/assets
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/stamps/page
-    DEPENDS ${pageFiles} ${CMAKE_SOURCE_DIR}/tools/web/lay_out.py ${CMAKE_SOURCE_DIR}/assets/phrases/core/page.txt
+    DEPENDS ${pageFiles} ${layOut} ${CMAKE_SOURCE_DIR}/assets/phrases/core/page.txt
         ${CMAKE_SOURCE_DIR}/assets/phrases/core/menu.txt
         ${WATTMOOR_WEB_ICONS} ${bundles}
     COMMENT "Laying out the page")

@@ -73,10 +73,11 @@
   // ---- Letters ----
 
   /**
-   * The game's own fonts for the page's words. The bundle's data leaves these out: the page fetches them once,
-   * draws with them, and puts them where the game reads its fonts.
+   * The game's own fonts for the page's words, each a name and a weight, written here as the page is laid out
+   * (tools/web/lay_out.py). The bundle's data leaves these out: the page fetches them once, draws with them, and puts
+   * them where the game reads its fonts.
    */
-  const pageFonts = [['Inter-ExtraBold', '800'], ['Inter-Black', '900']];
+  const pageFonts = [];
   let fontFiles;
 
   function fetchFonts() {

@@ -3,9 +3,10 @@
 // has loaded it, takes over and drops it. The page names the bundle it loads, the one with threads (?threads) or the
 // one without, and only that one is kept.
 const version = 'wattmoor-dev';
+// The page's fonts, written here as the site is laid out (tools/web/lay_out.py), as the version is.
+const fonts = [];
 const page = ['./', 'index.html', 'page.js', 'page.txt', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-  'icon-maskable-192.png', 'icon-maskable-512.png', 'logo.svg', 'warning.svg', 'Inter-ExtraBold.font',
-  'Inter-Black.font', 'wattmoor.data'];
+  'icon-maskable-192.png', 'icon-maskable-512.png', 'logo.svg', 'warning.svg', ...fonts, 'wattmoor.data'];
 const bundles = {
   plain: ['wattmoor.js', 'wattmoor.wasm'],
   threads: ['wattmoor-threads.js', 'wattmoor-threads.wasm', 'wattmoor-threads.worker.js'],

@@ -13,6 +13,16 @@ export function launch({webgl = true} = {}) {
   return launchChromium(['--mute-audio', ...(webgl ? [] : ['--disable-webgl', '--disable-3d-apis'])]);
 }
 
+/** Runs `use` with a browser launched with `options` for it alone, and closes the browser however `use` ends. */
+export async function withBrowser(options, use) {
+  const browser = await launch(options);
+  try {
+    return await use(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
 /** A tab held as a phone. */
 export async function phoneTab(browser) {
   const page = await browser.newPage();

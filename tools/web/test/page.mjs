@@ -11,12 +11,13 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launch, phoneTab, sideways, upright} from './browser.mjs';
+import {phoneTab, sideways, upright, withBrowser} from './browser.mjs';
 import {check, expect, finish, sleep} from './checks.mjs';
-import {serve} from './serve.mjs';
+import {serve, withServer} from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
+const layOutScript = path.join(root, 'tools/web/lay_out.py');
 const dataFolder = '/home/web_user/.local/share/wattmoor';
 const assets = process.argv[3] || 'assets';
 const languages = ['en', 'uk', 'ru', 'es', 'fr', 'it', 'pt', 'de'];
@@ -40,8 +41,28 @@ function layOut() {
 
 /** The page laid out again around what the folder holds now, as a new build: a new version. */
 function layOutAgain(folder) {
-  execFileSync('python3', [path.join(root, 'tools/web/lay_out.py'), folder, process.argv[2] || 'web_icons', assets]);
+  execFileSync('python3', [layOutScript, folder, process.argv[2] || 'web_icons', assets]);
 }
+
+/** Runs `use(host, context, site)` with a site of its own, laid out and served, and a browser context of its own. */
+async function withSite(browser, use) {
+  const site = layOut();
+  const host = await serve(site);
+  const context = await browser.createBrowserContext();
+  try {
+    return await use(host, context, site);
+  } finally {
+    await context.close();
+    await host.close();
+    fs.rmSync(site, {recursive: true, force: true});
+  }
+}
+
+/**
+ * Whether the page has said its words, all at once: they wait for their letters, which may come after the page has
+ * chosen what it shows.
+ */
+const said = `document.querySelector('[data-phrase]').textContent !== ''`;
 
 /** With `locks: false`, as a page that is not a secure context: without the browser's locks. */
 async function open(browser, url, {locks = true} = {}) {
@@ -50,7 +71,7 @@ async function open(browser, url, {locks = true} = {}) {
   page.on('pageerror', (error) => errors.push(String(error)));
   if (!locks) await page.evaluateOnNewDocument(() => delete Navigator.prototype.locks);
   await page.goto(url, {waitUntil: 'load'});
-  await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() !== 'loading', {timeout: 20000});
+  await page.waitForFunction(`window.wattmoor && window.wattmoor.state() !== 'loading' && ${said}`, {timeout: 20000});
   page.errors = errors;
   return page;
 }
@@ -121,8 +142,9 @@ async function faultsEverywhere(page, id) {
       await cutOut(page, insets);
       await page.setViewport(view);
       await page.reload({waitUntil: 'load'});
-      await page.waitForFunction((language, id) => document.documentElement.lang === language &&
-        window.wattmoor.state() === id, {timeout: 5000}, language, id);
+      // The page is in English before it has said any words.
+      await page.waitForFunction(`document.documentElement.lang === '${language}' &&
+        window.wattmoor.state() === '${id}' && ${said}`, {timeout: 5000});
       const where = `${language}, ${view.width} by ${view.height}`;
       faults.push(...(await faultsOf(page, id, insets)).map((fault) => `${where}: ${fault}`));
     }
@@ -139,7 +161,8 @@ async function chooseLanguage(page, language) {
   await page.waitForFunction((language) => document.documentElement.lang === language, {timeout: 5000}, language);
 }
 
-const fonts = ['Inter-ExtraBold', 'Inter-Black'];
+/** The page's own fonts, as the site is laid out with them. */
+const fonts = execFileSync('python3', [layOutScript, '--fonts'], {encoding: 'utf8'}).trim().split('\n');
 const fontSizes = fonts.map((name) => fs.statSync(path.join(assets, 'fonts', `${name}.font`)).size);
 const fontsGiven = (page) => page.evaluate((fonts) =>
   fonts.map((name) => Module.FS.readFile(`/assets/fonts/${name}.font`).length), fonts);
@@ -162,12 +185,10 @@ async function fontsTab(context, url, answer, {locks = true} = {}) {
   return tab;
 }
 
-async function main() {
-  const folder = layOut();
-  const server = await serve(folder);
+/** Every check, against the page laid out in `folder` and served by `server`. */
+async function play(folder, server) {
   const url = `${server.url}?test`;
-  const browser = await launch();
-  try {
+  await withBrowser({}, async (browser) => {
     // The stand-in shows the game's first frame only when `handed.showFirstFrame()` is called.
     const page = await open(browser, `${url}&holdFirstFrame`);
     await hold(page, sideways);
@@ -405,27 +426,30 @@ async function main() {
     });
 
     await check('after the first visit the page starts with no network', async () => {
-      const page = await open(browser, url);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.reload({waitUntil: 'load'});
-      await page.setOfflineMode(true);
-      await page.reload({waitUntil: 'load'});
-      await page.waitForFunction(() => window.wattmoor && window.wattmoor.state() === 'playing', {timeout: 10000});
-      expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
-      expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
-      await page.close();
+      // A server of its own, gone before the page is opened again: the browser's offline mode leaves the worker's
+      // own fetches to the network, where a file the worker did not keep would still be found.
+      await withSite(browser, async (host, context) => {
+        const page = await open(context, `${host.url}?test`);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.reload({waitUntil: 'load'});
+        await host.close();
+        await page.setOfflineMode(true);
+        await page.reload({waitUntil: 'load'});
+        await page.waitForFunction(`window.wattmoor && window.wattmoor.state() === 'playing' && ${said}`,
+          {timeout: 10000});
+        expect('it says', await page.evaluate(words, 'turn'), 'Turn your phone on its side to play');
+        expect('the fonts given', await fontsGiven(page), fontSizes);
+        expect('isolated', await page.evaluate(() => crossOriginIsolated), true);
+      });
     });
 
     await check('a new version waits while a page of the one before loads, and comes in once it has', async () => {
-      const site = layOut();
-      const build = (data) => {
-        fs.writeFileSync(path.join(site, 'wattmoor.data'), data);
-        layOutAgain(site);
-      };
-      build('first');
-      const host = await serve(site);
-      const context = await browser.createBrowserContext();
-      try {
+      await withSite(browser, async (host, context, site) => {
+        const build = (data) => {
+          fs.writeFileSync(path.join(site, 'wattmoor.data'), data);
+          layOutAgain(site);
+        };
+        build('first');
         const tab = await open(context, `${host.url}?test`);
         await tab.waitForFunction(() => navigator.serviceWorker.controller, {timeout: 10000});
         // What the bundle fetches once it has begun loading, before it starts.
@@ -444,11 +468,7 @@ async function main() {
           {timeout: 10000});
         await tab.reload({waitUntil: 'load'});
         expect('the data after a reload', await data(), 'second');
-      } finally {
-        await context.close();
-        await host.close();
-        fs.rmSync(site, {recursive: true, force: true});
-      }
+      });
     });
 
     await check('without locks, a tab asleep while another started gives the game up to it when it wakes', async () => {
@@ -539,12 +559,9 @@ async function main() {
     await check('the page threw nothing', async () => {
       if (page.errors.length) throw new Error(page.errors.join('; '));
     });
-  } finally {
-    await browser.close();
-  }
+  });
 
-  const withoutWebGL = await launch({webgl: false});
-  try {
+  await withBrowser({webgl: false}, async (withoutWebGL) => {
     await check('without WebGL the page says the browser cannot run the game, and starts nothing', async () => {
       const page = await open(withoutWebGL, url);
       expect('its state', await page.evaluate(() => window.wattmoor.state()), 'unable');
@@ -559,12 +576,16 @@ async function main() {
         const faults = await faultsEverywhere(page, 'unable');
         if (faults.length) throw new Error(faults.join('; '));
       });
+  });
+}
+
+async function main() {
+  const folder = layOut();
+  try {
+    await withServer(folder, {}, (server) => play(folder, server));
   } finally {
-    await withoutWebGL.close();
-    await server.close();
     fs.rmSync(folder, {recursive: true, force: true});
   }
-
   finish();
 }
 

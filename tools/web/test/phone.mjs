@@ -13,9 +13,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launch, phoneTab, sideways, upright} from './browser.mjs';
+import {phoneTab, sideways, upright, withBrowser} from './browser.mjs';
 import {check, finish, sleep} from './checks.mjs';
-import {serve} from './serve.mjs';
+import {withServer} from './serve.mjs';
 import {Phone, dataFolder, firstSale, phoneOn} from './touch.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
@@ -55,6 +55,20 @@ function storedFiles(folder, cutSaves) {
   });
 }
 
+/**
+ * Runs `use(read)` in a tab of the game's site at `site` without the game, the storage as the browser keeps it;
+ * `read(cutSaves)` gives its stored files as storedFiles does.
+ */
+async function inStorage(browser, site, use) {
+  const tab = await phoneTab(browser);
+  try {
+    await tab.goto(`${site}page.txt`);
+    return await use((cutSaves) => tab.evaluate(storedFiles, dataFolder, cutSaves));
+  } finally {
+    await tab.close();
+  }
+}
+
 // ---- The workers ----
 
 /**
@@ -86,18 +100,12 @@ function watchWorkers() {
 const underTheBar = [[400, 128], [1200, 128], [2000, 128]];
 const purest = 120;  // Of the brightest channel over the darkest; the teal wall under the shadow has 75.
 
-
-async function main() {
-  if (!fs.existsSync(path.join(bundle, 'index.html'))) {
-    console.log(`There is no bundle in ${bundle}: scripts/web build makes it\n0 passed, 1 failed`);
-    process.exit(1);
-  }
-  const server = await serve(bundle);
+/** Every check, each browser of them launched for its own, against the game's own server. */
+async function play(server) {
   const url = `${server.url}?test`;
-  const browser = await launch();
-  let phone = null;
-  const saved = {};
-  try {
+  await withBrowser({}, async (browser) => {
+    let phone = null;
+    const saved = {};
     await check('the page starts at the phone\'s device pixels', async () => {
       phone = await new Phone(browser, url, shots).open();
       await phone.started();
@@ -197,11 +205,7 @@ async function main() {
 
     await check('a damaged save in the browser\'s storage is set aside, and the player is told', async () => {
       await phone.close();
-      // The page's own origin, without the game: the storage as the browser keeps it.
-      const storage = await phoneTab(browser);
-      await storage.goto(`${server.url}page.txt`);
-      const files = await storage.evaluate(storedFiles, dataFolder, true);
-      await storage.close();
+      const files = await inStorage(browser, server.url, (read) => read(true));
       if (!files.some((file) => file.path.endsWith('.ink'))) throw new Error('There was no save in the browser\'s storage');
       phone = await new Phone(browser, url, shots).open();
       await phone.started();
@@ -210,27 +214,22 @@ async function main() {
       await phone.play('expect-text unreadable could not be opened');
       await phone.press('unreadable/ok');
       await sleep(1);
-      const look = await phoneTab(browser);
-      await look.goto(`${server.url}page.txt`);
-      let copies = [];
-      for (let tries = 0; tries < 50 && !copies.length; ++tries, await sleep(0.1)) {
-        copies = (await look.evaluate(storedFiles, dataFolder, false))
-          .filter((file) => file.path.includes('/damaged/save-'));
-      }
-      await look.close();
+      const copies = await inStorage(browser, server.url, async (read) => {
+        let copies = [];
+        for (let tries = 0; tries < 50 && !copies.length; ++tries, await sleep(0.1))
+          copies = (await read(false)).filter((file) => file.path.includes('/damaged/save-'));
+        return copies;
+      });
       if (!copies.length) throw new Error('No copy of the damaged save was kept in the browser\'s storage');
     });
 
     await check('the page threw nothing', async () => {
       if (phone.errors.length) throw new Error(phone.errors.join('; '));
     });
-  } finally {
-    await browser.close();
-  }
+  });
 
   // A new browser, with its storage empty: a new company whose tab is closed while its first batch sells.
-  const again = await launch();
-  try {
+  await withBrowser({}, async (again) => {
     await check('a tab closed mid-sale opens again on the company as before the batch, and the player goes on', async () => {
       const route = firstSale();
       const sale = route.indexOf('wait-for secretary/text 140');
@@ -269,10 +268,7 @@ async function main() {
       for (const line of ['expect-text map/branches 3', 'expect-text map/stations 2',
         'expect sharingCompanyName == Freewheel']) await map.play(line);
       // Laid as the game keeps its own company in this browser: each folder and file that both have, in one mode.
-      const look = await phoneTab(again);
-      await look.goto(`${server.url}page.txt`);
-      const own = await look.evaluate(storedFiles, dataFolder, false);
-      await look.close();
+      const own = await inStorage(again, server.url, (read) => read(false));
       const laid = new Map((await map.page.evaluate(storedFiles, dataFolder, false))
         .map((file) => [file.path, file.mode]));
       await map.close();
@@ -282,13 +278,10 @@ async function main() {
       }
       if (map.errors.length) throw new Error(map.errors.join('; '));
     });
-  } finally {
-    await again.close();
-  }
+  });
 
   // A browser whose storage has no room left, as a phone's full disk or a private window's small share leaves it.
-  const full = await launch();
-  try {
+  await withBrowser({}, async (full) => {
     await check('where the browser\'s storage is full, the player is told the company is not saved', async () => {
       const tab = await new Phone(full, url, shots).open();
       await tab.started();
@@ -299,14 +292,10 @@ async function main() {
       await tab.play('expect-text unsaved cannot be saved');
       await tab.shoot('not-saved');
     });
-  } finally {
-    await full.close();
-  }
+  });
 
   // A host that sends no isolation headers: the page must choose the bundle without threads by itself.
-  const plainServer = await serve(bundle, {isolated: false});
-  const plainBrowser = await launch();
-  try {
+  await withServer(bundle, {isolated: false}, (plainServer) => withBrowser({}, async (plainBrowser) => {
     await check('a page that is not cross-origin isolated plays the bundle without threads, pictures and all', async () => {
       const tab = await new Phone(plainBrowser, `${plainServer.url}?test`, shots).open();
       await tab.started();
@@ -319,13 +308,9 @@ async function main() {
       await tab.shoot('office-without-threads');
       if (tab.errors.length) throw new Error(tab.errors.join('; '));
     });
-  } finally {
-    await plainBrowser.close();
-    await plainServer.close();
-  }
+  }));
 
-  const browserless = await launch({webgl: false});
-  try {
+  await withBrowser({webgl: false}, async (browserless) => {
     await check('without WebGL the page says the browser cannot run the game', async () => {
       const page = await phoneTab(browserless);
       await page.goto(url, {waitUntil: 'load'});
@@ -333,11 +318,15 @@ async function main() {
       const text = await page.evaluate(() => document.getElementById('unable').textContent);
       if (!text.includes('WebGL')) throw new Error(`It says '${text}'`);
     });
-  } finally {
-    await browserless.close();
-    await server.close();
-  }
+  });
+}
 
+async function main() {
+  if (!fs.existsSync(path.join(bundle, 'index.html'))) {
+    console.log(`There is no bundle in ${bundle}: scripts/web build makes it\n0 passed, 1 failed`);
+    process.exit(1);
+  }
+  await withServer(bundle, {}, play);
   finish();
 }
 
