@@ -318,6 +318,11 @@
   /** A finger is on the canvas: the focus for the game's field waits for its lift (`heardLift`). */
   let touching = false;
 
+  /** While the game's field has the keyboard and the page's field lost its focus. */
+  function focusAgain() {
+    if (typing && document.activeElement !== field) field.focus({preventScroll: true});
+  }
+
   function showKeyboard(shown) {
     typing = shown;
     if (shown) {
@@ -366,7 +371,7 @@
     }
     // A tap on the game takes the focus from the field: it goes back while the game's field has the keyboard.
     field.addEventListener('blur', () => {
-      if (typing) setTimeout(() => typing && field.focus({preventScroll: true}), 0);
+      if (typing) setTimeout(focusAgain, 0);
     });
   }
 
@@ -425,7 +430,7 @@
     canvas.addEventListener('touchstart', () => (touching = true), {passive: true});
     canvas.addEventListener('touchcancel', (event) => {
       touching = event.targetTouches.length > 0;
-      if (typing && document.activeElement !== field) field.focus({preventScroll: true});
+      focusAgain();
       if (!Module._wattmoor_cancel_touch) return;
       for (const touch of event.changedTouches) Module._wattmoor_cancel_touch(touch.identifier);
     });
@@ -443,7 +448,7 @@
     });
     canvas.addEventListener('mouseup', () => {
       onTap();
-      if (typing && document.activeElement !== field) field.focus({preventScroll: true});
+      focusAgain();
     });
     document.addEventListener('visibilitychange', () => {
       const context = audioContext();
