@@ -192,7 +192,7 @@ function matches(full, wanted) {
 
 /**
  * In the game's page, before its scripts: the event that the page's field last took its focus within, in
- * `window.keyboardFocusedWithin`, 'none' for none. A phone such as an iPhone raises its keyboard only for a focus
+ * `window.keyboardFocusedWithin`, 'none' where it was given outside any. A phone such as an iPhone raises its keyboard only for a focus
  * given while a touch's event is handled.
  */
 export function noteKeyboardFocus() {
