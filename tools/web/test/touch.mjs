@@ -192,15 +192,17 @@ function matches(full, wanted) {
 
 /**
  * In the game's page, before its scripts: the event that the page's field last took its focus within, in
- * `window.keyboardFocusedWithin`, 'none' where it was given outside any. A phone such as an iPhone raises its keyboard only for a focus
- * given while a touch's event is handled.
+ * `window.keyboardFocusedWithin`, 'none' where it was given outside any. A phone such as an iPhone raises its
+ * keyboard only for a focus given while a touch's event is handled.
  */
 export function noteKeyboardFocus() {
   const focus = HTMLElement.prototype.focus;
   HTMLElement.prototype.focus = function (...options) {
     const given = this.id === 'keyboard' && document.activeElement !== this;
     focus.apply(this, options);
-    if (given && document.activeElement === this) window.keyboardFocusedWithin = window.event ? window.event.type : 'none';
+    if (given && document.activeElement === this) {
+      window.keyboardFocusedWithin = window.event ? window.event.type : 'none';
+    }
   };
 }
 
