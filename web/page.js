@@ -339,7 +339,7 @@
    * put away comes back for a tap of the game's field only so.
    */
   function heardLift(event) {
-    if (!gaveUp && !broken && Module._wattmoor_hear_now) Module._wattmoor_hear_now();
+    if (Module.calledRun && !gaveUp && !broken) Module._wattmoor_hear_now();
     touching = event.targetTouches.length > 0;
     if (!typing) return;
     if (document.activeElement === field) field.blur();
