@@ -224,6 +224,8 @@
   // ---- Storage ----
 
   let syncing = false, again = false, queued = false, gaveUp = false;
+  /** The game ended or broke: nothing more may be asked of it. */
+  let broken = false;
 
   /**
    * Copies the data folder into the browser's storage; the writes of one frame go in one copy, and those that come
@@ -314,15 +316,35 @@
 
   const field = $('keyboard');
   let typing = false;
+  /** A finger is on the canvas: the focus for the game's field waits for its lift (`heardLift`). */
+  let touching = false;
+
+  /** While the game's field has the keyboard and the page's field lost its focus. */
+  function focusAgain() {
+    if (typing && document.activeElement !== field) field.focus({preventScroll: true});
+  }
 
   function showKeyboard(shown) {
     typing = shown;
     if (shown) {
       field.value = '';
-      field.focus({preventScroll: true});
+      if (!touching) field.focus({preventScroll: true});
     } else if (document.activeElement === field) {
       field.blur();
     }
+  }
+
+  /**
+   * A phone raises its keyboard only for a focus given within a touch's own event, as iOS does, so the game hears a
+   * finger's lift within it, and the field takes its focus there: afresh when it had it, as the keyboard the player
+   * put away comes back for a tap of the game's field only so.
+   */
+  function heardLift(event) {
+    if (Module.calledRun && !gaveUp && !broken) Module._wattmoor_hear_now();
+    touching = event.targetTouches.length > 0;
+    if (!typing) return;
+    if (document.activeElement === field) field.blur();
+    field.focus({preventScroll: true});
   }
 
   function listenToKeyboard() {
@@ -350,7 +372,7 @@
     }
     // A tap on the game takes the focus from the field: it goes back while the game's field has the keyboard.
     field.addEventListener('blur', () => {
-      if (typing) setTimeout(() => typing && field.focus({preventScroll: true}), 0);
+      if (typing) setTimeout(focusAgain, 0);
     });
   }
 
@@ -406,7 +428,10 @@
     document.addEventListener('gesturestart', (event) => event.preventDefault());
     document.addEventListener('dblclick', (event) => event.preventDefault());
     canvas.addEventListener('touchmove', (event) => event.preventDefault(), {passive: false});
+    canvas.addEventListener('touchstart', () => (touching = true), {passive: true});
     canvas.addEventListener('touchcancel', (event) => {
+      touching = event.targetTouches.length > 0;
+      focusAgain();
       if (!Module._wattmoor_cancel_touch) return;
       for (const touch of event.changedTouches) Module._wattmoor_cancel_touch(touch.identifier);
     });
@@ -415,10 +440,17 @@
       resumeSound();
       if (firstTap) askForFullScreen();
       firstTap = false;
-      if (typing && document.activeElement !== field) field.focus({preventScroll: true});
     };
-    canvas.addEventListener('touchend', onTap);
-    canvas.addEventListener('mouseup', onTap);
+    // On the window, so that SDL's own listener on the canvas has queued the lift before the game hears it.
+    addEventListener('touchend', (event) => {
+      if (event.target !== canvas) return;
+      onTap();
+      heardLift(event);
+    });
+    canvas.addEventListener('mouseup', () => {
+      onTap();
+      focusAgain();
+    });
     document.addEventListener('visibilitychange', () => {
       const context = audioContext();
       if (document.hidden) {
@@ -460,8 +492,13 @@
     },
     // The bundle calls these where the game gives up or its code cannot be had; a failed download of its data is
     // only a throw from its script, heard on the window (below).
-    onAbort: failedToStart,
+    onAbort() {
+      broken = true;
+      failedToStart();
+      bundleLoaded();
+    },
     quit(status, thrown) {
+      broken = true;
       failedToStart();
       throw thrown;
     },
@@ -473,7 +510,6 @@
       fitScreen();
       bundleLoaded();
     }],
-    onAbort: bundleLoaded,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };

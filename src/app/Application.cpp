@@ -82,11 +82,16 @@ void Application::PlayFrame(float seconds) {
 }
 
 void Application::Run() {
+    // In a browser the page hands on a lifted finger at once, between frames, as the next frame's start would.
+    page::HearBetweenFrames([this] {
+        if (!director_.IsQuitRequested()) window_.PollEvents(director_, renderer_);
+    });
     RunFrames([this](float seconds) {
         if (director_.IsQuitRequested()) return false;
         PlayFrame(std::min(seconds, longestFrame));
         return true;
     });
+    page::HearBetweenFrames({});
     KeepPlace(true);
     director_.Close();
 }

@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/scene/Director.h"
 #include "platform/services/Log.h"
@@ -20,6 +21,7 @@ namespace wm::page {
 namespace {
 
 bool storageRefused = false;
+std::function<void()> hearBetweenFrames;
 
 /// One of SDL's text events holds fewer bytes than a phone's keyboard may commit at once: cut between letters.
 void PushText(std::string_view text) {
@@ -57,6 +59,8 @@ void ShowKeyboard(bool shown) {
         shown);
 }
 
+void HearBetweenFrames(std::function<void()> hear) { hearBetweenFrames = std::move(hear); }
+
 void Share(const std::string& file, const std::string& subject, const std::string& text) {
     EM_ASM(
         {
@@ -85,6 +89,16 @@ EMSCRIPTEN_KEEPALIVE void wattmoor_settle() {
     }
 }
 
+/// A finger was lifted from the canvas: the game hears it now, within the touch's event, rather than at its next frame.
+EMSCRIPTEN_KEEPALIVE void wattmoor_hear_now() {
+    if (!wm::page::hearBetweenFrames) return;
+    try {
+        wm::page::hearBetweenFrames();
+    } catch (const std::exception& failure) {
+        wm::LogWarning(std::string("Could not hear a lifted finger: ") + failure.what());
+    }
+}
+
 /// The browser cancelled the touch of this finger (the touch's identifier, as SDL numbers its fingers).
 EMSCRIPTEN_KEEPALIVE void wattmoor_cancel_touch(int finger) { wm::page::CancelTouch(finger); }
 
@@ -102,6 +116,7 @@ namespace wm::page {
 void KeepWrites() {}
 bool StorageRefused() { return false; }
 void ShowKeyboard(bool) {}
+void HearBetweenFrames(std::function<void()>) {}
 void Share(const std::string&, const std::string&, const std::string&) {}
 void FirstFrameShown() {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ bool StorageRefused();
 
 /// While the game's field has the keyboard, a field of the page has the focus, so that a phone shows its keyboard.
 void ShowKeyboard(bool shown);
+/// What hands the window's events to the game as a frame's start does; empty for none. The page calls it within a
+/// finger's lift, between frames, so that what the tap starts, as the keyboard, happens within the touch's own event,
+/// where a phone lets a page raise its keyboard.
+void HearBetweenFrames(std::function<void()> hear);
 /// The browser cancelled the touch of this finger (a call, a swipe from the display's edge), which SDL ends as if
 /// it were lifted.
 void CancelTouch(std::int64_t finger);

@@ -14,6 +14,7 @@ import {fileURLToPath} from 'node:url';
 import {phoneTab, sideways, upright, withBrowser} from './browser.mjs';
 import {check, expect, finish, sleep} from './checks.mjs';
 import {serve, withServer} from './serve.mjs';
+import {noteKeyboardFocus} from './touch.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
@@ -282,6 +283,40 @@ async function play(folder, server) {
       await page.evaluate(() => Module.showKeyboard(false));
     });
 
+    await check('the phone\'s keyboard comes up within the lift of the tap that selects the game\'s field, and again ' +
+      'for a tap of the field while it has it', async () => {
+      await page.evaluate(noteKeyboardFocus);
+      const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+      const finger = (type) => touch.send('Input.dispatchTouchEvent',
+        {type, touchPoints: type === 'touchEnd' ? [] : [{x: box.width / 2, y: box.height / 2}]});
+      const keyboard = () => page.evaluate(() => [document.activeElement.id, window.keyboardFocusedWithin,
+        window.handed.heard]);
+      const heard = await page.evaluate(() => window.handed.heard);
+      // The game selects its field as the finger comes down, in a frame: the focus waits for the lift.
+      await finger('touchStart');
+      await page.evaluate(() => Module.showKeyboard(true));
+      expect('the field focused while the finger is down', (await keyboard())[0] === 'keyboard', false);
+      await finger('touchEnd');
+      expect('the focus after the lift, and the lifts heard', await keyboard(), ['keyboard', 'touchend', heard + 1]);
+      // A press and its lift that the game hears together, within the lift.
+      await page.evaluate(() => {
+        Module.showKeyboard(false);
+        window.whenHeard = () => Module.showKeyboard(true);
+      });
+      await finger('touchStart');
+      await finger('touchEnd');
+      expect('the focus after a quick tap', await keyboard(), ['keyboard', 'touchend', heard + 2]);
+      // The player put the keyboard away, the field keeping its focus: a tap of the game's field gives it afresh.
+      await page.evaluate(() => {
+        window.whenHeard = null;
+        window.keyboardFocusedWithin = 'nothing yet';
+      });
+      await finger('touchStart');
+      await finger('touchEnd');
+      expect('the focus after a second tap', await keyboard(), ['keyboard', 'touchend', heard + 3]);
+      await page.evaluate(() => Module.showKeyboard(false));
+    });
+
     await check('a cancelled touch is handed to the game', async () => {
       const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
       await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: box.width / 2, y: box.height / 2}]});
@@ -542,7 +577,7 @@ async function play(folder, server) {
     await check('where the game fails to start the page says so, fitting in every language and shape, and does not ' +
       'load for ever', async () => {
       const faults = [];
-      for (const how of ['failMain', 'failData']) {
+      for (const how of ['failMain', 'failData', 'failCode']) {
         const context = await browser.createBrowserContext();
         const tab = await phoneTab(context);
         await tab.goto(`${url}&${how}`, {waitUntil: 'load'});

@@ -302,7 +302,12 @@ async function play(server) {
       const loaded = await tab.bundle();
       if (loaded.isolated || loaded.name !== 'plain') throw new Error(`It plays ${JSON.stringify(loaded)}`);
       const route = firstSale();
-      for (const line of route.slice(0, route.indexOf('run dismiss-3') + 1)) await tab.play(line);
+      if (!route.includes('press founding/name')) throw new Error('The road no longer taps the name\'s field');
+      for (const line of route.slice(0, route.indexOf('run dismiss-3') + 1)) {
+        // The name's field tapped by a quick finger, whose press the game hears with its lift, within the lift.
+        if (line === 'press founding/name') await tab.press('founding/name', undefined, {quick: true});
+        else await tab.play(line);
+      }
       await tab.waitFor('topbar/coins');
       await tab.pictured();
       await tab.shoot('office-without-threads');

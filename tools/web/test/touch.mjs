@@ -190,6 +190,22 @@ function matches(full, wanted) {
 
 // ---- A finger on the glass ----
 
+/**
+ * In the game's page, before its scripts: the event that the page's field last took its focus within, in
+ * `window.keyboardFocusedWithin`, 'none' where it was given outside any. A phone such as an iPhone raises its
+ * keyboard only for a focus given while a touch's event is handled.
+ */
+export function noteKeyboardFocus() {
+  const focus = HTMLElement.prototype.focus;
+  HTMLElement.prototype.focus = function (...options) {
+    const given = this.id === 'keyboard' && document.activeElement !== this;
+    focus.apply(this, options);
+    if (given && document.activeElement === this) {
+      window.keyboardFocusedWithin = window.event ? window.event.type : 'none';
+    }
+  };
+}
+
 export class Phone {
   /** `shots` is the folder that `shoot` writes to. */
   constructor(browser, url, shots) {
@@ -200,6 +216,7 @@ export class Phone {
 
   async open() {
     this.page = await phoneTab(this.browser);
+    await this.page.evaluateOnNewDocument(noteKeyboardFocus);
     this.touch = await this.page.createCDPSession();
     this.errors = [];
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
@@ -351,11 +368,16 @@ export class Phone {
     await this.touch.send('Input.dispatchTouchEvent', {type, touchPoints: point ? [{...point, id: 1}] : []});
   }
 
-  async tapAt(pixel) {
+  /** With `quick`, as a quick finger: the lift comes with the press, both within one frame of the game. */
+  async tapAt(pixel, {quick = false} = {}) {
     const point = await this.toPage(pixel);
-    await this.finger('touchStart', point);
-    await sleep(0.06);
-    await this.finger('touchEnd');
+    if (quick) {
+      await Promise.all([this.finger('touchStart', point), this.finger('touchEnd')]);
+    } else {
+      await this.finger('touchStart', point);
+      await sleep(0.06);
+      await this.finger('touchEnd');
+    }
     await this.heard();
   }
 
@@ -382,9 +404,9 @@ export class Phone {
     await this.tapAt(node.touch);
   }
 
-  /** As playtest's `press`: once it has come and is still. */
-  async press(wanted, seconds) {
-    await this.tapAt((await this.waitFor(wanted, seconds)).touch);
+  /** As playtest's `press`: once it has come and is still. `how` as for `tapAt`. */
+  async press(wanted, seconds, how) {
+    await this.tapAt((await this.waitFor(wanted, seconds)).touch, how);
   }
 
   /** The knob, where it is, moved by the finger to the value. */
@@ -406,10 +428,15 @@ export class Phone {
     await this.heard();
   }
 
-  /** As a phone's keyboard does: the page's field has the focus, and the text comes without key presses. */
+  /**
+   * As a phone's keyboard does: the page's field has the focus, given within the touch that selected the game's
+   * field, and the text comes without key presses.
+   */
   async type(text) {
-    const focused = await this.page.evaluate(() => document.activeElement && document.activeElement.id);
+    const [focused, given] = await this.page.evaluate(() =>
+      [document.activeElement && document.activeElement.id, window.keyboardFocusedWithin]);
     if (focused !== 'keyboard') throw new Error(`The phone's keyboard is not up for the field (focus on ${focused})`);
+    if (given !== 'touchend') throw new Error(`The page's field took its focus within ${given}, not a touch's lift`);
     await this.touch.send('Input.insertText', {text});
     await this.heard();
   }

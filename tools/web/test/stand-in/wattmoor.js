@@ -3,7 +3,7 @@
 (() => {
   const module = window.Module;
   const files = new Map();
-  const handed = (window.handed = {typed: '', keys: [], cancels: 0, refused: [], syncs: 0, settles: 0});
+  const handed = (window.handed = {typed: '', keys: [], cancels: 0, refused: [], syncs: 0, settles: 0, heard: 0});
   let waiting = 0;
   module.FS = {
     mkdirTree() {},
@@ -30,6 +30,13 @@
   module._wattmoor_key = (key) => handed.keys.push(key);
   module._wattmoor_cancel_touch = () => ++handed.cancels;
   module._wattmoor_settle = () => ++handed.settles;
+  // As SDL's own listener on the canvas: a lifted finger makes no mouse's press and click.
+  module.canvas.addEventListener('touchend', (event) => event.preventDefault());
+  // What the game does as it hears the events that a test queued for it, in `window.whenHeard`.
+  module._wattmoor_hear_now = () => {
+    ++handed.heard;
+    if (window.whenHeard) window.whenHeard();
+  };
   // As in the bundle, a pause before the game has set its loop going does not hold.
   module.pauseMainLoop = () => {
     if (module.calledRun) handed.paused = true;
@@ -38,6 +45,8 @@
   // As the bundle does when its data cannot be had: a throw from its download's handler.
   if (asked.has('failData')) return setTimeout(() => { throw new Error('NetworkError for: wattmoor.data'); });
   function run() {
+    // As the bundle does when its code cannot be had.
+    if (asked.has('failCode')) return module.onAbort('both async and sync fetching of the wasm failed');
     module.onRuntimeInitialized();
     module.calledRun = true;
     // As the bundle does when the game's main gives up: it ends through the page's quit.
