@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Page.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 
 namespace wm {
@@ -123,6 +124,36 @@ INSTANTIATE_TEST_SUITE_P(Fingers, TouchTest,
         Case{"APressHeldAcrossTheChange", {{FingerDown}, {NextScene}, {Frame}, {FingerUp}}, 0},
         Case{"AClickHeldAcrossTheChange", {{MouseDown}, {NextScene}, {MouseUp}}, 0}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+/// However long the next scene's pictures take, its first frame comes within a second of frames, and then taps land.
+TEST(ATapWhileTheNextSceneWaitsForItsPictures, IsNotHeardButOneAfterItsFirstFrameIs) {
+    int taps = 0;
+    const Action sky = [&taps] {
+        Scene::Current().Root().Add(Backdrop("core/menu-sky"));
+        Scene::Current().Root().Add(Tappable("button", [&taps] { ++taps; }).Size(600));
+    };
+    OffscreenWindow game({{"first", [] {}}, {"sky", sky}});
+    auto frame = [&](bool tapping) {
+        for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+            SDL_Event event{};
+            event.tfinger = {.type = type, .touchId = 1, .fingerId = 1, .x = 0.5f, .y = 0.5f};
+            if (tapping) SDL_PushEvent(&event);
+        }
+        game.window.PollEvents(game.director, game.renderer);
+        game.director.Step(1.0f / 60);
+        game.director.Draw();
+    };
+    frame(false);
+    game.director.LoadScene("sky");
+    frame(false);
+    for (int frames = 0; game.director.IsWaitingForPictures(); ++frames) {
+        ASSERT_LE(frames, 61) << "never shown";
+        frame(true);
+    }
+    EXPECT_EQ(taps, 0);
+    frame(true);
+    EXPECT_EQ(taps, 1);
+}
 
 }  // namespace
 }  // namespace wm
