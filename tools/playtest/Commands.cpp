@@ -227,7 +227,7 @@ const Command gameCommands[] = {
     {"pause", [](Request& r) { r.session.Pause(); }},
     {"reset", [](Request& r) { r.session.Reset(); }},
     {"screens", [](Request& r) { r.answer["screens"] = RecipeNames("screen"); }},
-    {"pictures", [](Request& r) { r.answer["lacking"] = r.session.GetRenderer().LacksPictures(); }},
+    {"pictures", [](Request& r) { DescribeFrame(r.session.GetRenderer(), r.answer); }},
     {"visit", [](Request& r) { Visit(r.session, r.Word()); }},
     {"run", [](Request& r) { Follow(r.session, "run", r.Word()); }},
     {"language", [](Request& r) { r.session.SetLanguage(r.Word()); }},

@@ -9,6 +9,7 @@
 #include "core/record/SaveDataFields.h"
 #include "platform/Portable.h"
 #include "platform/draw/Renderer.h"
+#include "platform/scene/Director.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Control.h"
@@ -54,8 +55,7 @@ const LookCommand looks[] = {
             answer["value"] = Preference(key);
         }},
     {"screens", [](std::string_view, const Renderer&, Json& answer) { answer["screens"] = RecipeNames("screen"); }},
-    {"pictures",
-        [](std::string_view, const Renderer& renderer, Json& answer) { answer["lacking"] = renderer.LacksPictures(); }},
+    {"pictures", [](std::string_view, const Renderer& renderer, Json& answer) { DescribeFrame(renderer, answer); }},
 };
 
 }  // namespace
@@ -106,6 +106,11 @@ Json OnScreenNodes(const Renderer& renderer, std::string_view filter) {
             node["letter"] = std::round(sight.SmallestLetter() * 10) / 10;
     }
     return nodes;
+}
+
+void DescribeFrame(const Renderer& renderer, Json& answer) {
+    answer["lacking"] = renderer.LacksPictures();
+    answer["shown"] = Director::Current().IsSceneShown();
 }
 
 std::vector<std::string> UsablePaths() {

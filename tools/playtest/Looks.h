@@ -16,7 +16,7 @@ namespace playtest {
 
 using Json = nlohmann::ordered_json;
 
-/// `ui`, `controls`, `get`, `pref` (without a value), `screens`.
+/// `ui`, `controls`, `get`, `pref` (without a value), `screens`, `pictures`.
 bool IsLook(std::string_view command);
 /// The answer to one of those, `{"ok":true,...}`. Throws `Failure`.
 std::string Look(std::string_view line, const Renderer& renderer);
@@ -27,6 +27,9 @@ std::string ErrorAnswer(std::string_view error);
 Json OnScreenNodes(const Renderer& renderer, std::string_view filter);
 /// The paths of the controls that a finger can reach and use now.
 std::vector<std::string> UsablePaths();
+/// `lacking`: whether the last frame lacked a picture, or had one only at another size; `shown`: whether a frame of the
+/// current scene has been drawn, before which the window shows the scene before and a press is not heard.
+void DescribeFrame(const Renderer& renderer, Json& answer);
 /// A member of the record as JSON. Throws `Failure` when it has none of that name.
 Json Member(const std::string& name);
 /// Null where there is none.

@@ -55,6 +55,9 @@ public:
     void DrawWithAllPictures();
     /// The last frame drew nothing.
     bool IsWaitingForPictures() const { return waiting_; }
+    /// A frame of the current scene has been drawn. Until then the window shows the scene before, or nothing: what the
+    /// player touches there is not what lies under the finger.
+    bool IsSceneShown() const { return !firstDraw_; }
     /// The orderly end: the scene gets its last calls.
     void Close();
     /// For a pause, after which a phone's system or a browser may end the game without a word: what is under way is

@@ -281,6 +281,9 @@ void SdlWindow::PollEvents(Director& director, const Renderer& renderer) {
 
 void SdlWindow::Handle(const SDL_Event& event, Director& director, const Renderer& renderer) {
     Input& input = director.GetInput();
+    // A press aimed at the frame of the scene before would land on a control that the player has not seen yet: it is
+    // not heard at all. One held when the scene changed was let go of with the control it held.
+    const bool seen = director.IsSceneShown();
     auto onCanvas = [&](int x, int y) {
         return renderer.ToCanvas(Vec2{static_cast<float>(x), static_cast<float>(y)} * pixelsPerPoint_);
     };
@@ -295,7 +298,7 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
         case SDL_RENDER_DEVICE_RESET: DrawWholeNextTime(); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event.tfinger, input, renderer); break;
+        case SDL_FINGERUP: HandleFinger(event.tfinger, input, renderer, seen); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             // The button was let go where this window heard nothing of it, as outside it when the mouse is not
@@ -306,7 +309,7 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
         case SDL_MOUSEWHEEL: input.Wheel(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && seen)
                 input.Press(onCanvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
@@ -323,7 +326,7 @@ void SdlWindow::Handle(const SDL_Event& event, Director& director, const Rendere
     }
 }
 
-void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, const Renderer& renderer) {
+void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, const Renderer& renderer, bool seen) {
     // SDL makes these of the mouse where asked, as the mouse's own events stand for them already.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
     const bool isDown = finger.type == SDL_FINGERDOWN;
@@ -333,9 +336,10 @@ void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, c
     if (isDown ? finger_.has_value() : finger_ != finger.fingerId) return;
     const Vec2 at = renderer.ToCanvas(Vec2{finger.x, finger.y} * pixelSize_);
     if (isDown) {
+        // Unheard, it is still the finger that plays until it is lifted.
         finger_ = finger.fingerId;
         input.Move(at);
-        input.Press(at);
+        if (seen) input.Press(at);
     } else if (finger.type == SDL_FINGERMOTION) {
         input.Move(at);
     } else {

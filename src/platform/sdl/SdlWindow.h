@@ -54,7 +54,8 @@ protected:
 
 private:
     void Handle(const SDL_Event& event, Director& director, const Renderer& renderer);
-    void HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, const Renderer& renderer);
+    /// `seen`: the player sees the scene that a press would reach.
+    void HandleFinger(const SDL_TouchFingerEvent& finger, Input& input, const Renderer& renderer, bool seen);
     void HandleWindowEvent(int what, Director& director);
     void Measure();
 

@@ -292,7 +292,7 @@ export class Phone {
       const node = await this.find(wanted);
       const usable = node && !node.settling && (node.kind === 'label' || (node.usable && node.hit));
       const cover = usable && node.touch ? await this.coverAt(node.touch) : null;
-      const ready = usable && !cover;
+      const ready = usable && !cover && (await this.query('pictures')).shown;
       const place = ready && JSON.stringify(node.hit || node.rect);
       if (ready && place === last) return node;
       last = place;
@@ -302,6 +302,18 @@ export class Phone {
           (await this.query('controls')).paths.join(' ')}`);
       }
       await (ready ? this.nextFrame() : sleep(0.1));
+    }
+  }
+
+  /**
+   * Until the window shows the game's scene: before its first frame, while its pictures are made, the scene before
+   * stays on the glass, and the game does not hear a finger aimed at that.
+   */
+  async shown(seconds = 30) {
+    const deadline = Date.now() + seconds * 1000;
+    while (!(await this.query('pictures')).shown) {
+      if (Date.now() > deadline) throw new Error(`The screen was not shown in ${seconds} s`);
+      await sleep(0.02);
     }
   }
 
@@ -392,10 +404,11 @@ export class Phone {
   }
 
   /**
-   * As playtest's `tap`: at once, where it is now, locked or not; it fails if it is not on screen or something covers
-   * it wherever it answers.
+   * As playtest's `tap`: at once, where it is now, locked or not, once the screen it is on is shown; it fails if it is
+   * not on screen or something covers it wherever it answers.
    */
   async tap(wanted) {
+    await this.shown();
     const node = await this.find(wanted);
     if (!node) throw new Error(`${wanted} is not on screen`);
     if (!node.touch) throw new Error(`${node.path} is covered, or takes no taps`);
