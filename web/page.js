@@ -430,7 +430,7 @@
     window.wattmoor = {
       /** One of playtest's commands that only look; the same JSON line, rects in the canvas's pixels. */
       query(line) {
-        if (!Module.calledRun) return JSON.stringify({ok: false, error: 'The game has not started'});
+        if (!(self.Module && Module.calledRun)) return JSON.stringify({ok: false, error: 'The game has not started'});
         return Module.ccall('wattmoor_query', 'string', ['string'], [String(line)]);
       },
       state: () => document.body.dataset.state,
@@ -510,7 +510,8 @@
       wasmMemory: memory,
       // Its workers are made as its script runs; one that fails before it has started stops the start.
       preInit: [() => {
-        for (const worker of window.Module.PThread.unusedWorkers) worker.addEventListener('error', () => gaveWay(attempt));
+        const workers = window.Module.PThread.unusedWorkers;
+        for (const worker of workers) worker.addEventListener('error', () => gaveWay(attempt));
       }],
       // Compiled here so that a bundle that gave way meanwhile goes no further. A host that sends the code without
       // its type cannot have it compiled as it comes.

@@ -522,7 +522,7 @@ async function main() {
     await check('where the game fails to start the page says so, fitting in every language and shape, and does not ' +
       'load for ever', async () => {
       const faults = [];
-      for (const how of ['failMain', 'failData']) {
+      for (const how of ['failMain', 'failData', 'failAbort']) {
         const context = await browser.createBrowserContext();
         const tab = await phoneTab(context);
         await tab.goto(`${url}&${how}`, {waitUntil: 'load'});

@@ -4,7 +4,8 @@
 // tab must refuse to play; the phone is turned upright and back; a company of an earlier visit, laid in the browser's
 // storage, is continued and its map opened; shots of the screens go to the shots folder. Served with the headers that
 // make the page cross-origin isolated, it plays the bundle with threads; served without them, the bundle without
-// threads founds a company and draws the office with its pictures.
+// threads founds a company and draws the office with its pictures; and an isolated page whose browser refuses the
+// memory of the bundle with threads plays the one without.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
 //
@@ -175,7 +176,7 @@ async function main() {
         return getComputedStyle(notice).display !== 'none' ? notice.textContent : '';
       });
       if (!text.includes('another tab')) throw new Error(`The second tab says '${text}'`);
-      const loaded = await second.page.evaluate(() => !!window.Module.calledRun);
+      const loaded = await second.page.evaluate(() => !!(window.Module && window.Module.calledRun));
       await second.close();
       if (loaded) throw new Error('The second tab started the game');
       const after = JSON.stringify([await phone.get('coinsCost'), await phone.get('heartAmount')]);
@@ -319,6 +320,29 @@ async function main() {
       await tab.shoot('office-without-threads');
       if (tab.errors.length) throw new Error(tab.errors.join('; '));
     });
+
+    await check('a cross-origin isolated page whose browser refuses the shared memory plays the bundle without threads',
+      async () => {
+        // As a phone short of memory, or a browser that caps shared memory, answers the bundle with threads.
+        const refuse = (page) => page.evaluateOnNewDocument(() => {
+          const Memory = WebAssembly.Memory;
+          WebAssembly.Memory = function (sizes) {
+            if (sizes.shared) throw new RangeError('WebAssembly.Memory(): could not allocate memory');
+            return new Memory(sizes);
+          };
+        });
+        const tab = await new Phone(plainBrowser, url, shots).open(refuse);
+        await tab.started();
+        const loaded = await tab.bundle();
+        if (!loaded.isolated || loaded.name !== 'plain') throw new Error(`It plays ${JSON.stringify(loaded)}`);
+        await tab.press('menu/new-game');
+        await tab.waitFor('founding/name');
+        const locks = await tab.page.evaluate(async () =>
+          (await navigator.locks.query()).held.filter((lock) => lock.name === 'wattmoor-game').length);
+        if (locks !== 1) throw new Error(`The page holds the game ${locks} times`);
+        await tab.close();
+        if (tab.errors.length) throw new Error(tab.errors.join('; '));
+      });
   } finally {
     await plainBrowser.close();
     await plainServer.close();

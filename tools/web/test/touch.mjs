@@ -198,8 +198,10 @@ export class Phone {
     this.shots = shots;
   }
 
-  async open() {
+  /** `prepare(page)` is given the tab before it opens the page, to change what the page will find there. */
+  async open(prepare) {
     this.page = await phoneTab(this.browser);
+    if (prepare) await prepare(this.page);
     this.touch = await this.page.createCDPSession();
     this.errors = [];
     this.page.on('pageerror', (error) => this.errors.push(String(error)));

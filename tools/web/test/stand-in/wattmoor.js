@@ -41,6 +41,8 @@
   const asked = new URLSearchParams(location.search);
   // As the bundle does when its data cannot be had: a throw from its download's handler.
   if (asked.has('failData')) return setTimeout(() => { throw new Error('NetworkError for: wattmoor.data'); });
+  // As the bundle does when its code cannot be compiled.
+  if (asked.has('failAbort')) return module.onAbort('The code could not be compiled');
   // As the bundle with threads does where it cannot start: its script throws as it makes its workers, its code
   // fails to compile, or a worker fails to load, which the bundle waits for before it starts.
   const failing = bundle === 'wattmoor-threads.js' && asked.get('threadsFail');
