@@ -467,20 +467,29 @@
   function load(memory) {
     const threads = !!memory;
     const attempt = bundle = {script: threads ? 'wattmoor-threads.js' : 'wattmoor.js', threads, started: false,
-      requests: [], stop: new AbortController()};
+      requests: [], workers: [], stop: new AbortController()};
     window.Module = gameModule(attempt, memory);
     const script = document.createElement('script');
     script.src = attempt.script;
     if (threads) {
-      // The bundle's download of its data is begun while its script runs: it is stopped if the bundle gives way.
-      const open = XMLHttpRequest.prototype.open;
+      // The bundle's download of its data and its workers are begun while its script runs: they are stopped if the
+      // bundle gives way, even where its script throws before it has all its workers. A worker that fails before
+      // the bundle has started stops the start.
+      const open = XMLHttpRequest.prototype.open, Made = Worker;
       XMLHttpRequest.prototype.open = function (...args) {
         attempt.requests.push(this);
         return open.apply(this, args);
       };
+      self.Worker = function (...args) {
+        const worker = new Made(...args);
+        attempt.workers.push(worker);
+        worker.addEventListener('error', () => gaveWay(attempt));
+        return worker;
+      };
       for (const type of ['load', 'error']) {
         script.addEventListener(type, () => {
           XMLHttpRequest.prototype.open = open;
+          self.Worker = Made;
         });
       }
     }
@@ -495,8 +504,7 @@
     console.warn('The game could not start with threads: it plays without');
     attempt.stop.abort();
     for (const request of attempt.requests) request.abort();
-    const threads = window.Module.PThread;
-    for (const worker of threads ? [...threads.unusedWorkers, ...threads.runningWorkers] : []) {
+    for (const worker of attempt.workers) {
       worker.onerror = null;
       worker.terminate();
     }
@@ -504,15 +512,10 @@
     return true;
   }
 
-  /** What the bundle with threads needs beyond the other: its memory, and the page's ear on its start. */
+  /** What the bundle with threads needs beyond the other: its memory, and its code compiled by the page. */
   function threadsModule(attempt, memory) {
     return {
       wasmMemory: memory,
-      // Its workers are made as its script runs; one that fails before it has started stops the start.
-      preInit: [() => {
-        const workers = window.Module.PThread.unusedWorkers;
-        for (const worker of workers) worker.addEventListener('error', () => gaveWay(attempt));
-      }],
       // Compiled here so that a bundle that gave way meanwhile goes no further. A host that sends the code without
       // its type cannot have it compiled as it comes.
       instantiateWasm(imports, receive) {

@@ -579,7 +579,7 @@ async function main() {
               runs: handed.runs, stopped: handed.stopped, locks: locks.length,
               kept: worker ? new URL(worker.scriptURL).search : 'nothing'};
           });
-          const wanted = {state: 'playing', bundles, mounts: 1, runs: 1, stopped: how === 'worker' ? 1 : 0, locks: 1,
+          const wanted = {state: 'playing', bundles, mounts: 1, runs: 1, stopped: ['throw', 'worker'].includes(how) ? 1 : 0, locks: 1,
             kept: how === 'starts' ? '?threads' : ''};
           if (JSON.stringify(seen) !== JSON.stringify(wanted)) faults.push(`${how}: ${JSON.stringify(seen)}`);
           // The bundle's own throw is heard as it is; the page adds none.

@@ -43,19 +43,20 @@
   if (asked.has('failData')) return setTimeout(() => { throw new Error('NetworkError for: wattmoor.data'); });
   // As the bundle does when its code cannot be compiled.
   if (asked.has('failAbort')) return module.onAbort('The code could not be compiled');
-  // As the bundle with threads does where it cannot start: its script throws as it makes its workers, its code
-  // fails to compile, or a worker fails to load, which the bundle waits for before it starts.
+  // As the bundle with threads does where it cannot start: its script throws as it makes its workers, after the
+  // first, its code fails to compile, or a worker fails to load, which the bundle waits for before it starts.
   const failing = bundle === 'wattmoor-threads.js' && asked.get('threadsFail');
-  if (failing === 'throw') throw new Error('The workers could not be made');
-  if (failing === 'abort') return module.onAbort('The code could not be compiled');
-  if (failing === 'worker') {
-    const worker = new Worker('no-such-worker.js');
+  const makeWorker = (script) => {
+    const worker = new Worker(script);
     const terminate = worker.terminate.bind(worker);
     worker.terminate = () => (++handed.stopped, terminate());
-    module.PThread = {unusedWorkers: [worker], runningWorkers: []};
-    for (const step of module.preInit) step();
-    return;
+  };
+  if (failing === 'throw') {
+    makeWorker('data:text/javascript,');
+    throw new Error('The workers could not be made');
   }
+  if (failing === 'abort') return module.onAbort('The code could not be compiled');
+  if (failing === 'worker') return makeWorker('no-such-worker.js');
   function run() {
     ++handed.runs;
     module.onRuntimeInitialized();
