@@ -5,7 +5,7 @@
 // storage, is continued and its map opened; shots of the screens go to the shots folder. Served with the headers that
 // make the page cross-origin isolated, it plays the bundle with threads; served without them, the bundle without
 // threads founds a company and draws the office with its pictures; and an isolated page whose browser refuses the
-// memory of the bundle with threads plays the one without.
+// memory of the bundle with threads, or whose workers fail, plays the one without.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
 //
@@ -321,28 +321,38 @@ async function main() {
       if (tab.errors.length) throw new Error(tab.errors.join('; '));
     });
 
-    await check('a cross-origin isolated page whose browser refuses the shared memory plays the bundle without threads',
-      async () => {
+    await check('a cross-origin isolated page whose browser refuses the shared memory, or whose workers fail, plays ' +
+      'the bundle without threads', async () => {
+      const ways = {
         // As a phone short of memory, or a browser that caps shared memory, answers the bundle with threads.
-        const refuse = (page) => page.evaluateOnNewDocument(() => {
+        'memory refused': (page) => page.evaluateOnNewDocument(() => {
           const Memory = WebAssembly.Memory;
           WebAssembly.Memory = function (sizes) {
             if (sizes.shared) throw new RangeError('WebAssembly.Memory(): could not allocate memory');
             return new Memory(sizes);
           };
-        });
-        const tab = await new Phone(plainBrowser, url, shots).open(refuse);
+        }),
+        // Its script has run and begun its download and its workers, which then fail to load.
+        'workers failed': async (page) => {
+          await page.setRequestInterception(true);
+          page.on('request', (request) => (request.url().endsWith('/wattmoor-threads.worker.js') ? request.abort()
+            : request.continue()));
+        },
+      };
+      for (const [how, prepare] of Object.entries(ways)) {
+        const tab = await new Phone(plainBrowser, url, shots).open(prepare);
         await tab.started();
         const loaded = await tab.bundle();
-        if (!loaded.isolated || loaded.name !== 'plain') throw new Error(`It plays ${JSON.stringify(loaded)}`);
+        if (!loaded.isolated || loaded.name !== 'plain') throw new Error(`${how}: it plays ${JSON.stringify(loaded)}`);
         await tab.press('menu/new-game');
         await tab.waitFor('founding/name');
         const locks = await tab.page.evaluate(async () =>
           (await navigator.locks.query()).held.filter((lock) => lock.name === 'wattmoor-game').length);
-        if (locks !== 1) throw new Error(`The page holds the game ${locks} times`);
+        if (locks !== 1) throw new Error(`${how}: the page holds the game ${locks} times`);
         await tab.close();
-        if (tab.errors.length) throw new Error(tab.errors.join('; '));
-      });
+        if (tab.errors.length) throw new Error(`${how}: ${tab.errors.join('; ')}`);
+      }
+    });
   } finally {
     await plainBrowser.close();
     await plainServer.close();

@@ -448,12 +448,16 @@ export class Phone {
     return (Date.now() - started) / 1000;
   }
 
-  /** The bundle the page loaded, 'threads' or 'plain', and whether the page is cross-origin isolated. */
+  /**
+   * The bundle the page plays, 'threads' or 'plain', the last whose code it fetched (one with threads that gave way
+   * comes before), and whether the page is cross-origin isolated.
+   */
   async bundle() {
     return this.page.evaluate(() => {
+      const names = {'wattmoor-threads.wasm': 'threads', 'wattmoor.wasm': 'plain'};
       const files = performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname);
-      const threads = files.some((file) => file.endsWith('/wattmoor-threads.wasm'));
-      return {isolated: crossOriginIsolated, name: threads ? 'threads' : files.some((file) => file.endsWith('/wattmoor.wasm')) ? 'plain' : 'none'};
+      const code = files.map((file) => names[file.slice(file.lastIndexOf('/') + 1)]).filter(Boolean);
+      return {isolated: crossOriginIsolated, name: code.at(-1) || 'none'};
     });
   }
 
