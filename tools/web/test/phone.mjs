@@ -340,7 +340,9 @@ async function main() {
         },
       };
       for (const [how, prepare] of Object.entries(ways)) {
-        const tab = await new Phone(plainBrowser, url, shots).open(prepare);
+        // Each in a profile of its own: a worker kept by the one before would serve what the page is refused here.
+        const context = await plainBrowser.createBrowserContext();
+        const tab = await new Phone(context, url, shots).open(prepare);
         await tab.started();
         const loaded = await tab.bundle();
         if (!loaded.isolated || loaded.name !== 'plain') throw new Error(`${how}: it plays ${JSON.stringify(loaded)}`);
@@ -350,6 +352,7 @@ async function main() {
           (await navigator.locks.query()).held.filter((lock) => lock.name === 'wattmoor-game').length);
         if (locks !== 1) throw new Error(`${how}: the page holds the game ${locks} times`);
         await tab.close();
+        await context.close();
         if (tab.errors.length) throw new Error(`${how}: ${tab.errors.join('; ')}`);
       }
     });
