@@ -7,6 +7,9 @@ set(WATTMOOR_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and it
 set(site ${WATTMOOR_WEB_SITE})
 file(MAKE_DIRECTORY ${site})
 
+# web/page.js makes the bundle with threads its shared memory, of these sizes (128 MB, growing to 2 GB at most), to
+# learn before loading it whether the browser gives that much: change both together, since the bundle refuses a
+# memory smaller than it was linked for, or able to grow further, and every page would then play the one without.
 set(webLinkOptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker
     --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=wattmoor_page_needs)
 

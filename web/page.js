@@ -4,10 +4,6 @@
 'use strict';
 
 (() => {
-  // A page that is cross-origin isolated (its server sent the headers for it) may share memory with workers: there
-  // the game draws its pictures on threads. Elsewhere the bundle without threads draws them within its frames.
-  const threads = self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
-  const bundle = threads ? 'wattmoor-threads.js' : 'wattmoor.js';
   // As on the desktop: $HOME/.local/share/wattmoor, with the browser's home.
   const dataFolder = '/home/web_user/.local/share/wattmoor';
   const languages = ['en', 'uk', 'ru', 'es', 'fr', 'it', 'pt', 'de'];
@@ -467,52 +463,161 @@
     window.wattmoor = {
       /** One of playtest's commands that only look; the same JSON line, rects in the canvas's pixels. */
       query(line) {
-        if (!Module.calledRun) return JSON.stringify({ok: false, error: 'The game has not started'});
+        if (!(self.Module && Module.calledRun)) return JSON.stringify({ok: false, error: 'The game has not started'});
         return Module.ccall('wattmoor_query', 'string', ['string'], [String(line)]);
       },
       state: () => document.body.dataset.state,
     };
   }
 
-  // ---- Starting ----
+  // ---- The bundle ----
 
-  window.Module = {
-    canvas,
-    keepWrites,
-    showKeyboard,
-    share,
-    firstFrameShown() {
-      firstFrameShown = true;
-      fitScreen();
-    },
-    preRun: [mountDataFolder, placeFonts],
-    setStatus,
-    onRuntimeInitialized() {
-      if (refusedAtStart) Module._wattmoor_storage_refused(1);
-    },
-    // The bundle calls these where the game gives up or its code cannot be had; a failed download of its data is
-    // only a throw from its script, heard on the window (below).
-    onAbort() {
-      broken = true;
-      failedToStart();
-      bundleLoaded();
-    },
-    quit(status, thrown) {
-      broken = true;
-      failedToStart();
-      throw thrown;
-    },
-    postRun: [() => {
-      // A tab that gave the game up while it loaded stops it now that its loop is going.
-      if (gaveUp) return Module.pauseMainLoop();
-      if (document.body.dataset.state === 'failed') return;
-      document.body.dataset.state = 'playing';
-      fitScreen();
-      bundleLoaded();
-    }],
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-  };
+  // A page that is cross-origin isolated (its server sent the headers for it) may share memory with workers: there
+  // the game draws its pictures on threads. Elsewhere the bundle without threads draws them within its frames. The
+  // one with threads asks for a shared memory of these sizes, in pages of 64 KB, as the build links it (128 MB, able
+  // to grow to 2 GB): a phone short of memory, or a browser that caps shared memory, refuses it.
+  const sharedPages = {initial: 2048, maximum: 32768};
+
+  /** The memory that the bundle with threads is given, or null where it cannot run. */
+  function sharedMemory() {
+    if (self.crossOriginIsolated !== true || typeof SharedArrayBuffer !== 'function') return null;
+    try {
+      const memory = new WebAssembly.Memory({...sharedPages, shared: true});
+      return memory.buffer instanceof SharedArrayBuffer ? memory : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  /**
+   * The bundle being loaded. The one with threads is only tried: until it has started (its code compiled and every
+   * worker running it, before the data folder is mounted), a failure gives way to the one without, in this page;
+   * what it had begun is stopped first, so that nothing of it reaches the game that plays. Once started, its
+   * failures are the game's.
+   */
+  let bundle = null;
+
+  function load(memory) {
+    const threads = !!memory;
+    const attempt = bundle = {script: threads ? 'wattmoor-threads.js' : 'wattmoor.js', threads, started: false,
+      requests: [], workers: [], stop: new AbortController()};
+    window.Module = gameModule(attempt, memory);
+    const script = document.createElement('script');
+    script.src = attempt.script;
+    if (threads) {
+      // The bundle's download of its data and its workers are begun while its script runs: they are stopped if the
+      // bundle gives way, even where its script throws before it has all its workers. A worker that fails before
+      // the bundle has started stops the start.
+      const open = XMLHttpRequest.prototype.open, Made = Worker;
+      XMLHttpRequest.prototype.open = function (...args) {
+        attempt.requests.push(this);
+        return open.apply(this, args);
+      };
+      self.Worker = function (...args) {
+        const worker = new Made(...args);
+        attempt.workers.push(worker);
+        worker.addEventListener('error', () => gaveWay(attempt));
+        return worker;
+      };
+      for (const type of ['load', 'error']) {
+        script.addEventListener(type, () => {
+          XMLHttpRequest.prototype.open = open;
+          self.Worker = Made;
+        });
+      }
+    }
+    script.addEventListener('error', () => gaveWay(attempt) || failedToStart());
+    document.body.appendChild(script);
+  }
+
+  /** The bundle with threads could not start: true once the one without loads in its place. */
+  function gaveWay(attempt) {
+    if (attempt !== bundle) return true;
+    if (!attempt.threads || attempt.started) return false;
+    console.warn('The game could not start with threads: it plays without');
+    attempt.stop.abort();
+    for (const request of attempt.requests) request.abort();
+    for (const worker of attempt.workers) {
+      worker.onerror = null;
+      worker.terminate();
+    }
+    load(null);
+    return true;
+  }
+
+  /** What the bundle with threads needs beyond the other: its memory, and its code compiled by the page. */
+  function threadsModule(attempt, memory) {
+    return {
+      wasmMemory: memory,
+      // Compiled here so that a bundle that gave way meanwhile goes no further. A host that sends the code without
+      // its type cannot have it compiled as it comes.
+      instantiateWasm(imports, receive) {
+        const code = 'wattmoor-threads.wasm', signal = attempt.stop.signal;
+        WebAssembly.instantiateStreaming(fetch(code, {signal}), imports)
+          .catch(() => fetch(code, {signal}).then((response) => response.arrayBuffer())
+            .then((bytes) => WebAssembly.instantiate(bytes, imports)))
+          .then(({instance, module}) => attempt === bundle && receive(instance, module), () => gaveWay(attempt));
+        return {};
+      },
+    };
+  }
+
+  /** The bundle has started: from here on it is the one that plays, and the one the service worker keeps. */
+  function bundleStarted(attempt) {
+    attempt.started = true;
+    if ('serviceWorker' in navigator && isSecureContext) {
+      navigator.serviceWorker.register(attempt.threads ? 'service-worker.js?threads' : 'service-worker.js')
+        .then((kept) => {
+          keeper = kept;
+          kept.addEventListener('updatefound', () => kept.installing.addEventListener('statechange', letUpdateIn));
+          letUpdateIn();
+        }).catch(() => {});
+    }
+  }
+
+  function gameModule(attempt, memory) {
+    return {
+      canvas,
+      keepWrites,
+      showKeyboard,
+      share,
+      firstFrameShown() {
+        firstFrameShown = true;
+        fitScreen();
+      },
+      preRun: [() => bundleStarted(attempt), mountDataFolder, placeFonts],
+      setStatus,
+      onRuntimeInitialized() {
+        if (refusedAtStart) Module._wattmoor_storage_refused(1);
+      },
+      // The bundle calls these where the game gives up or its code cannot be had; a failed download of its data is
+      // only a throw from its script, heard on the window (below). Either way the page loads nothing more of it.
+      onAbort() {
+        if (gaveWay(attempt)) return;
+        broken = true;
+        failedToStart();
+        bundleLoaded();
+      },
+      quit(status, thrown) {
+        broken = true;
+        failedToStart();
+        throw thrown;
+      },
+      postRun: [() => {
+        // A tab that gave the game up while it loaded stops it now that its loop is going.
+        if (gaveUp) return Module.pauseMainLoop();
+        if (document.body.dataset.state === 'failed') return;
+        document.body.dataset.state = 'playing';
+        fitScreen();
+        bundleLoaded();
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      ...(memory ? threadsModule(attempt, memory) : {}),
+    };
+  }
+
+  // ---- Starting ----
 
   async function start() {
     language = chooseLanguage();
@@ -538,19 +643,11 @@
     }
     listenToKeyboard();
     listen();
-    if ('serviceWorker' in navigator && isSecureContext) {
-      // The worker keeps the bundle this page loads, and not the other.
-      navigator.serviceWorker.register(threads ? 'service-worker.js?threads' : 'service-worker.js').then((kept) => {
-        keeper = kept;
-        kept.addEventListener('updatefound', () => kept.installing.addEventListener('statechange', letUpdateIn));
-        letUpdateIn();
-      }).catch(() => {});
-    }
-    const script = document.createElement('script');
-    script.src = bundle;
-    script.addEventListener('error', failedToStart);
-    addEventListener('error', (event) => event.filename && event.filename.endsWith(bundle) && failedToStart());
-    document.body.appendChild(script);
+    addEventListener('error', (event) => {
+      const attempt = bundle;
+      if (event.filename && event.filename.endsWith('/' + attempt.script)) gaveWay(attempt) || failedToStart();
+    });
+    load(sharedMemory());
   }
 
   start();

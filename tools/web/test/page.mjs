@@ -577,7 +577,7 @@ async function play(folder, server) {
     await check('where the game fails to start the page says so, fitting in every language and shape, and does not ' +
       'load for ever', async () => {
       const faults = [];
-      for (const how of ['failMain', 'failData', 'failCode']) {
+      for (const how of ['failMain', 'failData', 'failAbort']) {
         const context = await browser.createBrowserContext();
         const tab = await phoneTab(context);
         await tab.goto(`${url}&${how}`, {waitUntil: 'load'});
@@ -590,6 +590,60 @@ async function play(folder, server) {
       }
       if (faults.length) throw new Error(faults.join('; '));
     });
+
+    await check('where the bundle with threads cannot start, the page plays the one without, once, and keeps it',
+      async () => {
+        // How it fails, and the bundles that ran; the first row is a browser that lets it start.
+        const ways = [
+          ['starts', 'wattmoor-threads.js'],
+          ['memory refused', 'wattmoor.js'],
+          ['script not loaded', 'wattmoor.js'],
+          ['throw', 'wattmoor-threads.js wattmoor.js'],
+          ['abort', 'wattmoor-threads.js wattmoor.js'],
+          ['worker', 'wattmoor-threads.js wattmoor.js'],
+        ];
+        const faults = [];
+        for (const [how, bundles] of ways) {
+          const context = await browser.createBrowserContext();
+          const tab = await phoneTab(context);
+          const errors = [];
+          tab.on('pageerror', (error) => errors.push(String(error)));
+          if (how === 'memory refused') {
+            await tab.evaluateOnNewDocument(() => {
+              const Memory = WebAssembly.Memory;
+              WebAssembly.Memory = function (sizes) {
+                if (sizes.shared) throw new RangeError('WebAssembly.Memory(): could not allocate memory');
+                return new Memory(sizes);
+              };
+            });
+          }
+          if (how === 'script not loaded') {
+            await tab.setRequestInterception(true);
+            tab.on('request', (request) => (request.url().endsWith('/wattmoor-threads.js') ? request.abort()
+              : request.continue()));
+          }
+          await tab.goto(`${url}&threadsFail=${how}`, {waitUntil: 'load'});
+          await tab.waitForFunction(() => window.wattmoor.state() !== 'loading', {timeout: 10000});
+          await sleep(0.3);
+          const seen = await tab.evaluate(async () => {
+            const locks = (await navigator.locks.query()).held.filter((lock) => lock.name === 'wattmoor-game');
+            const kept = await navigator.serviceWorker.getRegistration();
+            const worker = kept && (kept.installing || kept.waiting || kept.active);
+            const handed = window.handed || {bundles: []};
+            return {state: window.wattmoor.state(), bundles: handed.bundles.join(' '), mounts: handed.mounts,
+              runs: handed.runs, stopped: handed.stopped, locks: locks.length,
+              kept: worker ? new URL(worker.scriptURL).search : 'nothing'};
+          });
+          const wanted = {state: 'playing', bundles, mounts: 1, runs: 1, stopped: ['throw', 'worker'].includes(how) ? 1 : 0, locks: 1,
+            kept: how === 'starts' ? '?threads' : ''};
+          if (JSON.stringify(seen) !== JSON.stringify(wanted)) faults.push(`${how}: ${JSON.stringify(seen)}`);
+          // The bundle's own throw is heard as it is; the page adds none.
+          const thrown = how === 'throw' ? ['Error: The workers could not be made'] : [];
+          if (JSON.stringify(errors) !== JSON.stringify(thrown)) faults.push(`${how}: ${errors.join('; ')}`);
+          await context.close();
+        }
+        if (faults.length) throw new Error(faults.join('; '));
+      });
 
     await check('the page threw nothing', async () => {
       if (page.errors.length) throw new Error(page.errors.join('; '));

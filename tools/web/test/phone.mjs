@@ -4,7 +4,8 @@
 // tab must refuse to play; the phone is turned upright and back; a company of an earlier visit, laid in the browser's
 // storage, is continued and its map opened; shots of the screens go to the shots folder. Served with the headers that
 // make the page cross-origin isolated, it plays the bundle with threads; served without them, the bundle without
-// threads founds a company and draws the office with its pictures.
+// threads founds a company and draws the office with its pictures; and an isolated page whose browser refuses the
+// memory of the bundle with threads, or whose workers fail, plays the one without.
 //
 //   node tools/web/test/phone.mjs [BUNDLE_FOLDER] [SHOTS_FOLDER]     (build-web/site, build-web/shots)
 //
@@ -183,7 +184,7 @@ async function play(server) {
         return getComputedStyle(notice).display !== 'none' ? notice.textContent : '';
       });
       if (!text.includes('another tab')) throw new Error(`The second tab says '${text}'`);
-      const loaded = await second.page.evaluate(() => !!window.Module.calledRun);
+      const loaded = await second.page.evaluate(() => !!(window.Module && window.Module.calledRun));
       await second.close();
       if (loaded) throw new Error('The second tab started the game');
       const after = JSON.stringify([await phone.get('coinsCost'), await phone.get('heartAmount')]);
@@ -312,6 +313,42 @@ async function play(server) {
       await tab.pictured();
       await tab.shoot('office-without-threads');
       if (tab.errors.length) throw new Error(tab.errors.join('; '));
+    });
+
+    await check('a cross-origin isolated page whose browser refuses the shared memory, or whose workers fail, plays ' +
+      'the bundle without threads', async () => {
+      const ways = {
+        // As a phone short of memory, or a browser that caps shared memory, answers the bundle with threads.
+        'memory refused': (page) => page.evaluateOnNewDocument(() => {
+          const Memory = WebAssembly.Memory;
+          WebAssembly.Memory = function (sizes) {
+            if (sizes.shared) throw new RangeError('WebAssembly.Memory(): could not allocate memory');
+            return new Memory(sizes);
+          };
+        }),
+        // Its script has run and begun its download and its workers, which then fail to load.
+        'workers failed': async (page) => {
+          await page.setRequestInterception(true);
+          page.on('request', (request) => (request.url().endsWith('/wattmoor-threads.worker.js') ? request.abort()
+            : request.continue()));
+        },
+      };
+      for (const [how, prepare] of Object.entries(ways)) {
+        // Each in a profile of its own: a worker kept by the one before would serve what the page is refused here.
+        const context = await plainBrowser.createBrowserContext();
+        const tab = await new Phone(context, url, shots).open(prepare);
+        await tab.started();
+        const loaded = await tab.bundle();
+        if (!loaded.isolated || loaded.name !== 'plain') throw new Error(`${how}: it plays ${JSON.stringify(loaded)}`);
+        await tab.press('menu/new-game');
+        await tab.waitFor('founding/name');
+        const locks = await tab.page.evaluate(async () =>
+          (await navigator.locks.query()).held.filter((lock) => lock.name === 'wattmoor-game').length);
+        if (locks !== 1) throw new Error(`${how}: the page holds the game ${locks} times`);
+        await tab.close();
+        await context.close();
+        if (tab.errors.length) throw new Error(`${how}: ${tab.errors.join('; ')}`);
+      }
     });
   }));
 

@@ -214,9 +214,11 @@ export class Phone {
     this.shots = shots;
   }
 
-  async open() {
+  /** `prepare(page)` is given the tab before it opens the page, to change what the page will find there. */
+  async open(prepare) {
     this.page = await phoneTab(this.browser);
     await this.page.evaluateOnNewDocument(noteKeyboardFocus);
+    if (prepare) await prepare(this.page);
     this.touch = await this.page.createCDPSession();
     this.errors = [];
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
@@ -486,12 +488,16 @@ export class Phone {
     return (Date.now() - started) / 1000;
   }
 
-  /** The bundle the page loaded, 'threads' or 'plain', and whether the page is cross-origin isolated. */
+  /**
+   * The bundle the page plays, 'threads' or 'plain', the last whose code it fetched (one with threads that gave way
+   * comes before), and whether the page is cross-origin isolated.
+   */
   async bundle() {
     return this.page.evaluate(() => {
+      const names = {'wattmoor-threads.wasm': 'threads', 'wattmoor.wasm': 'plain'};
       const files = performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname);
-      const threads = files.some((file) => file.endsWith('/wattmoor-threads.wasm'));
-      return {isolated: crossOriginIsolated, name: threads ? 'threads' : files.some((file) => file.endsWith('/wattmoor.wasm')) ? 'plain' : 'none'};
+      const code = files.map((file) => names[file.slice(file.lastIndexOf('/') + 1)]).filter(Boolean);
+      return {isolated: crossOriginIsolated, name: code.at(-1) || 'none'};
     });
   }
 

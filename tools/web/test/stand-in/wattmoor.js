@@ -3,11 +3,15 @@
 (() => {
   const module = window.Module;
   const files = new Map();
-  const handed = (window.handed = {typed: '', keys: [], cancels: 0, refused: [], syncs: 0, settles: 0, heard: 0});
+  // Shared by every bundle the page loads: which of them ran, how often the data folder was mounted and a game run.
+  const handed = (window.handed ??= {typed: '', keys: [], cancels: 0, refused: [], syncs: 0, settles: 0, heard: 0,
+    bundles: [], mounts: 0, runs: 0, stopped: 0});
+  const bundle = new URL(document.currentScript.src).pathname.split('/').at(-1);
+  handed.bundles.push(bundle);
   let waiting = 0;
   module.FS = {
     mkdirTree() {},
-    mount() {},
+    mount() { ++handed.mounts; },
     filesystems: {IDBFS: {}},
     syncfs(populate, done) {
       if (!populate) ++handed.syncs;
@@ -44,9 +48,24 @@
   const asked = new URLSearchParams(location.search);
   // As the bundle does when its data cannot be had: a throw from its download's handler.
   if (asked.has('failData')) return setTimeout(() => { throw new Error('NetworkError for: wattmoor.data'); });
+  // As the bundle does when its code cannot be compiled.
+  if (asked.has('failAbort')) return module.onAbort('The code could not be compiled');
+  // As the bundle with threads does where it cannot start: its script throws as it makes its workers, after the
+  // first, its code fails to compile, or a worker fails to load, which the bundle waits for before it starts.
+  const failing = bundle === 'wattmoor-threads.js' && asked.get('threadsFail');
+  const makeWorker = (script) => {
+    const worker = new Worker(script);
+    const terminate = worker.terminate.bind(worker);
+    worker.terminate = () => (++handed.stopped, terminate());
+  };
+  if (failing === 'throw') {
+    makeWorker('data:text/javascript,');
+    throw new Error('The workers could not be made');
+  }
+  if (failing === 'abort') return module.onAbort('The code could not be compiled');
+  if (failing === 'worker') return makeWorker('no-such-worker.js');
   function run() {
-    // As the bundle does when its code cannot be had.
-    if (asked.has('failCode')) return module.onAbort('both async and sync fetching of the wasm failed');
+    ++handed.runs;
     module.onRuntimeInitialized();
     module.calledRun = true;
     // As the bundle does when the game's main gives up: it ends through the page's quit.
