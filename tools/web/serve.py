@@ -98,6 +98,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def handle(self):
+        # A page that gives a download up (the bundle with threads, where it cannot start) closes its connection.
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
 
 def main():
     parser = argparse.ArgumentParser(description="Serve the browser build.")
