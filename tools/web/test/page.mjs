@@ -577,7 +577,7 @@ async function play(folder, server) {
     await check('where the game fails to start the page says so, fitting in every language and shape, and does not ' +
       'load for ever', async () => {
       const faults = [];
-      for (const how of ['failMain', 'failData', 'failAbort']) {
+      for (const how of ['failMain', 'failData', 'failAbort', 'failCode']) {
         const context = await browser.createBrowserContext();
         const tab = await phoneTab(context);
         await tab.goto(`${url}&${how}`, {waitUntil: 'load'});
@@ -585,6 +585,8 @@ async function play(folder, server) {
         await sleep(0.2);
         expect(`${how}: its state`, await tab.evaluate(() => window.wattmoor.state()), 'failed');
         expect(`${how}: loading shown`, await tab.evaluate(shown('loading')), false);
+        // A bundle that had started is the game: its failure is not a bundle's that gives way.
+        if (how === 'failCode') expect(`${how}: bundles run`, await tab.evaluate(() => window.handed.bundles.length), 1);
         if (how === 'failData') faults.push(...(await faultsEverywhere(tab, 'failed')));
         await context.close();
       }

@@ -242,10 +242,15 @@ export class Phone {
     await this.page.waitForFunction(
       () => window.wattmoor && window.wattmoor.state() !== 'loading' && window.wattmoor.query('controls').includes('"ok":true'),
       {timeout: seconds * 1000, polling: 200});
-    const state = await this.state();
-    if (state !== 'playing') throw new Error(`The page is ${state}, not playing`);
+    const playing = async () => {
+      const state = await this.state();
+      if (state !== 'playing') throw new Error(`The page is ${state}, not playing`);
+    };
+    await playing();
     await this.page.waitForFunction(() => !document.getElementById('loading').classList.contains('shown'),
       {timeout: seconds * 1000, polling: 100});
+    // The loading screen also gives way to the page's notice where the game failed or another tab took it.
+    await playing();
   }
 
   /** What of the page lies over the canvas's device pixel, so that a finger there touches it: null if nothing does. */

@@ -66,6 +66,8 @@
   if (failing === 'worker') return makeWorker('no-such-worker.js');
   function run() {
     ++handed.runs;
+    // As the bundle does when its code gives up once it has started: there is no other bundle to give way to.
+    if (asked.has('failCode')) return module.onAbort('Aborted after the start');
     module.onRuntimeInitialized();
     module.calledRun = true;
     // As the bundle does when the game's main gives up: it ends through the page's quit.
