@@ -317,11 +317,7 @@ export class Phone {
    * stays on the glass, and the game does not hear a finger aimed at that.
    */
   async shown(seconds = 30) {
-    const deadline = Date.now() + seconds * 1000;
-    while (!(await this.query('pictures')).shown) {
-      if (Date.now() > deadline) throw new Error(`The screen was not shown in ${seconds} s`);
-      await sleep(0.02);
-    }
+    await this.untilFrame((frame) => frame.shown, seconds, 'The screen was not shown');
   }
 
   /** Once the game has played a frame from now: the page's next two animation frames, the game's one between. */
@@ -485,9 +481,14 @@ export class Phone {
 
   /** Until a frame has drawn every picture on screen, at the size it wants; the seconds that took. */
   async pictured(seconds = 30) {
+    return this.untilFrame((frame) => !frame.lacking, seconds, 'The pictures were not drawn');
+  }
+
+  /** Until the game's `pictures` answer holds, looked at every 20 ms; the seconds that took. */
+  async untilFrame(holds, seconds, failure) {
     const started = Date.now();
-    while ((await this.query('pictures')).lacking) {
-      if (Date.now() - started > seconds * 1000) throw new Error(`The pictures were not drawn in ${seconds} s`);
+    while (!holds(await this.query('pictures'))) {
+      if (Date.now() - started > seconds * 1000) throw new Error(`${failure} in ${seconds} s`);
       await sleep(0.02);
     }
     return (Date.now() - started) / 1000;
